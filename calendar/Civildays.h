@@ -1,0 +1,59 @@
+// Day counts of the proleptic Gregorian calendar, the one count that the
+// Gregorian arithmetic, the lunar walk and the solar terms all stand on.
+// Integer arithmetic only: no clock, no time zone, no shared state.
+#ifndef CALENDAR_CIVILDAYS_H
+#define CALENDAR_CIVILDAYS_H
+
+#include <cstdint>
+
+namespace civil {
+
+static_assert(sizeof(std::int64_t) == 8, "day and second counts need 64 bits");
+
+inline constexpr std::int64_t kDaysPerEra = 146097;  // 400 Gregorian years
+inline constexpr std::int64_t kYearsPerEra = 400;
+inline constexpr std::int64_t kSecondsPerDay = 86400;
+
+struct Date {
+    std::int64_t year;
+    std::int32_t month;  // [1, 12]
+    std::int32_t day;    // [1, 31]
+};
+
+// Days from 1970-01-01 to year-month-day. Valid for month in [1, 12] and any
+// day: a day beyond the month's end counts on into the next month (linear in
+// day). Valid for years within +-2^40.
+constexpr std::int64_t daysFromCivil(std::int64_t year, std::int64_t month, std::int64_t day) {
+    // Count years from March, so that the leap day ends the counted year.
+    const std::int64_t y = month <= 2 ? year - 1 : year;
+    const std::int64_t era = (y >= 0 ? y : y - (kYearsPerEra - 1)) / kYearsPerEra;
+    const std::int64_t yearOfEra = y - era * kYearsPerEra;                                // [0, 399]
+    const std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;  // [0, 365] for real dates
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;  // [0, 146096]
+    return era * kDaysPerEra + dayOfEra - 719468;  // 719468: days from 0000-03-01 to 1970-01-01
+}
+
+// The date of a count of days from 1970-01-01; inverse of daysFromCivil for
+// real dates. Valid for counts within +-2^50.
+constexpr Date civilFromDays(std::int64_t days) {
+    const std::int64_t z = days + 719468;
+    const std::int64_t era = (z >= 0 ? z : z - (kDaysPerEra - 1)) / kDaysPerEra;
+    const std::int64_t dayOfEra = z - era * kDaysPerEra;                                               // [0, 146096]
+    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // [0, 399]
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);     // [0, 365]
+    const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;                                      // [0, 11]
+    const auto day = static_cast<std::int32_t>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);        // [1, 31]
+    const auto month = static_cast<std::int32_t>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);  // [1, 12]
+    return Date{yearOfEra + era * kYearsPerEra + (month <= 2 ? 1 : 0), month, day};
+}
+
+// The UTC calendar date of a signed count of seconds since 1970-01-01
+// 00:00:00 UTC: negative counts and counts past 2^31 included.
+constexpr Date utcDateOfSeconds(std::int64_t seconds) {
+    const std::int64_t days = seconds / kSecondsPerDay - (seconds % kSecondsPerDay < 0 ? 1 : 0);  // floor
+    return civilFromDays(days);
+}
+
+}  // namespace civil
+
+#endif  // CALENDAR_CIVILDAYS_H
