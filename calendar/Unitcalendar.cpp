@@ -1,11 +1,14 @@
 #include "Unitcalendar.h"
 
+#include <atomic>
 #include <cstring>
 #include <iterator>
 
 #include "Calendar.h"
 #include "Calendartables.h"
 #include "Civildays.h"
+#include "Decimaltext.h"
+#include "Unitlifecycle.h"
 
 namespace {
 
@@ -52,24 +55,8 @@ char* copyText(char* dest, const char* src) {
     return dest + length;
 }
 
-// A decimal number as the C library reads one: leading white space, an
-// optional sign, digits up to the first non-digit.
-std::int32_t decimalValue(const char* text) {
-    while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
-    const bool negative = *text == '-';
-    if (*text == '-' || *text == '+') ++text;
-    std::int32_t value = 0;
-    for (; *text >= '0' && *text <= '9' && value < 100000000; ++text) value = value * 10 + (*text - '0');
-    return negative ? -value : value;
-}
-
 // The value of a festival record's code, its first four characters.
-std::int32_t festivalCodeValue(const char* record) {
-    char code[5];
-    std::memcpy(code, record, 4);
-    code[4] = '\0';
-    return decimalValue(code);
-}
+std::int32_t festivalCodeValue(const char* record) { return decimalValue(record, record + 4); }
 
 // Appends a festival record's name followed by one blank.
 char* appendFestivalName(char* end, const char* record) {
@@ -386,3 +373,12 @@ std::int32_t SupCalendar::lunarFestivalKey() const {
     if (inLastMonth && date.lunarDay == lastMonthLength) return kNewYearsEveCode;
     return date.lunarMonth * 100 + date.lunarDay;
 }
+
+// --- Unit lifecycle ---------------------------------------------------------
+
+namespace {
+std::atomic<std::int32_t> unitcalendarCounter{0};  // moved only by the two functions below
+}  // namespace
+
+extern "C" void Unitcalendar_Initialize(void) { --unitcalendarCounter; }
+extern "C" void Unitcalendar_Finalize(void) { ++unitcalendarCounter; }

@@ -1,10 +1,13 @@
 // The library's C boundary: it checks the domain, catches everything, writes
 // every output, and lets the engines compute.
+#include <atomic>
 #include <initializer_list>
 #include <memory>
 
 #include "Calendar.h"
 #include "Unitcalendar.h"
+#include "Unithoroscope.h"
+#include "Unitlifecycle.h"
 
 namespace {
 
@@ -46,4 +49,31 @@ extern "C" QUOR_API void QUOR_CALL QuorCalendar(std::int32_t year, std::int32_t 
     writeEmptyCalendar(weekdayText, lunarYear, lunarMonth, lunarDay, yearName, monthName, dayName, animalName,
                        lunarFestivalText, festivalText, solarTermText, yearIsLeap, monthIsLeap, leapMonthOfYear,
                        lunarMonthLength);
+}
+
+// --- Unit lifecycle ---------------------------------------------------------
+
+namespace {
+std::atomic<std::int32_t> unitdllfuncCounter{0};  // moved only by the two functions below
+}  // namespace
+
+extern "C" void Unitdllfunc_Initialize(void) { --unitdllfuncCounter; }
+extern "C" void Unitdllfunc_Finalize(void) { ++unitdllfuncCounter; }
+
+extern "C" QUOR_API void QUOR_CALL QuorHoroscope(std::int32_t year, std::int32_t month, std::int32_t day,
+                                                 std::int32_t hour, std::int32_t minute, char* sunSignCn,
+                                                 char* sunSignEn, char* moonSignCn, char* moonSignEn) {
+    // A day past the month's end counts on (February 30 is March 2) and is
+    // served when the date it lands on is.
+    if (isServedCountedDate(year, month, day)) {
+        try {
+            const auto horoscope = std::make_unique<SupHoroscope>(year, month, day, hour, minute);
+            horoscope->sunSign(sunSignCn, sunSignEn);
+            horoscope->moonSign(moonSignCn, moonSignEn);
+            return;
+        } catch (...) {
+            // Out of memory: no exception crosses the C boundary.
+        }
+    }
+    for (char* name : {sunSignCn, sunSignEn, moonSignCn, moonSignEn}) name[0] = '\0';
 }
