@@ -1,0 +1,33 @@
+// The peer: ICU's Chinese calendar, as a C++ user would call it to turn a
+// Gregorian date into a lunar one. ICU's unicode/calendar.h guards itself
+// with the same macro as the library's Calendar.h, so no file may include
+// both: ICU's header stays in Icuchinese.cpp.
+#ifndef BENCH_ICUCHINESE_H
+#define BENCH_ICUCHINESE_H
+
+#include <memory>
+
+#include <unicode/uversion.h>
+
+#include "Civildays.h"
+#include "Lunardate.h"
+
+U_NAMESPACE_BEGIN
+class Calendar;
+U_NAMESPACE_END
+
+class IcuChineseCalendar {
+public:
+    IcuChineseCalendar();  // throws std::runtime_error when ICU has no Chinese calendar
+    ~IcuChineseCalendar();
+    IcuChineseCalendar(const IcuChineseCalendar&) = delete;
+    IcuChineseCalendar& operator=(const IcuChineseCalendar&) = delete;
+
+    // The lunar date of midnight GMT at the start of the Gregorian date.
+    LunarDate lunarDateOf(const civil::Date& date);
+
+private:
+    std::unique_ptr<icu::Calendar> calendar_;
+};
+
+#endif  // BENCH_ICUCHINESE_H
