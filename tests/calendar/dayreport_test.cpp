@@ -1,0 +1,88 @@
+// The day report: weekday, lunar date, stem-branch names, animal, solar term
+// and the three kinds of festival, through the C interface.
+#include <gtest/gtest.h>
+
+#include "Gbk.h"
+#include "Report.h"
+
+namespace {
+
+struct DayCase {
+    Date date;
+    const char* weekday;
+    std::int32_t lunarYear, lunarMonth, lunarDay;
+    const char* yearName;
+    const char* monthName;
+    const char* dayName;
+    const char* animal;
+    const char* solarTerm;
+    const char* lunarFestival;
+    const char* festival;
+};
+
+void PrintTo(const DayCase& c, std::ostream* out) { *out << c.date; }
+
+class DayReport : public ::testing::TestWithParam<DayCase> {};
+
+TEST_P(DayReport, ReportsTheDay) {
+    const DayCase& c = GetParam();
+    const CalendarReport r = quorCalendar(c.date.year, c.date.month, c.date.day);
+    EXPECT_EQ(r.weekday, gbk(c.weekday));
+    EXPECT_EQ(r.lunarYear, c.lunarYear);
+    EXPECT_EQ(r.lunarMonth, c.lunarMonth);
+    EXPECT_EQ(r.lunarDay, c.lunarDay);
+    EXPECT_EQ(r.yearName, gbk(c.yearName));
+    EXPECT_EQ(r.monthName, gbk(c.monthName));
+    EXPECT_EQ(r.dayName, gbk(c.dayName));
+    EXPECT_EQ(r.animal, gbk(c.animal));
+    EXPECT_EQ(r.solarTerm, gbk(c.solarTerm));
+    EXPECT_EQ(r.lunarFestival, gbk(c.lunarFestival));
+    EXPECT_EQ(r.festival, gbk(c.festival));
+}
+
+// Each piece of the festival text ends with one blank; the holiday marker
+// of a record never shows.
+INSTANTIATE_TEST_SUITE_P(
+    KnownDays, DayReport,
+    ::testing::Values(
+        DayCase{{2006, 10, 6}, "五", 2006, 8, 15, "丙戌", "丁酉", "戊辰", "狗", "", "中秋节", "老人节 "},
+        DayCase{{1900, 1, 31}, "三", 1900, 1, 1, "己亥", "丁丑", "甲辰", "鼠", "", "春节", ""},
+        DayCase{{2006, 1, 1}, "日", 2005, 12, 2, "乙酉", "戊子", "庚寅", "鸡", "", "", "元旦节 "},
+        // The last Sunday of January, and the animal changing at the lunar New Year.
+        DayCase{{2006, 1, 29}, "日", 2006, 1, 1, "乙酉", "己丑", "戊午", "狗", "", "春节", "世界麻风日 "},
+        DayCase{{2006, 1, 22}, "日", 2005, 12, 23, "乙酉", "己丑", "辛亥", "鸡", "", "小年", ""},
+        // The Start of Spring changes the year's name on its day.
+        DayCase{{2006, 2, 3}, "五", 2006, 1, 6, "乙酉", "己丑", "癸亥", "狗", "", "", ""},
+        DayCase{{2006, 2, 4}, "六", 2006, 1, 7, "丙戌", "庚寅", "甲子", "狗", "立春", "", ""},
+        DayCase{{2009, 2, 3}, "二", 2009, 1, 9, "己丑", "丙寅", "己卯", "牛", "立春", "", ""},
+        // 大雪 gives December its name, which holds until 小寒.
+        DayCase{{2005, 12, 6}, "二", 2005, 11, 6, "乙酉", "丁亥", "甲子", "鸡", "", "", ""},
+        DayCase{{2005, 12, 7}, "三", 2005, 11, 7, "乙酉", "戊子", "乙丑", "鸡", "大雪", "", ""},
+        DayCase{{2006, 1, 4}, "三", 2005, 12, 5, "乙酉", "戊子", "癸巳", "鸡", "", "", ""},
+        DayCase{{2006, 1, 5}, "四", 2005, 12, 6, "乙酉", "己丑", "甲午", "鸡", "小寒", "", ""},
+        // The fourth Sunday of a September with four Sundays is also its last.
+        DayCase{{2006, 9, 24}, "日", 2006, 8, 3, "丙戌", "丁酉", "丙辰", "狗", "", "", "国际聋人节 世界儿童日 世界海事日 "},
+        DayCase{{2006, 10, 2}, "一", 2006, 8, 11, "丙戌", "丁酉", "甲子", "狗", "", "",
+                "国庆节假日 国际和平与民主自由斗争日 国际住房日 "},
+        DayCase{{1901, 10, 2}, "三", 1901, 8, 20, "辛丑", "丁酉", "癸丑", "牛", "", "",
+                "国庆节假日 国际和平与民主自由斗争日 国际减轻自然灾害日(减灾日) "},
+        DayCase{{2006, 10, 13}, "五", 2006, 8, 22, "丙戌", "戊戌", "乙亥", "狗", "", "", "世界保健日 国际教师节 黑色星期五 "},
+        DayCase{{2009, 2, 13}, "五", 2009, 1, 19, "己丑", "丙寅", "己丑", "牛", "", "", "黑色星期五 "},
+        DayCase{{2006, 12, 13}, "三", 2006, 10, 23, "丙戌", "庚子", "丙子", "狗", "", "", "南京大屠杀(1937年)纪念日！紧记血泪史！ "},
+        // A leap month's days match the festivals of the month they are numbered by.
+        DayCase{{2006, 7, 31}, "一", 2006, 7, 7, "丙戌", "乙未", "辛酉", "狗", "", "七夕情人节", ""},
+        DayCase{{2006, 8, 30}, "三", 2006, 7, 7, "丙戌", "丙申", "辛卯", "狗", "", "七夕情人节", ""},
+        DayCase{{2006, 11, 23}, "四", 2006, 10, 3, "丙戌", "己亥", "丙辰", "狗", "", "", "感恩节 "},
+        DayCase{{2006, 5, 14}, "日", 2006, 4, 17, "丙戌", "癸巳", "癸卯", "狗", "", "", "国际母亲节 "},
+        // New Year's Eve, the last day of the twelfth month, 29 or 30 days long.
+        DayCase{{2006, 1, 28}, "六", 2005, 12, 29, "乙酉", "己丑", "丁巳", "鸡", "", "除夕", ""},
+        DayCase{{2004, 1, 21}, "三", 2003, 12, 30, "癸未", "乙丑", "己亥", "羊", "大寒", "除夕", ""},
+        // The mended years.
+        DayCase{{1996, 9, 27}, "五", 1996, 8, 15, "丙子", "丁酉", "丁卯", "鼠", "", "中秋节", "世界旅游日 "},
+        DayCase{{2050, 12, 31}, "六", 2050, 11, 18, "庚午", "戊子", "乙酉", "马", "", "", ""}),
+    [](const auto& info) {
+        const Date& d = info.param.date;
+        return std::to_string(d.year) + "_" + std::to_string(d.month) + "_" + std::to_string(d.day);
+    });
+
+}  // namespace
