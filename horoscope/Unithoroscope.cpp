@@ -83,7 +83,7 @@ bool SupHoroscope::inDateRange(std::int32_t signIndex) const {
 // Of the two signs that share the birth month, the one whose range ends in it
 // is tried first and the one whose range starts in it second.
 void SupHoroscope::sunSign(char* signNameCn, char* signNameEn) {
-    const std::int32_t endingHere = floorMod(month_ + 8, kSignCount);
+    const std::int32_t endingHere = (floorMod(month_, kSignCount) + 8) % kSignCount;  // month 1: Capricorn (9)
     const std::int32_t startingHere = (endingHere + 1) % kSignCount;
     sunSignNumber_ = 0;
     if (inDateRange(endingHere)) sunSignNumber_ = endingHere + 1;
@@ -112,17 +112,12 @@ void SupHoroscope::moonSign(char* signNameCn, char* signNameEn) const {
     writeSignNames(tables_.moonSignMatrix[row][sunSignNumber_ - 1], signNameCn, signNameEn);
 }
 
-// The lunar day of the birth date, as the calendar's day report gives it; the
-// time of birth plays no part.
+// The lunar day of the birth date, from the calendar's lunar walk (the day
+// report gives the same day); the time of birth plays no part.
 std::int32_t SupHoroscope::lunarDayOfBirth() const {
-    constexpr std::size_t kScratchText = 128;
-    char weekdayText[4], yearName[8], monthName[8], dayName[8], animalName[4];
-    char lunarFestivalText[kScratchText], festivalText[kScratchText], solarTermText[kScratchText];
-    std::int32_t lunarYear = 0, lunarMonth = 0, lunarDay = 0;
     const auto calendar = std::make_unique<SupCalendar>(year_, month_, day_);
-    calendar->dayReport(weekdayText, &lunarYear, &lunarMonth, &lunarDay, yearName, monthName, dayName, animalName,
-                        lunarFestivalText, festivalText, solarTermText);
-    return lunarDay;
+    calendar->solarToLunar();
+    return calendar->elem().lunarDay;
 }
 
 // Sign number 1..12; any other number writes two empty names.
