@@ -14,6 +14,7 @@ namespace {
 
 using caltables::kFirstLunarYear;
 using caltables::kLastLunarYear;
+using civil::floorMod;
 
 constexpr std::int64_t kFirstServedDay = civil::daysFromCivil(QUOR_FIRST_YEAR, QUOR_FIRST_MONTH, QUOR_FIRST_DAY);
 constexpr std::int64_t kLastServedDay = civil::daysFromCivil(QUOR_LAST_YEAR, QUOR_LAST_MONTH, QUOR_LAST_DAY);
@@ -42,11 +43,6 @@ constexpr std::int32_t kAnimalCycleOffset = 4;  // (lunar year - 4) mod 12: 1900
 constexpr std::int32_t kNewYearsEveCode = 100;
 constexpr std::int32_t kLastWeekDigit = 5;  // week digit of "the last weekday D of the month"
 
-std::int32_t floorMod(std::int64_t value, std::int32_t divisor) {
-    const auto rest = static_cast<std::int32_t>(value % divisor);
-    return rest < 0 ? rest + divisor : rest;
-}
-
 // Copies a text with its NUL; returns the position of the NUL, where a
 // following text may be appended.
 char* copyText(char* dest, const char* src) {
@@ -57,6 +53,42 @@ char* copyText(char* dest, const char* src) {
 
 // The value of a festival record's code, its first four characters.
 std::int32_t festivalCodeValue(const char* record) { return decimalValue(record, record + 4); }
+
+// Every record writes its code in four digits, so a record carries a code
+// value exactly when it starts with the value's four-digit text: the searches
+// compare four bytes instead of reading the number out of every record.
+template <std::size_t Count, std::size_t Width>
+constexpr bool codesAreFourDigits(const char (&records)[Count][Width]) {
+    for (const auto& record : records) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (record[i] < '0' || record[i] > '9') return false;
+        }
+    }
+    return true;
+}
+static_assert(codesAreFourDigits(caltables::kSolarFestivals) && codesAreFourDigits(caltables::kLunarFestivals) &&
+              codesAreFourDigits(caltables::kWeekdayFestivals));
+
+// A code value 0..9999 as the records write it: "0101" for 101.
+struct FestivalCode {
+    char digits[4];
+};
+
+FestivalCode festivalCode(std::int32_t value) {
+    FestivalCode code{};
+    for (int i = 3; i >= 0; --i) {
+        code.digits[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    return code;
+}
+
+bool recordHasCode(const char* record, const FestivalCode& code) { return std::memcmp(record, code.digits, 4) == 0; }
+
+// The first two digits of a Gregorian code (MMDD) or a weekday rule (MMWD).
+bool recordHasMonthOf(const char* record, const FestivalCode& code) {
+    return std::memcmp(record, code.digits, 2) == 0;
+}
 
 // Appends a festival record's name followed by one blank.
 char* appendFestivalName(char* end, const char* record) {
@@ -330,9 +362,9 @@ void SupCalendar::writeGregorianFestivals(char* festivalText) const {
     char* end = festivalText;
     *end = '\0';
 
-    const std::int32_t dateCode = month * 100 + day;
+    const FestivalCode dateCode = festivalCode(month * 100 + day);
     for (std::int32_t i = 0; i < tables_.solarFestivalCount; ++i) {
-        if (festivalCodeValue(tables_.solarFestivals[i]) == dateCode) {
+        if (recordHasCode(tables_.solarFestivals[i], dateCode)) {
             end = appendFestivalName(end, tables_.solarFestivals[i]);
             break;
         }
@@ -341,8 +373,8 @@ void SupCalendar::writeGregorianFestivals(char* festivalText) const {
     const std::int32_t firstWeekday = weekdayOf(year, month, 1);
     const std::int32_t length = monthLength(year, month - 1);
     for (std::int32_t i = 0; i < tables_.weekdayFestivalCount; ++i) {
+        if (!recordHasMonthOf(tables_.weekdayFestivals[i], dateCode)) continue;
         const std::int32_t code = festivalCodeValue(tables_.weekdayFestivals[i]);
-        if (code / 100 != month) continue;
         if (weekdayRuleDay(code % 100 / 10, code % 10, firstWeekday, length) == day) {
             end = appendFestivalName(end, tables_.weekdayFestivals[i]);
         }
@@ -354,9 +386,9 @@ void SupCalendar::writeGregorianFestivals(char* festivalText) const {
 
 // A leap month's days match the festivals of the month whose number it carries.
 void SupCalendar::writeLunarFestival(char* lunarFestivalText) const {
-    const std::int32_t key = lunarFestivalKey();
+    const FestivalCode key = festivalCode(lunarFestivalKey());
     for (std::int32_t i = 0; i < tables_.lunarFestivalCount; ++i) {
-        if (festivalCodeValue(tables_.lunarFestivals[i]) == key) {
+        if (recordHasCode(tables_.lunarFestivals[i], key)) {
             char code[5];
             splitFestivalRecord(tables_.lunarFestivals[i], code, lunarFestivalText);
             return;
