@@ -14,6 +14,12 @@ inline constexpr std::int64_t kDaysPerEra = 146097;  // 400 Gregorian years
 inline constexpr std::int64_t kYearsPerEra = 400;
 inline constexpr std::int64_t kSecondsPerDay = 86400;
 
+// The remainder of value / divisor in [0, divisor), also for negative values.
+constexpr std::int32_t floorMod(std::int64_t value, std::int32_t divisor) {
+    const auto rest = static_cast<std::int32_t>(value % divisor);
+    return rest < 0 ? rest + divisor : rest;
+}
+
 struct Date {
     std::int64_t year;
     std::int32_t month;  // [1, 12]

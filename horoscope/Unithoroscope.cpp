@@ -6,18 +6,15 @@
 
 #include "Ansiview.h"
 #include "Calendar.h"
+#include "Civildays.h"
 #include "Horoscopetables.h"
 #include "Unitcalendar.h"
 #include "Unitlifecycle.h"
 
 namespace {
 
+using civil::floorMod;
 using horotables::kSignCount;
-
-std::int32_t floorMod(std::int32_t value, std::int32_t divisor) {
-    const std::int32_t rest = value % divisor;
-    return rest < 0 ? rest + divisor : rest;
-}
 
 // Characters, counted from 1, of the six two-digit fields of "DD HH:MM - DD HH:MM".
 constexpr std::int32_t kMoonFieldPositions[6] = {1, 4, 7, 12, 15, 18};

@@ -6,7 +6,6 @@
 #include <climits>
 #include <cstring>
 #include <map>
-#include <thread>
 #include <vector>
 
 #include "Calendar.h"
@@ -233,20 +232,10 @@ TEST(QuorCalendarWholeRange, AgreesAcrossThreads) {
     std::vector<CalendarReport> expected;
     for (const Date& d : dates) expected.push_back(quorCalendar(d.year, d.month, d.day));
 
-    constexpr int kThreads = 4;
-    std::vector<int> mismatches(kThreads, 0);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&, t] {
-            // Each thread walks the dates from a different starting point.
-            for (std::size_t i = 0; i < dates.size(); ++i) {
-                const std::size_t k = (i + t * dates.size() / kThreads) % dates.size();
-                if (!(quorCalendar(dates[k].year, dates[k].month, dates[k].day) == expected[k])) ++mismatches[t];
-            }
-        });
-    }
-    for (std::thread& thread : threads) thread.join();
-    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(mismatches[t], 0) << "thread " << t;
+    const int disagreements = disagreementsAcrossThreads(4, dates.size(), [&](std::size_t k) {
+        return quorCalendar(dates[k].year, dates[k].month, dates[k].day) == expected[k];
+    });
+    EXPECT_EQ(disagreements, 0);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <array>
 #include <climits>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 #include "Ansiview.h"
@@ -224,20 +223,11 @@ TEST(QuorHoroscopeWholeRange, AgreesAcrossThreads) {
     forEachDate(Date{1995, 1, 1}, Date{2005, 12, 31}, [&](const Date& d) { dates.push_back(d); });
     std::vector<HoroscopeReport> expected;
     for (const Date& d : dates) expected.push_back(quorHoroscope(d.year, d.month, d.day, d.day % 24, d.month * 4));
-    constexpr int kThreads = 4;
-    std::vector<int> mismatches(kThreads, 0);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&, t] {
-            for (std::size_t i = 0; i < dates.size(); ++i) {
-                const std::size_t k = (i * 7 + t * 101) % dates.size();
-                const Date& d = dates[k];
-                if (!(quorHoroscope(d.year, d.month, d.day, d.day % 24, d.month * 4) == expected[k])) ++mismatches[t];
-            }
-        });
-    }
-    for (std::thread& thread : threads) thread.join();
-    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(mismatches[t], 0) << "thread " << t;
+    const int disagreements = disagreementsAcrossThreads(4, dates.size(), [&](std::size_t k) {
+        const Date& d = dates[k];
+        return quorHoroscope(d.year, d.month, d.day, d.day % 24, d.month * 4) == expected[k];
+    });
+    EXPECT_EQ(disagreements, 0);
 }
 
 }  // namespace

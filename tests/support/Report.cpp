@@ -1,6 +1,9 @@
 #include "Report.h"
 
+#include <atomic>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 #include "Calendar.h"
 #include "Civildays.h"
@@ -72,4 +75,18 @@ void forEachDate(Date first, Date last, const std::function<void(const Date&)>& 
         const civil::Date date = civil::civilFromDays(days);
         visit(Date{static_cast<std::int32_t>(date.year), date.month, date.day});
     }
+}
+
+int disagreementsAcrossThreads(int threads, std::size_t count, const std::function<bool(std::size_t)>& agrees) {
+    std::atomic<int> disagreements{0};
+    std::vector<std::thread> running;
+    for (int t = 0; t < threads; ++t) {
+        running.emplace_back([&, t] {
+            for (std::size_t i = 0; i < count; ++i) {
+                if (!agrees((i + t * count / threads) % count)) ++disagreements;
+            }
+        });
+    }
+    for (std::thread& thread : running) thread.join();
+    return disagreements;
 }

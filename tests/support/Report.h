@@ -37,6 +37,10 @@ inline constexpr Date kFirstServed{1900, 1, 31};
 inline constexpr Date kLastServed{2050, 12, 31};
 inline constexpr int kServedDayCount = 55122;
 
+// Runs `threads` threads at once, each calling agrees(k) for every k in
+// [0, count) from its own starting point; returns the calls that disagreed.
+int disagreementsAcrossThreads(int threads, std::size_t count, const std::function<bool(std::size_t)>& agrees);
+
 // Calls visit for every date from first to last, inclusive, in order.
 void forEachDate(Date first, Date last, const std::function<void(const Date&)>& visit);
 
