@@ -1,6 +1,7 @@
 #include "Unitcalendar.h"
 
 #include <atomic>
+#include <bitset>
 #include <cstring>
 #include <iterator>
 
@@ -187,12 +188,12 @@ std::uint32_t SupCalendar::lunarInfoOf(std::int32_t year) const {
     return tables_.lunarInfo[year - kFirstLunarYear];
 }
 
+// Twelve months of 29 days, one day more for each regular month of 30 (a set
+// bit among bits 4-15), and the leap month.
 std::int32_t SupCalendar::lunarYearDays(std::int32_t year) const {
-    std::int32_t days = 348;  // twelve months of 29 days
-    for (std::uint32_t mask = 0x8000; mask >= 0x10; mask >>= 1) {
-        if (lunarInfoOf(year) & mask) ++days;
-    }
-    return days + leapMonthDays(year);
+    constexpr std::uint32_t kRegularMonthBits = 0xFFF0;
+    const std::bitset<16> thirtyDayMonths(lunarInfoOf(year) & kRegularMonthBits);
+    return 12 * 29 + static_cast<std::int32_t>(thirtyDayMonths.count()) + leapMonthDays(year);
 }
 
 std::int32_t SupCalendar::leapMonth(std::int32_t year) const {
