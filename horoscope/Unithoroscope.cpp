@@ -16,9 +16,15 @@ namespace {
 using civil::floorMod;
 using horotables::kSignCount;
 
-// Characters, counted from 1, of the six two-digit fields of "DD HH:MM - DD HH:MM".
+// The six two-digit fields of a moon range "DD HH:MM - DD HH:MM", and the
+// characters, counted from 1, where they start.
+enum MoonField { kStartDay, kStartHour, kStartMinute, kEndDay, kEndHour, kEndMinute };
 constexpr std::int32_t kMoonFieldPositions[6] = {1, 4, 7, 12, 15, 18};
 constexpr std::int32_t kMoonFieldWidth = 2;
+
+std::int32_t moonField(const AnsiView& range, MoonField field) {
+    return range.subString(kMoonFieldPositions[field], kMoonFieldWidth).toInt();
+}
 
 // Lunar days outside 2..29 (1 and 30, the days around the new moon) belong
 // to row 0 without a scan.
@@ -66,9 +72,8 @@ SignDateRange SupHoroscope::signDateRange(std::int32_t signIndex) const {
 
 MoonRange SupHoroscope::moonRange(std::int32_t row) const {
     const AnsiView text(tables_.moonRanges[floorMod(row, kSignCount)]);
-    std::int32_t field[6];
-    for (int i = 0; i < 6; ++i) field[i] = text.subString(kMoonFieldPositions[i], kMoonFieldWidth).toInt();
-    return MoonRange{field[0], field[1], field[2], field[3], field[4], field[5]};
+    return MoonRange{moonField(text, kStartDay), moonField(text, kStartHour), moonField(text, kStartMinute),
+                     moonField(text, kEndDay),   moonField(text, kEndHour),   moonField(text, kEndMinute)};
 }
 
 bool SupHoroscope::inDateRange(std::int32_t signIndex) const {
@@ -90,12 +95,20 @@ void SupHoroscope::sunSign(char* signNameCn, char* signNameEn) {
 
 std::int32_t SupHoroscope::moonRangeRow(std::int32_t lunarDay, std::int32_t hour, std::int32_t minute) const {
     if (lunarDay < kFirstScannedLunarDay || lunarDay > kLastScannedLunarDay) return 0;
+    // The two day fields settle most rows; a row's times are read only on
+    // its first or its last day.
     for (std::int32_t row = 0; row < kSignCount; ++row) {
-        const MoonRange range = moonRange(row);
-        const bool fromStart = lunarDay == range.startDay && atOrAfter(hour, minute, range.startHour, range.startMinute);
-        const bool inside = range.startDay < lunarDay && lunarDay < range.endDay;
-        const bool untilEnd = lunarDay == range.endDay && atOrAfter(range.endHour, range.endMinute, hour, minute);
-        if (fromStart || inside || untilEnd) return row;
+        const AnsiView range(tables_.moonRanges[row]);
+        const std::int32_t startDay = moonField(range, kStartDay);
+        const std::int32_t endDay = moonField(range, kEndDay);
+        if (startDay < lunarDay && lunarDay < endDay) return row;
+        if (lunarDay == startDay &&
+            atOrAfter(hour, minute, moonField(range, kStartHour), moonField(range, kStartMinute))) {
+            return row;
+        }
+        if (lunarDay == endDay && atOrAfter(moonField(range, kEndHour), moonField(range, kEndMinute), hour, minute)) {
+            return row;
+        }
     }
     return 0;  // not reached: rows 0..11 hold every instant of days 2..29
 }
