@@ -126,9 +126,8 @@ bool isServedDate(std::int32_t year, std::int32_t month, std::int32_t day) {
            civil::civilFromDays(civil::daysFromCivil(year, month, day)).day == day;
 }
 
-SupCalendar::SupCalendar(std::int32_t year, std::int32_t month, std::int32_t day) {
+SupCalendar::SupCalendar(std::int32_t year, std::int32_t month, std::int32_t day) : elem_(year, month, day) {
     loadTables();
-    elem_ = std::make_unique<CalElem>(year, month, day);
 }
 
 SupCalendar::~SupCalendar() = default;
@@ -216,7 +215,7 @@ std::int32_t SupCalendar::lunarMonthDays(std::int32_t year, std::int32_t month) 
 // overshoot can be taken back. Lunar year 2050, the table's last, is never
 // subtracted: dates after it count on in a thirteenth month of 2050.
 void SupCalendar::solarToLunar() {
-    CalElem& date = *elem_;
+    CalElem& date = elem_;
     std::int32_t offset = daysFromBase(date.solarYear, date.solarMonth, date.solarDay);
     std::int32_t last = 0;
 
@@ -267,7 +266,7 @@ void SupCalendar::solarToLunar() {
 // is that of the regular month numbered lunarMonth, also inside a leap month.
 void SupCalendar::leapInfo(std::uint8_t* yearIsLeap, std::uint8_t* monthIsLeap, std::int32_t* leapMonthOfYear,
                            std::int32_t* lunarMonthLength) const {
-    const CalElem& date = *elem_;
+    const CalElem& date = elem_;
     *yearIsLeap = isLeapYear(date.solarYear);
     *monthIsLeap = date.isLeapMonth;
     *leapMonthOfYear = leapMonth(date.solarYear);
@@ -309,7 +308,7 @@ void SupCalendar::splitFestivalRecord(const char* record, char* code, char* name
 void SupCalendar::dayReport(char* weekdayText, std::int32_t* lunarYear, std::int32_t* lunarMonth,
                             std::int32_t* lunarDay, char* yearName, char* monthName, char* dayName,
                             char* animalName, char* lunarFestivalText, char* festivalText, char* solarTermText) {
-    const CalElem& date = *elem_;
+    const CalElem& date = elem_;
     copyText(weekdayText, tables_.numeralChars[weekdayOf(date.solarYear, date.solarMonth, date.solarDay)]);
 
     solarToLunar();
@@ -327,9 +326,9 @@ void SupCalendar::dayReport(char* weekdayText, std::int32_t* lunarYear, std::int
 // The year's name changes on the day of the Start of Spring, each month's on
 // the day of its first term; the day's runs on without a break.
 void SupCalendar::writeCyclicalNames(char* yearName, char* monthName, char* dayName) const {
-    const std::int32_t year = elem_->solarYear;
-    const std::int32_t month = elem_->solarMonth;
-    const std::int32_t day = elem_->solarDay;
+    const std::int32_t year = elem_.solarYear;
+    const std::int32_t month = elem_.solarMonth;
+    const std::int32_t day = elem_.solarDay;
 
     const bool beforeSpring = month < 2 || (month == 2 && day < solarTermDay(year, kStartOfSpring));
     copyText(yearName, cyclicalName(year - kYearCycleOffset - (beforeSpring ? 1 : 0)).text);
@@ -342,9 +341,9 @@ void SupCalendar::writeCyclicalNames(char* yearName, char* monthName, char* dayN
 
 // Only the two terms of the date's own month are consulted.
 void SupCalendar::writeSolarTerm(char* solarTermText) const {
-    const std::int32_t year = elem_->solarYear;
-    const std::int32_t day = elem_->solarDay;
-    const std::int32_t firstTerm = 2 * elem_->solarMonth - 2;
+    const std::int32_t year = elem_.solarYear;
+    const std::int32_t day = elem_.solarDay;
+    const std::int32_t firstTerm = 2 * elem_.solarMonth - 2;
     solarTermText[0] = '\0';
     if (firstTerm < 0 || firstTerm + 1 >= kSolarTermCount) return;
     if (day == solarTermDay(year, firstTerm)) {
@@ -357,9 +356,9 @@ void SupCalendar::writeSolarTerm(char* solarTermText) const {
 // In this order, each piece followed by one blank: the festival of the
 // Gregorian date, the weekday-rule festivals of the day, and the Friday 13th.
 void SupCalendar::writeGregorianFestivals(char* festivalText) const {
-    const std::int32_t year = elem_->solarYear;
-    const std::int32_t month = elem_->solarMonth;
-    const std::int32_t day = elem_->solarDay;
+    const std::int32_t year = elem_.solarYear;
+    const std::int32_t month = elem_.solarMonth;
+    const std::int32_t day = elem_.solarDay;
     char* end = festivalText;
     *end = '\0';
 
@@ -399,7 +398,7 @@ void SupCalendar::writeLunarFestival(char* lunarFestivalText) const {
 }
 
 std::int32_t SupCalendar::lunarFestivalKey() const {
-    const CalElem& date = *elem_;
+    const CalElem& date = elem_;
     const bool inLastMonth = date.lunarMonth == 12 && (leapMonth(date.lunarYear) != 12 || date.isLeapMonth == 1);
     const std::int32_t lastMonthLength =
         date.isLeapMonth == 1 ? leapMonthDays(date.lunarYear) : lunarMonthDays(date.lunarYear, 12);

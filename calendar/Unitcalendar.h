@@ -5,7 +5,6 @@
 #define CALENDAR_UNITCALENDAR_H
 
 #include <cstdint>
-#include <memory>
 
 #include "Unitcalelem.h"
 
@@ -49,7 +48,7 @@ public:
     ~SupCalendar();
 
     const CalendarTables& tables() const { return tables_; }
-    const CalElem& elem() const { return *elem_; }
+    const CalElem& elem() const { return elem_; }
 
     // Gregorian arithmetic; valid from year 1 on. Months are 1..12 except for
     // monthLength, which takes a 0-based index.
@@ -96,7 +95,7 @@ private:
     std::int32_t lunarFestivalKey() const;
 
     CalendarTables tables_;
-    std::unique_ptr<CalElem> elem_;
+    CalElem elem_;
 };
 
 #endif  // CALENDAR_UNITCALENDAR_H

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstring>
-#include <memory>
 
 #include "Ansiview.h"
 #include "Calendar.h"
@@ -125,9 +124,9 @@ void SupHoroscope::moonSign(char* signNameCn, char* signNameEn) const {
 // The lunar day of the birth date, from the calendar's lunar walk (the day
 // report gives the same day); the time of birth plays no part.
 std::int32_t SupHoroscope::lunarDayOfBirth() const {
-    const auto calendar = std::make_unique<SupCalendar>(year_, month_, day_);
-    calendar->solarToLunar();
-    return calendar->elem().lunarDay;
+    SupCalendar calendar(year_, month_, day_);
+    calendar.solarToLunar();
+    return calendar.elem().lunarDay;
 }
 
 // Sign number 1..12; any other number writes two empty names.
