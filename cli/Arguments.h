@@ -1,0 +1,34 @@
+// The command line of quorcal, read and checked before the library is asked
+// anything.
+#ifndef CLI_ARGUMENTS_H
+#define CLI_ARGUMENTS_H
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Dates.h"
+#include "Textcodec.h"
+
+// Bad input: the message names what was wrong and what is accepted.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class Command { Day, Month, Year, Horoscope, Help, Version };
+
+struct Request {
+    Command command = Command::Month;
+    Date date{};         // Day and Horoscope: the date; Month: year and month; Year: the year
+    int hour = 0;        // Horoscope
+    int minute = 0;      // Horoscope
+    bool json = false;
+    bool mondayFirst = false;
+    Encoding encoding = Encoding::Utf8;
+};
+
+// Reads the arguments after the program name. Throws UsageError.
+Request parseArguments(const std::vector<std::string>& arguments);
+
+#endif  // CLI_ARGUMENTS_H

@@ -1,0 +1,62 @@
+// Text for the terminal: the library speaks GBK, the program's own words are
+// UTF-8, and the output is one of the two. Widths are display columns: a
+// Chinese character takes two, an ASCII character one.
+#ifndef CLI_TEXTCODEC_H
+#define CLI_TEXTCODEC_H
+
+#include <iconv.h>
+
+#include <string>
+#include <string_view>
+
+enum class Encoding { Utf8, Gbk };
+
+// One iconv(3) conversion direction. Throws std::runtime_error on text that
+// is not valid in the source encoding or has no form in the target one.
+class Iconv {
+public:
+    Iconv(const char* toCode, const char* fromCode);
+    Iconv(const Iconv&) = delete;
+    Iconv& operator=(const Iconv&) = delete;
+    ~Iconv();
+
+    std::string convert(std::string_view text) const;
+
+private:
+    iconv_t descriptor_;
+    std::string fromCode_;
+};
+
+class TextCodec {
+public:
+    explicit TextCodec(Encoding output);
+
+    Encoding output() const { return output_; }
+
+    // The library's GBK bytes in the output encoding: unchanged for GBK.
+    std::string fromLibrary(std::string_view gbk) const;
+    // The program's own UTF-8 text in the output encoding.
+    std::string fromProgram(std::string_view utf8) const;
+
+    // Display columns of a text in the output encoding.
+    int width(std::string_view text) const;
+    // The text cut at a character boundary to at most `columns` columns and
+    // padded with blanks to exactly that many.
+    std::string fit(std::string_view text, int columns) const;
+    // The text led by the blanks that centre it in `columns` columns.
+    std::string centre(std::string_view text, int columns) const;
+
+private:
+    // Bytes and columns of the character starting at text[pos].
+    struct Glyph {
+        std::size_t bytes;
+        int columns;
+    };
+    Glyph glyphAt(std::string_view text, std::size_t pos) const;
+
+    Encoding output_;
+    Iconv gbkToUtf8_;
+    Iconv utf8ToGbk_;
+};
+
+#endif  // CLI_TEXTCODEC_H

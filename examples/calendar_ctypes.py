@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""The Calendar library from Python through ctypes.
+
+    python3 calendar_ctypes.py [path/to/libCalendar.so] [YYYY-MM-DD]
+
+Buffers follow the sizes of Calendar.h; texts come back as GBK bytes.
+"""
+import ctypes
+import sys
+
+# Buffer sizes from Calendar.h (QUOR_*_SIZE).
+WEEKDAY_TEXT_SIZE = 3
+CYCLICAL_NAME_SIZE = 5
+ANIMAL_NAME_SIZE = 3
+LUNAR_FESTIVAL_SIZE = 11
+FESTIVAL_TEXT_SIZE = 64
+SOLAR_TERM_SIZE = 5
+SIGN_CN_SIZE = 7
+SIGN_EN_SIZE = 12
+
+
+def load(path="libCalendar.so"):
+    library = ctypes.CDLL(path)
+    text = ctypes.c_char_p
+    number = ctypes.POINTER(ctypes.c_int32)
+    flag = ctypes.POINTER(ctypes.c_ubyte)
+    library.QuorCalendar.argtypes = [ctypes.c_int32] * 3 + [text, number, number, number] + [text] * 7 + [
+        flag, flag, number, number]
+    library.QuorCalendar.restype = None
+    library.QuorHoroscope.argtypes = [ctypes.c_int32] * 5 + [text] * 4
+    library.QuorHoroscope.restype = None
+    return library
+
+
+def calendar(library, year, month, day):
+    """The day's report as a dict; texts decoded from GBK."""
+    texts = {name: ctypes.create_string_buffer(size) for name, size in [
+        ("weekdayText", WEEKDAY_TEXT_SIZE), ("yearName", CYCLICAL_NAME_SIZE), ("monthName", CYCLICAL_NAME_SIZE),
+        ("dayName", CYCLICAL_NAME_SIZE), ("animalName", ANIMAL_NAME_SIZE),
+        ("lunarFestivalText", LUNAR_FESTIVAL_SIZE), ("festivalText", FESTIVAL_TEXT_SIZE),
+        ("solarTermText", SOLAR_TERM_SIZE)]}
+    numbers = {name: ctypes.c_int32() for name in
+               ["lunarYear", "lunarMonth", "lunarDay", "leapMonthOfYear", "lunarMonthLength"]}
+    flags = {name: ctypes.c_ubyte() for name in ["yearIsLeap", "monthIsLeap"]}
+    library.QuorCalendar(
+        year, month, day, texts["weekdayText"], ctypes.byref(numbers["lunarYear"]),
+        ctypes.byref(numbers["lunarMonth"]), ctypes.byref(numbers["lunarDay"]), texts["yearName"],
+        texts["monthName"], texts["dayName"], texts["animalName"], texts["lunarFestivalText"],
+        texts["festivalText"], texts["solarTermText"], ctypes.byref(flags["yearIsLeap"]),
+        ctypes.byref(flags["monthIsLeap"]), ctypes.byref(numbers["leapMonthOfYear"]),
+        ctypes.byref(numbers["lunarMonthLength"]))
+    report = {name: buffer.value.decode("gbk") for name, buffer in texts.items()}
+    report.update({name: value.value for name, value in numbers.items()})
+    report.update({name: bool(value.value) for name, value in flags.items()})
+    return report
+
+
+def horoscope(library, year, month, day, hour, minute):
+    names = [ctypes.create_string_buffer(size) for size in
+             (SIGN_CN_SIZE, SIGN_EN_SIZE, SIGN_CN_SIZE, SIGN_EN_SIZE)]
+    library.QuorHoroscope(year, month, day, hour, minute, *names)
+    return [name.value.decode("gbk") for name in names]
+
+
+def main(argv):
+    library = load(argv[1] if len(argv) > 1 else "libCalendar.so")
+    year, month, day = (int(part) for part in (argv[2] if len(argv) > 2 else "2006-10-06").split("-"))
+    report = calendar(library, year, month, day)
+    if report["lunarYear"] == 0:
+        print(f"{year:04d}-{month:02d}-{day:02d} is outside the calendar", file=sys.stderr)
+        return 2
+    leap = "闰" if report["monthIsLeap"] else ""
+    print(f"{year:04d}-{month:02d}-{day:02d} 星期{report['weekdayText']}: lunar {report['lunarYear']} "
+          f"{leap}{report['lunarMonth']}/{report['lunarDay']}, {report['yearName']}年 {report['monthName']}月 "
+          f"{report['dayName']}日, {report['animalName']}")
+    for label, key in [("solar term", "solarTermText"), ("lunar festival", "lunarFestivalText"),
+                       ("festivals", "festivalText")]:
+        if report[key].strip():
+            print(f"{label}: {report[key].strip()}")
+    sun_cn, sun_en, moon_cn, moon_en = horoscope(library, 1990, 6, 15, 14, 20)
+    print(f"1990-06-15 14:20: sun {sun_cn} {sun_en}, moon {moon_cn} {moon_en}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

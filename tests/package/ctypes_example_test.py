@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""Runs examples/calendar_ctypes.py against the built library.
+
+    python3 ctypes_example_test.py LIBCALENDAR CALENDAR_H EXAMPLES_DIR
+"""
+import contextlib
+import io
+import re
+import sys
+import unittest
+
+LIBRARY = HEADER = None
+
+
+class CtypesExample(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        import calendar_ctypes
+        cls.example = calendar_ctypes
+        cls.library = calendar_ctypes.load(LIBRARY)
+
+    def test_buffer_sizes_are_those_of_the_header(self):
+        with open(HEADER) as file:
+            sizes = dict(re.findall(r"#define QUOR_(\w+_SIZE) (\d+)", file.read()))
+        self.assertEqual(len(sizes), 8)
+        for name, size in sizes.items():
+            self.assertEqual(getattr(self.example, name), int(size), name)
+
+    def test_report_of_a_day(self):
+        report = self.example.calendar(self.library, 2006, 10, 6)
+        self.assertEqual(report, {
+            "weekdayText": "五", "yearName": "丙戌", "monthName": "丁酉", "dayName": "戊辰", "animalName": "狗",
+            "lunarFestivalText": "中秋节", "festivalText": "老人节 ", "solarTermText": "", "lunarYear": 2006,
+            "lunarMonth": 8, "lunarDay": 15, "leapMonthOfYear": 7, "lunarMonthLength": 30, "yearIsLeap": False,
+            "monthIsLeap": False})
+        self.assertEqual(self.example.calendar(self.library, 1900, 1, 30)["lunarYear"], 0)
+
+    def test_program_output(self):
+        output = io.StringIO()
+        with contextlib.redirect_stdout(output):
+            status = self.example.main(["calendar_ctypes.py", LIBRARY, "2006-08-24"])
+        self.assertEqual(status, 0)
+        self.assertEqual(output.getvalue(),
+                         "2006-08-24 星期四: lunar 2006 闰7/1, 丙戌年 丙申月 乙酉日, 狗\n"
+                         "1990-06-15 14:20: sun 双子座 Gemini, moon 双鱼座 Pisces\n")
+        with contextlib.redirect_stderr(io.StringIO()):
+            self.assertEqual(self.example.main(["calendar_ctypes.py", LIBRARY, "2051-01-01"]), 2)
+
+
+if __name__ == "__main__":
+    LIBRARY, HEADER = sys.argv[1:3]
+    sys.path.insert(0, sys.argv[3])
+    unittest.main(argv=[sys.argv[0]], verbosity=2)
