@@ -1,5 +1,6 @@
 #include "Arguments.h"
 
+#include <optional>
 #include <regex>
 
 namespace {
@@ -22,9 +23,18 @@ std::string yearRangeText() {
 const char* const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                      "July",    "August",   "September", "October", "November", "December"};
 
+// The numbers of YYYY-MM-DD, not yet checked.
+std::optional<Date> dateForm(const std::string& text) {
+    static const std::regex form(R"((\d{4})-(\d{1,2})-(\d{1,2}))");
+    std::smatch parts;
+    if (!std::regex_match(text, parts, form)) return std::nullopt;
+    return Date{std::stoi(parts[1]), std::stoi(parts[2]), std::stoi(parts[3])};
+}
+
 // A date of the served range, or the reason it is not one.
-Date checkedDate(const std::string& text, int year, int month, int day) {
-    const Date date{year, month, day};
+Date checkedDate(const std::string& text, Date date) {
+    const int year = date.year;
+    const int month = date.month;
     if (month < 1 || month > 12) {
         throw UsageError(text + " is not a date: months run from 01 to 12 (" + dateRangeText() + ")");
     }
@@ -38,13 +48,12 @@ Date checkedDate(const std::string& text, int year, int month, int day) {
 
 // YYYY-MM-DD, YYYY-MM or YYYY: the form of the calendar to show.
 void readCalendarArgument(const std::string& text, Request& request) {
-    static const std::regex dayForm(R"((\d{4})-(\d{1,2})-(\d{1,2}))");
     static const std::regex monthForm(R"((\d{4})-(\d{1,2}))");
     static const std::regex yearForm(R"(\d{4})");
     std::smatch parts;
-    if (std::regex_match(text, parts, dayForm)) {
+    if (const auto date = dateForm(text)) {
         request.command = Command::Day;
-        request.date = checkedDate(text, std::stoi(parts[1]), std::stoi(parts[2]), std::stoi(parts[3]));
+        request.date = checkedDate(text, *date);
     } else if (std::regex_match(text, parts, monthForm)) {
         const YearMonth month{std::stoi(parts[1]), std::stoi(parts[2])};
         if (month.month < 1 || month.month > 12) {
@@ -83,13 +92,12 @@ void readBirth(const std::vector<std::string>& operands, Request& request) {
         throw UsageError("horoscope takes a birth date and time: quorcal horoscope YYYY-MM-DD HH:MM (" +
                          dateRangeText() + ")");
     }
-    static const std::regex dayForm(R"((\d{4})-(\d{1,2})-(\d{1,2}))");
-    std::smatch parts;
-    if (!std::regex_match(operands[1], parts, dayForm)) {
+    const auto date = dateForm(operands[1]);
+    if (!date) {
         throw UsageError("'" + operands[1] + "' is not a birth date: expected YYYY-MM-DD (" + dateRangeText() + ")");
     }
     request.command = Command::Horoscope;
-    request.date = checkedDate(operands[1], std::stoi(parts[1]), std::stoi(parts[2]), std::stoi(parts[3]));
+    request.date = checkedDate(operands[1], *date);
     readTime(operands[2], request);
 }
 

@@ -27,7 +27,9 @@ pcfile="$(find "$prefix" -name calendar.pc)"
 [ -n "$pcfile" ] || { echo "no calendar.pc installed"; exit 1; }
 
 # find_package(Calendar): Calendar::Calendar and Calendar::Static.
-cmake -S "$source/examples" -B "$work/cmake-host" -DCMAKE_PREFIX_PATH="$prefix" \
+toolchain=()
+if [ -n "${CALENDAR_TOOLCHAIN_FILE:-}" ]; then toolchain=(-DCMAKE_TOOLCHAIN_FILE="$CALENDAR_TOOLCHAIN_FILE"); fi
+cmake -S "$source/examples" -B "$work/cmake-host" -DCMAKE_PREFIX_PATH="$prefix" "${toolchain[@]}" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER="$CC" -DCMAKE_CXX_COMPILER="$CXX" \
   -DCMAKE_C_FLAGS="$CFLAGS" -DCMAKE_CXX_FLAGS="$CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" \
   >"$work/cmake-host.log"
