@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs both exports under valgrind's memcheck: every 7th day of the served
+# range and a grid of inputs around and far outside it (export_sweep), then
+# the fuzz seed corpus. Any memory error or any leak fails. Builds with the
+# default compiler in build-valgrind at the top of the project, installing
+# what it needs from Debian's packages.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build-valgrind"
+
+missing=()
+for package in valgrind cmake make g++ libgtest-dev; do
+    dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
+done
+if ((${#missing[@]})); then
+    apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALENDAR_BUILD_CLI=OFF >/dev/null
+cmake --build "$build" --target export_sweep fuzz_replay -j "$(nproc)"
+
+memcheck=(valgrind --quiet --error-exitcode=1 --leak-check=full --show-leak-kinds=all
+    --errors-for-leak-kinds=all --track-origins=yes)
+"${memcheck[@]}" "$build/tests/fuzz/export_sweep"
+"${memcheck[@]}" "$build/tests/fuzz/fuzz_replay" "$root/tests/fuzz/corpus"
+echo "valgrind: no memory error and no leak"
