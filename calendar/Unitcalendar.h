@@ -4,7 +4,6 @@
 #ifndef CALENDAR_UNITCALENDAR_H
 #define CALENDAR_UNITCALENDAR_H
 
-#include <cstddef>
 #include <cstdint>
 
 #include "Unitcalelem.h"
@@ -28,11 +27,12 @@ struct CalendarTables {
     char numeralChars[11][4];
     char tensPrefixChars[5][4];
     char monthAbbrevs[12][4];
-    // The two large tables start on the strictest alignment that operator new
-    // gives, so that their copies at construction move whole aligned words.
-    alignas(std::max_align_t) char solarFestivals[101][64];
+    // The two large tables start on an 8-byte boundary, so that their copies
+    // at construction move whole aligned words. Every allocator of every
+    // target gives at least that alignment.
+    alignas(std::uint64_t) char solarFestivals[101][64];
     char lunarFestivals[15][16];
-    alignas(std::max_align_t) char weekdayFestivals[11][64];
+    alignas(std::uint64_t) char weekdayFestivals[11][64];
     std::int32_t solarFestivalCount;
     std::int32_t lunarFestivalCount;
     std::int32_t weekdayFestivalCount;
