@@ -121,12 +121,18 @@ void SupHoroscope::moonSign(char* signNameCn, char* signNameEn) const {
     writeSignNames(tables_.moonSignMatrix[row][sunSignNumber_ - 1], signNameCn, signNameEn);
 }
 
-// The lunar day of the birth date, from the calendar's lunar walk (the day
-// report gives the same day); the time of birth plays no part.
+// The lunar day of the birth date, as a calendar engine's day report gives
+// it; the other outputs of the report are not needed. The time of birth plays
+// no part.
 std::int32_t SupHoroscope::lunarDayOfBirth() const {
+    char weekdayText[QUOR_WEEKDAY_TEXT_SIZE], yearName[QUOR_CYCLICAL_NAME_SIZE], monthName[QUOR_CYCLICAL_NAME_SIZE],
+        dayName[QUOR_CYCLICAL_NAME_SIZE], animalName[QUOR_ANIMAL_NAME_SIZE], lunarFestivalText[QUOR_LUNAR_FESTIVAL_SIZE],
+        festivalText[QUOR_FESTIVAL_TEXT_SIZE], solarTermText[QUOR_SOLAR_TERM_SIZE];
+    std::int32_t lunarYear = 0, lunarMonth = 0, lunarDay = 0;
     SupCalendar calendar(year_, month_, day_);
-    calendar.solarToLunar();
-    return calendar.elem().lunarDay;
+    calendar.dayReport(weekdayText, &lunarYear, &lunarMonth, &lunarDay, yearName, monthName, dayName, animalName,
+                       lunarFestivalText, festivalText, solarTermText);
+    return lunarDay;
 }
 
 // Sign number 1..12; any other number writes two empty names.

@@ -9,8 +9,8 @@
  * Dates outside 1900-01-31 .. 2050-12-31, or not real Gregorian dates, give
  * the empty state: every text empty, every number and flag 0.
  */
-#ifndef CALENDAR_H
-#define CALENDAR_H
+#ifndef QUOR_CALENDAR_H
+#define QUOR_CALENDAR_H
 
 #include <stdint.h>
 
@@ -84,4 +84,4 @@ QUOR_API void QUOR_CALL QuorHoroscope(int32_t year, int32_t month, int32_t day,
 }
 #endif
 
-#endif /* CALENDAR_H */
+#endif /* QUOR_CALENDAR_H */
