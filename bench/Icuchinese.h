@@ -1,7 +1,5 @@
 // The peer: ICU's Chinese calendar, as a C++ user would call it to turn a
-// Gregorian date into a lunar one. ICU's unicode/calendar.h guards itself
-// with the same macro as the library's Calendar.h, so no file may include
-// both: ICU's header stays in Icuchinese.cpp.
+// Gregorian date into a lunar one. ICU's header stays in Icuchinese.cpp.
 #ifndef BENCH_ICUCHINESE_H
 #define BENCH_ICUCHINESE_H
 
