@@ -124,16 +124,35 @@ TEST(SunSign, AMonthOutsideTheYearHasNoSign) {
     }
 }
 
+// At the minute where one row ends and the next begins, the first of the two
+// holds the instant: the minute before and the boundary itself belong to the
+// earlier row, the minute after to the later one.
 TEST(MoonRangeRow, TakesTheFirstRowAtEachBoundaryMinute) {
+    struct Boundary {
+        int lunarDay, hour, minute, rowBefore, rowAfter;
+    };
+    const Boundary boundaries[] = {
+        {2, 17, 30, 0, 1},   {5, 4, 30, 1, 2},    {7, 15, 30, 2, 3},  {10, 2, 30, 3, 4},
+        {12, 13, 30, 4, 5},  {15, 0, 30, 5, 6},   {17, 11, 30, 6, 7}, {19, 22, 30, 7, 8},
+        {22, 9, 30, 8, 9},   {24, 20, 30, 9, 10}, {27, 7, 30, 10, 11}, {29, 18, 30, 11, 0},
+    };
+    const SupHoroscope horoscope(2000, 1, 1, 0, 0);
+    for (const Boundary& b : boundaries) {
+        SCOPED_TRACE(::testing::Message() << "day " << b.lunarDay << ' ' << b.hour << ':' << b.minute);
+        EXPECT_EQ(horoscope.moonRangeRow(b.lunarDay, b.hour, b.minute - 1), b.rowBefore);
+        // Row 0 takes day 29 from 18:30 on, so the boundary minute itself goes to it.
+        EXPECT_EQ(horoscope.moonRangeRow(b.lunarDay, b.hour, b.minute), b.rowAfter == 0 ? 0 : b.rowBefore);
+        EXPECT_EQ(horoscope.moonRangeRow(b.lunarDay, b.hour, b.minute + 1), b.rowAfter);
+    }
+}
+
+TEST(MoonRangeRow, GivesRowZeroAroundTheNewMoonAndComparesTimesAsTheyStand) {
     struct Case {
         int lunarDay, hour, minute, row;
     };
     const Case cases[] = {
-        {2, 17, 30, 0},  {2, 17, 31, 1},  {2, 17, 29, 0},  {29, 18, 29, 11}, {29, 18, 30, 0}, {29, 18, 31, 0},
-        {30, 0, 0, 0},   {30, 23, 59, 0}, {1, 12, 0, 0},   {5, 4, 30, 1},    {5, 4, 31, 2},   {5, 4, 29, 1},
-        {15, 0, 30, 5},  {15, 0, 31, 6},  {15, 0, 29, 5},  {27, 7, 30, 10},  {27, 7, 31, 11}, {23, 0, 0, 9},
-        {12, 13, 30, 4}, {12, 13, 31, 5}, {22, 9, 30, 8},  {22, 9, 31, 9},   {0, 12, 0, 0},   {31, 12, 0, 0},
-        {INT_MIN, 0, 0, 0}, {INT_MAX, 0, 0, 0}, {10, 25, 0, 4}, {10, -1, 0, 3},  // hours outside 0..23 compare as they are
+        {30, 0, 0, 0}, {30, 23, 59, 0}, {1, 12, 0, 0},   {0, 12, 0, 0},  {31, 12, 0, 0}, {INT_MIN, 0, 0, 0},
+        {INT_MAX, 0, 0, 0}, {23, 0, 0, 9}, {10, 25, 0, 4}, {10, -1, 0, 3}, {2, INT_MAX, 0, 1}, {2, INT_MIN, 0, 0},
     };
     const SupHoroscope horoscope(2000, 1, 1, 0, 0);
     for (const Case& c : cases) {
