@@ -8,12 +8,11 @@
 #include <atomic>
 #include <cstdint>
 #include <random>
-#include <string>
 #include <thread>
-#include <tuple>
 #include <vector>
 
 #include "Calendar.h"
+#include "Report.h"
 
 namespace {
 
@@ -29,45 +28,13 @@ struct Input {
 
 // Everything both exports write for one input.
 struct Answer {
-    std::string weekday, yearName, monthName, dayName, animal, lunarFestival, festival, solarTerm;
-    std::int32_t lunarYear, lunarMonth, lunarDay, leapMonthOfYear, lunarMonthLength;
-    unsigned yearIsLeap, monthIsLeap;
-    std::string sunCn, sunEn, moonCn, moonEn;
-
-    auto fields() const {
-        return std::tie(weekday, yearName, monthName, dayName, animal, lunarFestival, festival, solarTerm, lunarYear,
-                        lunarMonth, lunarDay, leapMonthOfYear, lunarMonthLength, yearIsLeap, monthIsLeap, sunCn,
-                        sunEn, moonCn, moonEn);
-    }
-    bool operator==(const Answer& other) const { return fields() == other.fields(); }
+    CalendarReport calendar;
+    HoroscopeReport horoscope;
+    bool operator==(const Answer& other) const { return calendar == other.calendar && horoscope == other.horoscope; }
 };
 
 Answer ask(const Input& in) {
-    char weekday[QUOR_WEEKDAY_TEXT_SIZE], yearName[QUOR_CYCLICAL_NAME_SIZE], monthName[QUOR_CYCLICAL_NAME_SIZE],
-        dayName[QUOR_CYCLICAL_NAME_SIZE], animal[QUOR_ANIMAL_NAME_SIZE], lunarFestival[QUOR_LUNAR_FESTIVAL_SIZE],
-        festival[QUOR_FESTIVAL_TEXT_SIZE], solarTerm[QUOR_SOLAR_TERM_SIZE];
-    char sunCn[QUOR_SIGN_CN_SIZE], sunEn[QUOR_SIGN_EN_SIZE], moonCn[QUOR_SIGN_CN_SIZE], moonEn[QUOR_SIGN_EN_SIZE];
-    Answer answer{};
-    unsigned char yearIsLeap = 0, monthIsLeap = 0;
-    QuorCalendar(in.year, in.month, in.day, weekday, &answer.lunarYear, &answer.lunarMonth, &answer.lunarDay,
-                 yearName, monthName, dayName, animal, lunarFestival, festival, solarTerm, &yearIsLeap, &monthIsLeap,
-                 &answer.leapMonthOfYear, &answer.lunarMonthLength);
-    QuorHoroscope(in.year, in.month, in.day, in.hour, in.minute, sunCn, sunEn, moonCn, moonEn);
-    answer.weekday = weekday;
-    answer.yearName = yearName;
-    answer.monthName = monthName;
-    answer.dayName = dayName;
-    answer.animal = animal;
-    answer.lunarFestival = lunarFestival;
-    answer.festival = festival;
-    answer.solarTerm = solarTerm;
-    answer.yearIsLeap = yearIsLeap;
-    answer.monthIsLeap = monthIsLeap;
-    answer.sunCn = sunCn;
-    answer.sunEn = sunEn;
-    answer.moonCn = moonCn;
-    answer.moonEn = moonEn;
-    return answer;
+    return Answer{quorCalendar(in.year, in.month, in.day), quorHoroscope(in.year, in.month, in.day, in.hour, in.minute)};
 }
 
 // Dates a little around the served range, so that some answers are empty;
