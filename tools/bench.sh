@@ -10,14 +10,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-bench"
 
-missing=()
-for package in cmake make g++ libbenchmark-dev libicu-dev pkg-config; do
-    dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
-done
-if ((${#missing[@]})); then
-    apt-get update
-    DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
+install_missing cmake make g++ libbenchmark-dev libicu-dev pkg-config
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCALENDAR_BUILD_BENCH=ON \
     -DCALENDAR_BUILD_TESTS=OFF -DCALENDAR_BUILD_CLI=OFF >/dev/null

@@ -6,11 +6,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-quorcal"
 
-missing=()
-for package in build-essential cmake; do dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package"); done
-if [ "${#missing[@]}" -gt 0 ]; then
-  apt-get update >&2 && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
+install_missing build-essential cmake
 
 if [ ! -x "$build/cli/quorcal" ] || [ -n "$(find "$root/calendar" "$root/horoscope" "$root/library" "$root/cli" -newer "$build/cli/quorcal" -print -quit)" ]; then
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCALENDAR_BUILD_TESTS=OFF >/dev/null

@@ -11,14 +11,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-fuzz"
 seconds="${FUZZ_SECONDS:-60}"
 
-install_missing() {
-    local missing=()
-    for package in "$@"; do dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package"); done
-    if ((${#missing[@]})); then
-        apt-get update
-        DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
 
 install_missing clang cmake make libgtest-dev
 # libFuzzer and the sanitizer runtimes come with compiler-rt, packaged for

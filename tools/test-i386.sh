@@ -13,12 +13,8 @@ dir="$root/build-i386"
 jobs="$(nproc)"
 
 packages=(cmake make g++ g++-multilib qemu-user-static googletest)
-missing=()
-for package in "${packages[@]}"; do dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package"); done
-if [ "${#missing[@]}" -gt 0 ]; then
-  apt-get update
-  DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
+install_missing "${packages[@]}"
 
 cmake -S "$root" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-linux-i386.cmake" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALENDAR_GTEST_FROM_SOURCE=ON -DCALENDAR_BUILD_TESTS=ON \

@@ -18,12 +18,8 @@ jobs="$(nproc)"
 # wine64 only: with wine32 beside it the `wine` wrapper would pick the 32-bit
 # loader; the 64-bit toolchain names /usr/lib/wine/wine64 itself anyway.
 packages=(cmake make g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-win32 wine64)
-missing=()
-for package in "${packages[@]}"; do dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package"); done
-if [ "${#missing[@]}" -gt 0 ]; then
-  apt-get update
-  DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
+install_missing "${packages[@]}"
 
 # build NAME TOOLCHAIN: configures, builds and runs the tree's tests.
 build() {
