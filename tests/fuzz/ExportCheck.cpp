@@ -129,6 +129,12 @@ std::string_view textOf(const Input& in, const char* name, const Guarded<Size>& 
                             static_cast<const unsigned char*>(nul) - out.data());
 }
 
+// The same text in two answers to one input.
+template <std::size_t Size>
+void checkSameText(const Input& in, const char* name, const Guarded<Size>& first, const Guarded<Size>& second) {
+    if (textOf(in, name, first) != textOf(in, name, second)) fail(in, name, "differs between two calls");
+}
+
 // Position of `text` among the NUL-terminated entries of a table, -1 if absent.
 template <std::size_t Count, std::size_t Width>
 int indexIn(const char (&table)[Count][Width], std::string_view text, std::size_t count = Count) {
@@ -280,17 +286,14 @@ void checkServedCalendar(const Input& in, CalendarAnswer& answer) {
 
 // Same input, same answer: every text up to its NUL, every number and flag.
 void checkSameCalendar(const Input& in, CalendarAnswer& first, CalendarAnswer& second) {
-    const auto sameText = [&in](const char* name, auto& a, auto& b) {
-        if (textOf(in, name, a) != textOf(in, name, b)) fail(in, name, "differs between two calls");
-    };
-    sameText("weekdayText", first.weekday, second.weekday);
-    sameText("yearName", first.yearName, second.yearName);
-    sameText("monthName", first.monthName, second.monthName);
-    sameText("dayName", first.dayName, second.dayName);
-    sameText("animalName", first.animal, second.animal);
-    sameText("lunarFestivalText", first.lunarFestival, second.lunarFestival);
-    sameText("festivalText", first.festival, second.festival);
-    sameText("solarTermText", first.solarTerm, second.solarTerm);
+    checkSameText(in, "weekdayText", first.weekday, second.weekday);
+    checkSameText(in, "yearName", first.yearName, second.yearName);
+    checkSameText(in, "monthName", first.monthName, second.monthName);
+    checkSameText(in, "dayName", first.dayName, second.dayName);
+    checkSameText(in, "animalName", first.animal, second.animal);
+    checkSameText(in, "lunarFestivalText", first.lunarFestival, second.lunarFestival);
+    checkSameText(in, "festivalText", first.festival, second.festival);
+    checkSameText(in, "solarTermText", first.solarTerm, second.solarTerm);
     const auto sameBytes = [&in](const char* name, auto& a, auto& b) {
         if (std::memcmp(a.data(), b.data(), a.kSize) != 0) fail(in, name, "differs between two calls");
     };
@@ -399,13 +402,10 @@ void checkHoroscope(std::int32_t year, std::int32_t month, std::int32_t day, std
             if (!textOf(in, name, out).empty()) fail(in, name, "not empty outside the served range");
         });
     }
-    const auto sameText = [&in](const char* name, auto& a, auto& b) {
-        if (textOf(in, name, a) != textOf(in, name, b)) fail(in, name, "differs between two calls");
-    };
-    sameText("sunSignCn", first.sunCn, second.sunCn);
-    sameText("sunSignEn", first.sunEn, second.sunEn);
-    sameText("moonSignCn", first.moonCn, second.moonCn);
-    sameText("moonSignEn", first.moonEn, second.moonEn);
+    checkSameText(in, "sunSignCn", first.sunCn, second.sunCn);
+    checkSameText(in, "sunSignEn", first.sunEn, second.sunEn);
+    checkSameText(in, "moonSignCn", first.moonCn, second.moonCn);
+    checkSameText(in, "moonSignEn", first.moonEn, second.moonEn);
 }
 
 }  // namespace exportcheck
