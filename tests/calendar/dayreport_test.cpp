@@ -2,6 +2,10 @@
 // and the three kinds of festival, through the C interface.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
+#include "Calendartables.h"
 #include "Gbk.h"
 #include "Report.h"
 
@@ -84,5 +88,51 @@ INSTANTIATE_TEST_SUITE_P(
         const Date& d = info.param.date;
         return std::to_string(d.year) + "_" + std::to_string(d.month) + "_" + std::to_string(d.day);
     });
+
+// An independent reading of the festival tables: the n-th weekday D of a
+// month is the day with that weekday among days 7n-6..7n, the last one the
+// day with that weekday less than a week before the month's end.
+std::string expectedFestivalText(const Date& d, int weekday) {
+    const int code = d.month * 100 + d.day;
+    const bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
+    const int length = d.month == 2 ? (leap ? 29 : 28) : caltables::kSolarMonthDays[d.month - 1];
+    std::string text;
+    for (const auto& record : caltables::kSolarFestivals) {
+        if (std::stoi(std::string(record, 4)) == code) {
+            text += std::string(record + 5) + " ";
+            break;
+        }
+    }
+    for (const auto& record : caltables::kWeekdayFestivals) {
+        const int rule = std::stoi(std::string(record, 4));
+        const int week = rule % 100 / 10;
+        const bool inWeek = week == 5 ? d.day + 7 > length : (d.day - 1) / 7 + 1 == week;
+        if (rule / 100 == d.month && rule % 10 == weekday && inWeek) text += std::string(record + 5) + " ";
+    }
+    if (d.day == 13 && weekday == 5) text += gbk("黑色星期五 ");
+    return text;
+}
+
+std::string expectedLunarFestival(const CalendarReport& today, const CalendarReport& tomorrow) {
+    if (tomorrow.lunarMonth == 1 && tomorrow.lunarDay == 1 && tomorrow.monthIsLeap == 0) return gbk("除夕");
+    for (const auto& record : caltables::kLunarFestivals) {
+        if (std::stoi(std::string(record, 4)) == today.lunarMonth * 100 + today.lunarDay) return record + 5;
+    }
+    return "";
+}
+
+TEST(DayReportWholeRange, FestivalsFollowTheTablesOnEveryDay) {
+    CalendarReport today = quorCalendar(kFirstServed.year, kFirstServed.month, kFirstServed.day);
+    Date todayDate = kFirstServed;
+    forEachDate(Date{1900, 2, 1}, kLastServed, [&](const Date& tomorrowDate) {
+        const CalendarReport tomorrow = quorCalendar(tomorrowDate.year, tomorrowDate.month, tomorrowDate.day);
+        int weekday = 0;
+        while (today.weekday != caltables::kNumeralChars[weekday]) ++weekday;
+        ASSERT_EQ(today.festival, expectedFestivalText(todayDate, weekday)) << todayDate;
+        ASSERT_EQ(today.lunarFestival, expectedLunarFestival(today, tomorrow)) << todayDate;
+        today = tomorrow;
+        todayDate = tomorrowDate;
+    });
+}
 
 }  // namespace
