@@ -135,4 +135,31 @@ TEST(DayReportWholeRange, FestivalsFollowTheTablesOnEveryDay) {
     });
 }
 
+// The stem-branch name that follows `name` in the sixty-step cycle.
+std::string nextCyclicalName(const std::string& name) {
+    int stem = 0, branch = 0;
+    while (name.compare(0, 2, caltables::kHeavenlyStems[stem]) != 0) ++stem;
+    while (name.compare(2, 2, caltables::kEarthlyBranches[branch]) != 0) ++branch;
+    return std::string(caltables::kHeavenlyStems[(stem + 1) % 10]) + caltables::kEarthlyBranches[(branch + 1) % 12];
+}
+
+// Day names run on without a break; a month's name moves on exactly on the
+// day of the month's first term, the year's on the day of the Start of
+// Spring, and the animal at the lunar New Year.
+TEST(DayReportWholeRange, NamesMoveOnOnlyAtTheirTerms) {
+    CalendarReport today = quorCalendar(kFirstServed.year, kFirstServed.month, kFirstServed.day);
+    forEachDate(Date{1900, 2, 1}, kLastServed, [&](const Date& d) {
+        const CalendarReport tomorrow = quorCalendar(d.year, d.month, d.day);
+        const std::string term = tomorrow.solarTerm;
+        const bool monthTerm = !term.empty() && term == caltables::kSolarTermNames[2 * d.month - 2];
+        const bool startOfSpring = term == caltables::kSolarTermNames[2];
+        const bool newYear = tomorrow.lunarMonth == 1 && tomorrow.lunarDay == 1 && tomorrow.monthIsLeap == 0;
+        ASSERT_EQ(tomorrow.dayName, nextCyclicalName(today.dayName)) << d;
+        ASSERT_EQ(tomorrow.monthName, monthTerm ? nextCyclicalName(today.monthName) : today.monthName) << d;
+        ASSERT_EQ(tomorrow.yearName, startOfSpring ? nextCyclicalName(today.yearName) : today.yearName) << d;
+        ASSERT_EQ(tomorrow.animal == today.animal, !newYear) << d;
+        today = tomorrow;
+    });
+}
+
 }  // namespace
