@@ -19,6 +19,14 @@ using namespace caltables;
 
 std::string slotText(const char* slot) { return std::string(slot); }
 
+// The texts of a table one after another, each followed by `separator`.
+template <std::size_t Count, std::size_t Width>
+std::string joinedSlots(const char (&table)[Count][Width], const std::string& separator = "") {
+    std::string joined;
+    for (const auto& slot : table) joined += slotText(slot) + separator;
+    return joined;
+}
+
 // True when the slot holds its text, the NUL and zero bytes to its end.
 bool zeroFilledAfterText(const char* slot, std::size_t width) {
     const std::size_t length = std::strlen(slot);
@@ -78,25 +86,14 @@ TEST(TextTables, HoldTheirCharactersInGbk) {
     const std::string stems = "甲乙丙丁戊己庚辛壬癸", branches = "子丑寅卯辰巳午未申酉戌亥",
                       animals = "鼠牛虎兔龙蛇马羊猴鸡狗猪", numerals = "日一二三四五六七八九十",
                       tens = "初十廿卅□";
-    std::string joined;
-    for (const auto& slot : kHeavenlyStems) joined += slotText(slot);
-    EXPECT_EQ(joined, gbk(stems));
-    joined.clear();
-    for (const auto& slot : kEarthlyBranches) joined += slotText(slot);
-    EXPECT_EQ(joined, gbk(branches));
-    joined.clear();
-    for (const auto& slot : kZodiacAnimals) joined += slotText(slot);
-    EXPECT_EQ(joined, gbk(animals));
-    joined.clear();
-    for (const auto& slot : kNumeralChars) joined += slotText(slot);
-    EXPECT_EQ(joined, gbk(numerals));
-    joined.clear();
-    for (const auto& slot : kTensPrefixChars) joined += slotText(slot);
-    EXPECT_EQ(joined, gbk(tens));
-    joined.clear();
-    for (const auto& slot : kSolarTermNames) joined += slotText(slot) + " ";
-    EXPECT_EQ(joined, gbk("小寒 大寒 立春 雨水 惊蛰 春分 清明 谷雨 立夏 小满 芒种 夏至 小暑 大暑 立秋 处暑 白露 秋分 寒露 "
-                          "霜降 立冬 小雪 大雪 冬至 "));
+    EXPECT_EQ(joinedSlots(kHeavenlyStems), gbk(stems));
+    EXPECT_EQ(joinedSlots(kEarthlyBranches), gbk(branches));
+    EXPECT_EQ(joinedSlots(kZodiacAnimals), gbk(animals));
+    EXPECT_EQ(joinedSlots(kNumeralChars), gbk(numerals));
+    EXPECT_EQ(joinedSlots(kTensPrefixChars), gbk(tens));
+    EXPECT_EQ(joinedSlots(kSolarTermNames, " "),
+              gbk("小寒 大寒 立春 雨水 惊蛰 春分 清明 谷雨 立夏 小满 芒种 夏至 小暑 大暑 立秋 处暑 白露 秋分 寒露 "
+                  "霜降 立冬 小雪 大雪 冬至 "));
     EXPECT_EQ(slotText(kMonthAbbrevs[0]), "JAN");
     EXPECT_EQ(slotText(kMonthAbbrevs[11]), "DEC");
 }
