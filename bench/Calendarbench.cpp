@@ -48,11 +48,11 @@ void reportPerCall(benchmark::State& state, std::size_t callsPerIteration, const
     if (allocations) state.counters[kAllocationsPerCall] = static_cast<double>(*allocations) / calls;
 }
 
-void sweepQuorCalendar(benchmark::State& state, const std::vector<civil::Date>* dates) {
+void sweepQuorCalendar(benchmark::State& state, const std::vector<gregorian::Date>* dates) {
     CalendarOutputs out{};
     const std::uint64_t allocationsBefore = allocationCount();
     for (auto _ : state) {
-        for (const civil::Date& date : *dates) {
+        for (const gregorian::Date& date : *dates) {
             callQuorCalendar(date, out);
             benchmark::ClobberMemory();
         }
@@ -61,11 +61,11 @@ void sweepQuorCalendar(benchmark::State& state, const std::vector<civil::Date>* 
     reportPerCall(state, dates->size(), &allocations);
 }
 
-void sweepQuorHoroscope(benchmark::State& state, const std::vector<civil::Date>* dates) {
+void sweepQuorHoroscope(benchmark::State& state, const std::vector<gregorian::Date>* dates) {
     HoroscopeOutputs out{};
     const std::uint64_t allocationsBefore = allocationCount();
     for (auto _ : state) {
-        for (const civil::Date& date : *dates) {
+        for (const gregorian::Date& date : *dates) {
             for (const TimeOfDay time : kBirthTimes) {
                 callQuorHoroscope(date, time, out);
                 benchmark::ClobberMemory();
@@ -78,11 +78,11 @@ void sweepQuorHoroscope(benchmark::State& state, const std::vector<civil::Date>*
 
 // ICU allocates through its own malloc wrappers, which operator new does not
 // see: no allocation counter for the peer.
-void sweepIcuChinese(benchmark::State& state, const std::vector<civil::Date>* dates) {
+void sweepIcuChinese(benchmark::State& state, const std::vector<gregorian::Date>* dates) {
     try {
         IcuChineseCalendar icu;  // built once, as a caller converting many dates would
         for (auto _ : state) {
-            for (const civil::Date& date : *dates) benchmark::DoNotOptimize(icu.lunarDateOf(date));
+            for (const gregorian::Date& date : *dates) benchmark::DoNotOptimize(icu.lunarDateOf(date));
         }
         reportPerCall(state, dates->size(), nullptr);
     } catch (const std::exception& error) {

@@ -8,12 +8,12 @@
 
 namespace {
 
-bool isNextDay(const civil::Date& earlier, const civil::Date& later) {
-    return civil::daysFromCivil(later.year, later.month, later.day) ==
-           civil::daysFromCivil(earlier.year, earlier.month, earlier.day) + 1;
+bool isNextDay(const gregorian::Date& earlier, const gregorian::Date& later) {
+    return gregorian::daysFromCivil(later.year, later.month, later.day) ==
+           gregorian::daysFromCivil(earlier.year, earlier.month, earlier.day) + 1;
 }
 
-std::string gregorianText(const civil::Date& date) {
+std::string gregorianText(const gregorian::Date& date) {
     char text[16];
     std::snprintf(text, sizeof text, "%04lld-%02d-%02d", static_cast<long long>(date.year), date.month, date.day);
     return text;
@@ -32,7 +32,7 @@ std::string lunarText(const LunarDate& date) {
 std::vector<Disagreement> compareWithIcu() {
     IcuChineseCalendar icu;
     std::vector<Disagreement> disagreements;
-    for (const civil::Date& date : servedDatesInOrder()) {
+    for (const gregorian::Date& date : servedDatesInOrder()) {
         const LunarDate quor = quorLunarDate(date);
         const LunarDate peer = icu.lunarDateOf(date);
         if (quor == peer) continue;

@@ -6,13 +6,13 @@
 #include <ostream>
 #include <vector>
 
-#include "Civildays.h"
+#include "Gregorian.h"
 #include "Quorcalls.h"
 
 // A run of consecutive dates on which the two disagree, with both answers for
 // its first date.
 struct Disagreement {
-    civil::Date first, last;
+    gregorian::Date first, last;
     std::size_t dateCount = 0;
     LunarDate quorAtFirst, icuAtFirst;
 };

@@ -29,9 +29,9 @@ IcuChineseCalendar::IcuChineseCalendar() {
 
 IcuChineseCalendar::~IcuChineseCalendar() = default;
 
-LunarDate IcuChineseCalendar::lunarDateOf(const civil::Date& date) {
+LunarDate IcuChineseCalendar::lunarDateOf(const gregorian::Date& date) {
     UErrorCode status = U_ZERO_ERROR;
-    calendar_->setTime(static_cast<double>(civil::daysFromCivil(date.year, date.month, date.day)) * kMillisecondsPerDay,
+    calendar_->setTime(static_cast<double>(gregorian::daysFromCivil(date.year, date.month, date.day)) * kMillisecondsPerDay,
                        status);
     LunarDate lunar;
     lunar.year = calendar_->get(UCAL_EXTENDED_YEAR, status) - kExtendedYearOfGregorianZero;

@@ -7,7 +7,7 @@
 
 #include <unicode/uversion.h>
 
-#include "Civildays.h"
+#include "Gregorian.h"
 #include "Lunardate.h"
 
 U_NAMESPACE_BEGIN
@@ -22,7 +22,7 @@ public:
     IcuChineseCalendar& operator=(const IcuChineseCalendar&) = delete;
 
     // The lunar date of midnight GMT at the start of the Gregorian date.
-    LunarDate lunarDateOf(const civil::Date& date);
+    LunarDate lunarDateOf(const gregorian::Date& date);
 
 private:
     std::unique_ptr<icu::Calendar> calendar_;

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "Calendar.h"
-#include "Civildays.h"
+#include "Gregorian.h"
 #include "Lunardate.h"
 
 struct CalendarOutputs {
@@ -34,9 +34,9 @@ struct TimeOfDay {
     std::int32_t hour, minute;
 };
 
-void callQuorCalendar(const civil::Date& date, CalendarOutputs& out);
-void callQuorHoroscope(const civil::Date& date, TimeOfDay time, HoroscopeOutputs& out);
+void callQuorCalendar(const gregorian::Date& date, CalendarOutputs& out);
+void callQuorHoroscope(const gregorian::Date& date, TimeOfDay time, HoroscopeOutputs& out);
 
-LunarDate quorLunarDate(const civil::Date& date);
+LunarDate quorLunarDate(const gregorian::Date& date);
 
 #endif  // BENCH_QUORCALLS_H

@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "Civildays.h"
+#include "Gregorian.h"
 
 // Every served date, 1900-01-31 .. 2050-12-31, in date order.
-const std::vector<civil::Date>& servedDatesInOrder();
+const std::vector<gregorian::Date>& servedDatesInOrder();
 // The same dates in a fixed pseudo-random order, the same on every run.
-const std::vector<civil::Date>& servedDatesShuffled();
+const std::vector<gregorian::Date>& servedDatesShuffled();
 
 #endif  // BENCH_SERVEDDATES_H

@@ -24,6 +24,13 @@ extern "C" {
 #define QUOR_CALL
 #endif
 
+/* Neither function throws: C++ hosts may rely on it. */
+#ifdef __cplusplus
+#define QUOR_NOEXCEPT noexcept
+#else
+#define QUOR_NOEXCEPT
+#endif
+
 #if defined(CALENDAR_BUILDING_LIBRARY) && !defined(_WIN32)
 #define QUOR_API __attribute__((visibility("default")))
 #else
@@ -68,7 +75,7 @@ QUOR_API void QUOR_CALL QuorCalendar(int32_t year, int32_t month, int32_t day,
                                      unsigned char* yearIsLeap,
                                      unsigned char* monthIsLeap,
                                      int32_t* leapMonthOfYear,
-                                     int32_t* lunarMonthLength);
+                                     int32_t* lunarMonthLength) QUOR_NOEXCEPT;
 
 /*
  * Sun sign and moon sign for a birth date and time, Chinese and English.
@@ -78,7 +85,7 @@ QUOR_API void QUOR_CALL QuorCalendar(int32_t year, int32_t month, int32_t day,
 QUOR_API void QUOR_CALL QuorHoroscope(int32_t year, int32_t month, int32_t day,
                                       int32_t hour, int32_t minute,
                                       char* sunSignCn, char* sunSignEn,
-                                      char* moonSignCn, char* moonSignEn);
+                                      char* moonSignCn, char* moonSignEn) QUOR_NOEXCEPT;
 
 #ifdef __cplusplus
 }

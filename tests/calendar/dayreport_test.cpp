@@ -5,7 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "Calendartables.h"
+#include "Dayreport.h"
+#include "Festivals.h"
+#include "Gregorian.h"
+#include "Sexagenary.h"
+#include "Solarterms.h"
 #include "Gbk.h"
 #include "Report.h"
 
@@ -83,7 +87,16 @@ INSTANTIATE_TEST_SUITE_P(
         DayCase{{2004, 1, 21}, "三", 2003, 12, 30, "癸未", "乙丑", "己亥", "羊", "大寒", "除夕", ""},
         // The mended years.
         DayCase{{1996, 9, 27}, "五", 1996, 8, 15, "丙子", "丁酉", "丁卯", "鼠", "", "中秋节", "世界旅游日 "},
-        DayCase{{2050, 12, 31}, "六", 2050, 11, 18, "庚午", "戊子", "乙酉", "马", "", "", ""}),
+        DayCase{{2050, 12, 31}, "六", 2050, 11, 18, "庚午", "戊子", "乙酉", "马", "", "", ""},
+        // Well-known days, their lunar dates and day names as published
+        // calendars give them: 重阳节 on the ninth day of the ninth month,
+        // 教师节 on 09-10, 谷雨 2006 on 04-20, 清明 2008 on 04-04 (the month's
+        // name moving on with the term's day), 端午 2024.
+        DayCase{{2006, 10, 30}, "一", 2006, 9, 9, "丙戌", "戊戌", "壬辰", "狗", "", "重阳节", ""},
+        DayCase{{2006, 9, 10}, "日", 2006, 7, 18, "丙戌", "丁酉", "壬寅", "狗", "", "", "中国教师节 "},
+        DayCase{{2006, 4, 20}, "四", 2006, 3, 23, "丙戌", "壬辰", "己卯", "狗", "谷雨", "", ""},
+        DayCase{{2008, 4, 4}, "五", 2008, 2, 28, "戊子", "丙辰", "甲戌", "鼠", "清明", "", ""},
+        DayCase{{2024, 6, 10}, "一", 2024, 5, 5, "甲辰", "庚午", "乙巳", "龙", "", "端午节", ""}),
     [](const auto& info) {
         const Date& d = info.param.date;
         return std::to_string(d.year) + "_" + std::to_string(d.month) + "_" + std::to_string(d.day);
@@ -93,21 +106,14 @@ INSTANTIATE_TEST_SUITE_P(
 // month is the day with that weekday among days 7n-6..7n, the last one the
 // day with that weekday less than a week before the month's end.
 std::string expectedFestivalText(const Date& d, int weekday) {
-    const int code = d.month * 100 + d.day;
-    const bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
-    const int length = d.month == 2 ? (leap ? 29 : 28) : caltables::kSolarMonthDays[d.month - 1];
+    const int length = gregorian::monthLength(d.year, d.month);
     std::string text;
-    for (const auto& record : caltables::kSolarFestivals) {
-        if (std::stoi(std::string(record, 4)) == code) {
-            text += std::string(record + 5) + " ";
-            break;
-        }
+    for (const auto& festival : festivals::kDateFestivals) {
+        if (festival.month == d.month && festival.day == d.day) text += gbk(festival.name.utf8) + " ";
     }
-    for (const auto& record : caltables::kWeekdayFestivals) {
-        const int rule = std::stoi(std::string(record, 4));
-        const int week = rule % 100 / 10;
-        const bool inWeek = week == 5 ? d.day + 7 > length : (d.day - 1) / 7 + 1 == week;
-        if (rule / 100 == d.month && rule % 10 == weekday && inWeek) text += std::string(record + 5) + " ";
+    for (const auto& rule : festivals::kWeekdayFestivals) {
+        const bool inWeek = rule.week == 5 ? d.day + 7 > length : (d.day - 1) / 7 + 1 == rule.week;
+        if (rule.month == d.month && rule.weekday == weekday && inWeek) text += gbk(rule.name.utf8) + " ";
     }
     if (d.day == 13 && weekday == 5) text += gbk("黑色星期五 ");
     return text;
@@ -115,8 +121,8 @@ std::string expectedFestivalText(const Date& d, int weekday) {
 
 std::string expectedLunarFestival(const CalendarReport& today, const CalendarReport& tomorrow) {
     if (tomorrow.lunarMonth == 1 && tomorrow.lunarDay == 1 && tomorrow.monthIsLeap == 0) return gbk("除夕");
-    for (const auto& record : caltables::kLunarFestivals) {
-        if (std::stoi(std::string(record, 4)) == today.lunarMonth * 100 + today.lunarDay) return record + 5;
+    for (const auto& festival : festivals::kLunarFestivals) {
+        if (festival.month == today.lunarMonth && festival.day == today.lunarDay) return gbk(festival.name.utf8);
     }
     return "";
 }
@@ -127,7 +133,7 @@ TEST(DayReportWholeRange, FestivalsFollowTheTablesOnEveryDay) {
     forEachDate(Date{1900, 2, 1}, kLastServed, [&](const Date& tomorrowDate) {
         const CalendarReport tomorrow = quorCalendar(tomorrowDate.year, tomorrowDate.month, tomorrowDate.day);
         int weekday = 0;
-        while (today.weekday != caltables::kNumeralChars[weekday]) ++weekday;
+        while (today.weekday != classic::kWeekdayNames[weekday].gbk) ++weekday;
         ASSERT_EQ(today.festival, expectedFestivalText(todayDate, weekday)) << todayDate;
         ASSERT_EQ(today.lunarFestival, expectedLunarFestival(today, tomorrow)) << todayDate;
         today = tomorrow;
@@ -138,9 +144,9 @@ TEST(DayReportWholeRange, FestivalsFollowTheTablesOnEveryDay) {
 // The stem-branch name that follows `name` in the sixty-step cycle.
 std::string nextCyclicalName(const std::string& name) {
     int stem = 0, branch = 0;
-    while (name.compare(0, 2, caltables::kHeavenlyStems[stem]) != 0) ++stem;
-    while (name.compare(2, 2, caltables::kEarthlyBranches[branch]) != 0) ++branch;
-    return std::string(caltables::kHeavenlyStems[(stem + 1) % 10]) + caltables::kEarthlyBranches[(branch + 1) % 12];
+    while (name.compare(0, 2, sexagenary::kStems[stem].gbk) != 0) ++stem;
+    while (name.compare(2, 2, sexagenary::kBranches[branch].gbk) != 0) ++branch;
+    return std::string(sexagenary::kStems[(stem + 1) % 10].gbk) + sexagenary::kBranches[(branch + 1) % 12].gbk;
 }
 
 // Day names run on without a break; a month's name moves on exactly on the
@@ -151,8 +157,8 @@ TEST(DayReportWholeRange, NamesMoveOnOnlyAtTheirTerms) {
     forEachDate(Date{1900, 2, 1}, kLastServed, [&](const Date& d) {
         const CalendarReport tomorrow = quorCalendar(d.year, d.month, d.day);
         const std::string term = tomorrow.solarTerm;
-        const bool monthTerm = !term.empty() && term == caltables::kSolarTermNames[2 * d.month - 2];
-        const bool startOfSpring = term == caltables::kSolarTermNames[2];
+        const bool monthTerm = !term.empty() && term == solarterms::kTermNames[2 * d.month - 2].gbk;
+        const bool startOfSpring = term == solarterms::kTermNames[2].gbk;
         const bool newYear = tomorrow.lunarMonth == 1 && tomorrow.lunarDay == 1 && tomorrow.monthIsLeap == 0;
         ASSERT_EQ(tomorrow.dayName, nextCyclicalName(today.dayName)) << d;
         ASSERT_EQ(tomorrow.monthName, monthTerm ? nextCyclicalName(today.monthName) : today.monthName) << d;

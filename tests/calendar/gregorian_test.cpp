@@ -1,44 +1,30 @@
-// The engine's Gregorian arithmetic and its date element.
+// The one copy of the Gregorian rules: leap years, month lengths, the day
+// count and weekdays, against independent formulations.
 #include <gtest/gtest.h>
 
-#include "Civildays.h"
+#include "Gregorian.h"
 #include "Report.h"
-#include "Unitcalendar.h"
 
 namespace {
 
 TEST(Gregorian, LeapYearsAndMonthLengths) {
-    const SupCalendar engine(2000, 1, 1);
-    EXPECT_EQ(engine.isLeapYear(1900), 0);
-    EXPECT_EQ(engine.isLeapYear(2000), 1);
-    EXPECT_EQ(engine.isLeapYear(2004), 1);
-    EXPECT_EQ(engine.isLeapYear(2100), 0);
-    EXPECT_EQ(engine.monthLength(2000, 1), 29);
-    EXPECT_EQ(engine.monthLength(1900, 1), 28);
-    EXPECT_EQ(engine.monthLength(2001, 0), 31);
-    EXPECT_EQ(engine.monthLength(2001, 11), 31);
-    EXPECT_EQ(engine.monthLength(2001, 3), 30);
-    for (std::int32_t index : {INT32_MIN, -1, 12, INT32_MAX}) EXPECT_EQ(engine.monthLength(2001, index), 0);
-}
-
-TEST(Gregorian, DayOfYearCountsOnPastTheMonthsEnd) {
-    const SupCalendar engine(2000, 1, 1);
-    EXPECT_EQ(engine.dayOfYear(2004, 3, 1), 61);
-    EXPECT_EQ(engine.dayOfYear(2005, 3, 1), 60);
-    EXPECT_EQ(engine.dayOfYear(2004, 3, 1), 61);  // the leap year left nothing behind
-    EXPECT_EQ(engine.dayOfYear(2004, 12, 31), 366);
-    EXPECT_EQ(engine.dayOfYear(2005, 12, 31), 365);
-    EXPECT_EQ(engine.dayOfYear(2005, 2, 30), 61);  // February 30 is March 2
-}
-
-TEST(Gregorian, DaysFromBaseCountsFrom1900January31) {
-    const SupCalendar engine(2000, 1, 1);
-    EXPECT_EQ(engine.daysFromBase(1900, 1, 31), 0);
-    EXPECT_EQ(engine.daysFromBase(1900, 2, 1), 1);
-    EXPECT_EQ(engine.daysFromBase(1900, 1, 1), -30);
-    EXPECT_EQ(engine.daysFromBase(1901, 1, 1), 335);
-    EXPECT_EQ(engine.daysFromBase(2000, 1, 1), 36494);
-    EXPECT_EQ(engine.daysFromBase(2050, 12, 31), 55121);
+    EXPECT_FALSE(gregorian::isLeapYear(1900));
+    EXPECT_TRUE(gregorian::isLeapYear(2000));
+    EXPECT_TRUE(gregorian::isLeapYear(2004));
+    EXPECT_FALSE(gregorian::isLeapYear(2100));
+    EXPECT_TRUE(gregorian::isLeapYear(-4));
+    EXPECT_EQ(gregorian::monthLength(2000, 2), 29);
+    EXPECT_EQ(gregorian::monthLength(1900, 2), 28);
+    EXPECT_EQ(gregorian::monthLength(2001, 1), 31);
+    EXPECT_EQ(gregorian::monthLength(2001, 12), 31);
+    EXPECT_EQ(gregorian::monthLength(2001, 4), 30);
+    for (std::int64_t month : {std::int64_t{INT32_MIN}, std::int64_t{0}, std::int64_t{13}, std::int64_t{INT32_MAX}}) {
+        EXPECT_EQ(gregorian::monthLength(2001, month), 0);
+    }
+    EXPECT_TRUE(gregorian::isRealDate(2004, 2, 29));
+    EXPECT_FALSE(gregorian::isRealDate(2005, 2, 29));
+    EXPECT_FALSE(gregorian::isRealDate(2005, 4, 31));
+    EXPECT_FALSE(gregorian::isRealDate(2005, 1, 0));
 }
 
 // An independent walk: the next day by the month lengths of the calendar.
@@ -68,43 +54,43 @@ int zellerWeekday(int year, int month, int day) {
 }
 
 TEST(Gregorian, DayCountAndWeekdayAgreeWithAnIndependentWalkFrom1900To2100) {
-    const SupCalendar engine(2000, 1, 1);
-    std::int32_t expected = -30;
+    std::int64_t expected = gregorian::daysFromCivil(1900, 1, 1);
+    EXPECT_EQ(expected, -25567);
     for (Date d{1900, 1, 1}; d.year <= 2100; d = nextDay(d), ++expected) {
-        ASSERT_EQ(engine.daysFromBase(d.year, d.month, d.day), expected) << d;
-        ASSERT_EQ(engine.weekdayOf(d.year, d.month, d.day), zellerWeekday(d.year, d.month, d.day)) << d;
+        ASSERT_EQ(gregorian::daysFromCivil(d.year, d.month, d.day), expected) << d;
+        ASSERT_TRUE(gregorian::isRealDate(d.year, d.month, d.day)) << d;
+        ASSERT_EQ(gregorian::weekdayOf(d.year, d.month, d.day), zellerWeekday(d.year, d.month, d.day)) << d;
     }
 }
 
-TEST(Gregorian, WeekdaysOfKnownDates) {
-    const SupCalendar engine(2000, 1, 1);
-    EXPECT_EQ(engine.weekdayOf(1900, 1, 31), 3);
-    EXPECT_EQ(engine.weekdayOf(2000, 1, 1), 6);
-    EXPECT_EQ(engine.weekdayOf(2000, 2, 29), 2);
-    EXPECT_EQ(engine.weekdayOf(2024, 1, 1), 1);
-    EXPECT_EQ(engine.weekdayOf(1, 1, 1), 1);  // proleptic: 0001-01-01 was a Monday
-}
-
-TEST(CivilDays, RoundTripsAndCountsOnPastTheMonthsEnd) {
+TEST(Gregorian, DayCountsRoundTripAndCountOnPastTheMonthsEnd) {
     for (std::int64_t days = -800000; days <= 800000; days += 997) {
-        const civil::Date date = civil::civilFromDays(days);
-        ASSERT_EQ(civil::daysFromCivil(date.year, date.month, date.day), days);
+        const gregorian::Date date = gregorian::civilFromDays(days);
+        ASSERT_EQ(gregorian::daysFromCivil(date.year, date.month, date.day), days);
     }
-    EXPECT_EQ(civil::daysFromCivil(1970, 1, 1), 0);
-    EXPECT_EQ(civil::daysFromCivil(2005, 2, 30), civil::daysFromCivil(2005, 3, 2));
-    EXPECT_EQ(civil::daysFromCivil(2004, 12, 32), civil::daysFromCivil(2005, 1, 1));
+    EXPECT_EQ(gregorian::daysFromCivil(1970, 1, 1), 0);
+    EXPECT_EQ(gregorian::daysFromCivil(2005, 2, 30), gregorian::daysFromCivil(2005, 3, 2));
+    EXPECT_EQ(gregorian::daysFromCivil(2004, 12, 32), gregorian::daysFromCivil(2005, 1, 1));
+    EXPECT_EQ(gregorian::weekdayOf(1, 1, 1), 1);  // proleptic: 0001-01-01 was a Monday
 }
 
-TEST(CalElem, HoldsTheGregorianDateAndNoLunarDateBeforeTheWalk) {
-    SupCalendar engine(2006, 2, 21);
-    EXPECT_EQ(engine.elem().solarYear, 2006);
-    EXPECT_EQ(engine.elem().solarMonth, 2);
-    EXPECT_EQ(engine.elem().solarDay, 21);
-    EXPECT_EQ(engine.elem().lunarYear, 0);
-    engine.solarToLunar();
-    EXPECT_EQ(engine.elem().lunarYear, 2006);
-    EXPECT_EQ(engine.elem().lunarMonth, 1);
-    EXPECT_EQ(engine.elem().lunarDay, 24);
+TEST(Gregorian, UtcDateOfSecondsTakesNegativeCountsAndCountsPast32Bits) {
+    struct Case {
+        std::int64_t seconds;
+        std::int64_t year;
+        int month, day;
+    };
+    const Case cases[] = {
+        {0, 1970, 1, 1},           {-1, 1969, 12, 31},         {-86400, 1969, 12, 31},
+        {-86401, 1969, 12, 30},    {-2208549300, 1900, 1, 6},  {2147483647, 2038, 1, 19},
+        {2147483648, 2038, 1, 19}, {2555275076, 2050, 12, 21}, {951782400, 2000, 2, 29},
+    };
+    for (const Case& c : cases) {
+        const gregorian::Date date = gregorian::utcDateOfSeconds(c.seconds);
+        EXPECT_EQ(date.year, c.year) << c.seconds;
+        EXPECT_EQ(date.month, c.month) << c.seconds;
+        EXPECT_EQ(date.day, c.day) << c.seconds;
+    }
 }
 
 }  // namespace

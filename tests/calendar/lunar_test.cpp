@@ -1,47 +1,55 @@
-// The Gregorian-to-lunar walk and the leap information.
+// Lunar dates both ways over the official table, and the leap facts of the
+// day report.
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <climits>
+#include <optional>
+#include <ostream>
 
-#include "Calendartables.h"
-#include "Civildays.h"
+#include "Dayreport.h"
+#include "Gregorian.h"
+#include "Lunardate.h"
 #include "Report.h"
-#include "Unitcalendar.h"
+
+namespace lunar {
+void PrintTo(const LunarDate& date, std::ostream* out) {
+    *out << date.year << '-' << date.month << '-' << date.day << (date.isLeapMonth ? " leap" : "");
+}
+std::ostream& operator<<(std::ostream& out, const LunarDate& date) {
+    PrintTo(date, &out);
+    return out;
+}
+}  // namespace lunar
 
 namespace {
 
 struct LunarCase {
     Date date;
-    std::int32_t lunarYear, lunarMonth, lunarDay, isLeapMonth;
-    int yearIsLeap, leapMonthOfYear, lunarMonthLength;
+    std::int32_t lunarYear, lunarMonth, lunarDay;
+    bool isLeapMonth;
+    bool yearIsLeap;
+    int leapMonthOfYear, lunarMonthLength;
 };
 
 void PrintTo(const LunarCase& c, std::ostream* out) { *out << c.date; }
 
-class SolarToLunar : public ::testing::TestWithParam<LunarCase> {};
+class LunarDateOfDay : public ::testing::TestWithParam<LunarCase> {};
 
-TEST_P(SolarToLunar, GivesTheLunarDateAndLeapInformation) {
+TEST_P(LunarDateOfDay, GivesTheLunarDateAndLeapFacts) {
     const LunarCase& c = GetParam();
-    SupCalendar engine(c.date.year, c.date.month, c.date.day);
-    engine.solarToLunar();
-    EXPECT_EQ(engine.elem().lunarYear, c.lunarYear);
-    EXPECT_EQ(engine.elem().lunarMonth, c.lunarMonth);
-    EXPECT_EQ(engine.elem().lunarDay, c.lunarDay);
-    EXPECT_EQ(engine.elem().isLeapMonth, c.isLeapMonth);
-    std::uint8_t yearIsLeap = 9, monthIsLeap = 9;
-    std::int32_t leapMonthOfYear = -1, lunarMonthLength = -1;
-    engine.leapInfo(&yearIsLeap, &monthIsLeap, &leapMonthOfYear, &lunarMonthLength);
-    EXPECT_EQ(yearIsLeap, c.yearIsLeap);
-    EXPECT_EQ(monthIsLeap, c.isLeapMonth);
-    EXPECT_EQ(leapMonthOfYear, c.leapMonthOfYear);
-    EXPECT_EQ(lunarMonthLength, c.lunarMonthLength);
+    const std::optional<classic::DayReport> report = classic::dayReport(c.date.year, c.date.month, c.date.day);
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->lunar, (lunar::LunarDate{c.lunarYear, c.lunarMonth, c.lunarDay, c.isLeapMonth}));
+    EXPECT_EQ(report->gregorianLeapYear, c.yearIsLeap);
+    EXPECT_EQ(report->leapMonthOfYear, c.leapMonthOfYear);
+    EXPECT_EQ(report->lunarMonthLength, c.lunarMonthLength);
 }
 
 // leapMonthOfYear reads the lunar year numbered like the Gregorian year, also
 // in January before the lunar New Year (2004-01-15); lunarMonthLength is the
 // regular month's length, also inside a leap month (2004-03-21).
 INSTANTIATE_TEST_SUITE_P(
-    KnownDates, SolarToLunar,
+    KnownDates, LunarDateOfDay,
     ::testing::Values(LunarCase{{1900, 1, 31}, 1900, 1, 1, 0, 0, 8, 29}, LunarCase{{1900, 2, 1}, 1900, 1, 2, 0, 0, 8, 29},
                       LunarCase{{1900, 9, 24}, 1900, 8, 1, 1, 0, 8, 30}, LunarCase{{1901, 2, 19}, 1901, 1, 1, 0, 0, 0, 29},
                       LunarCase{{2000, 2, 5}, 2000, 1, 1, 0, 1, 0, 30}, LunarCase{{2004, 1, 15}, 2003, 12, 24, 0, 1, 2, 30},
@@ -54,24 +62,6 @@ INSTANTIATE_TEST_SUITE_P(
                       LunarCase{{1933, 7, 22}, 1933, 5, 30, 1, 0, 5, 30}, LunarCase{{1996, 7, 15}, 1996, 5, 30, 0, 1, 0, 30},
                       LunarCase{{1996, 9, 27}, 1996, 8, 15, 0, 1, 0, 29}, LunarCase{{2033, 8, 25}, 2033, 8, 1, 0, 0, 11, 29},
                       LunarCase{{2033, 12, 22}, 2033, 11, 1, 1, 0, 11, 30}));
-
-// After lunar 2050, the table's last year, the walk counts on in a
-// thirteenth month.
-TEST(SolarToLunar, CountsOnPastTheLastLunarYear) {
-    struct Case {
-        Date date;
-        std::int32_t month, day;
-    };
-    for (const Case& c : {Case{{2051, 2, 10}, 12, 29}, Case{{2051, 2, 11}, 13, 1}, Case{{2051, 2, 12}, 13, 2},
-                          Case{{2060, 1, 1}, 13, 3247}}) {
-        SupCalendar engine(c.date.year, c.date.month, c.date.day);
-        engine.solarToLunar();
-        EXPECT_EQ(engine.elem().lunarYear, 2050) << c.date;
-        EXPECT_EQ(engine.elem().lunarMonth, c.month) << c.date;
-        EXPECT_EQ(engine.elem().lunarDay, c.day) << c.date;
-        EXPECT_EQ(engine.elem().isLeapMonth, 0) << c.date;
-    }
-}
 
 // An independent formulation: count days forward from lunar 1900-01-01
 // through the months of each year in the order 1 .. leap, the leap month,
@@ -98,7 +88,7 @@ public:
     bool leap() const { return leap_; }
 
 private:
-    std::uint32_t info() const { return caltables::kLunarInfo[year_ - 1900]; }
+    std::uint32_t info() const { return lunar::kOfficialYearWords[year_ - 1900]; }
     int monthLength() const {
         const std::uint32_t bit = leap_ ? 0x10000u : (0x10000u >> month_);
         return (info() & bit) ? 30 : 29;
@@ -107,35 +97,42 @@ private:
     bool leap_ = false;
 };
 
-TEST(SolarToLunar, AgreesWithCountingForwardOnEveryDayOfTheTables) {
-    ForwardCount lunar;
-    const std::int64_t from = civil::daysFromCivil(1900, 1, 31);
-    const std::int64_t to = civil::daysFromCivil(2051, 2, 10);
-    for (std::int64_t days = from; days <= to; ++days, lunar.advance()) {
-        const civil::Date date = civil::civilFromDays(days);
-        SupCalendar engine(static_cast<std::int32_t>(date.year), date.month, date.day);
-        engine.solarToLunar();
-        const CalElem& e = engine.elem();
-        ASSERT_TRUE(e.lunarYear == lunar.year() && e.lunarMonth == lunar.month() && e.lunarDay == lunar.day() &&
-                    e.isLeapMonth == lunar.leap())
-            << Date{static_cast<std::int32_t>(date.year), date.month, date.day} << " gives " << e.lunarYear << '-'
-            << e.lunarMonth << '-' << e.lunarDay << (e.isLeapMonth ? " leap" : "") << ", counting forward gives "
-            << lunar.year() << '-' << lunar.month() << '-' << lunar.day() << (lunar.leap() ? " leap" : "");
+TEST(ToLunar, AgreesWithCountingForwardOnEveryDayOfTheTableAndRoundTrips) {
+    ForwardCount counted;
+    const std::int64_t from = gregorian::daysFromCivil(1900, 1, 31);
+    const std::int64_t to = gregorian::daysFromCivil(2051, 2, 10);
+    for (std::int64_t days = from; days <= to; ++days, counted.advance()) {
+        const lunar::LunarDate expected{counted.year(), counted.month(), counted.day(), counted.leap()};
+        const std::optional<lunar::LunarDate> found = lunar::toLunar(lunar::kOfficialYears, days);
+        ASSERT_TRUE(found.has_value()) << days;
+        ASSERT_EQ(*found, expected) << gregorian::civilFromDays(days).year << " day " << days << " gives " << *found
+                                    << ", counting forward gives " << expected;
+        ASSERT_EQ(lunar::fromLunar(lunar::kOfficialYears, expected), days) << expected;
     }
 }
 
-// Dates before the base have no lunar year in the tables: the walk gives a
-// defined answer without reading outside them.
-TEST(SolarToLunar, DatesBeforeTheBaseReadNothingOutsideTheTable) {
-    for (const Date& d : {Date{1900, 1, 30}, Date{1899, 12, 31}, Date{1, 1, 1}}) {
-        SupCalendar engine(d.year, d.month, d.day);
-        engine.solarToLunar();
-        EXPECT_LT(engine.elem().lunarYear, 1900) << d;
-        std::uint8_t yearIsLeap, monthIsLeap;
-        std::int32_t leapMonthOfYear, lunarMonthLength;
-        engine.leapInfo(&yearIsLeap, &monthIsLeap, &leapMonthOfYear, &lunarMonthLength);
-        EXPECT_EQ(leapMonthOfYear, d.year == 1900 ? 8 : 0) << d;  // the leap month of the Gregorian year
+// Outside the table there is no lunar date, and a lunar date that does not
+// exist has no day.
+TEST(ToLunar, AnswersNothingOutsideTheTable) {
+    for (std::int64_t day : {std::int64_t{INT64_MIN / 4}, lunar::kOfficialYears.firstDay() - 1,
+                             lunar::kOfficialYears.lastDay() + 1, std::int64_t{INT64_MAX / 4}}) {
+        EXPECT_FALSE(lunar::toLunar(lunar::kOfficialYears, day).has_value()) << day;
     }
+}
+
+TEST(FromLunar, RefusesDatesThatDoNotExist) {
+    using lunar::LunarDate;
+    const LunarDate missing[] = {
+        {2006, 6, 1, true},    // 2006 has its leap month after the seventh
+        {2006, 7, 30, true},   // the leap seventh month of 2006 has 29 days
+        {2006, 8, 31, false},  // no month has 31 days
+        {2006, 0, 1, false},   {2006, 13, 1, false},     {2006, 1, 0, false},
+        {1899, 1, 1, false},   {2051, 1, 1, false},      {INT32_MIN, 1, 1, false},
+        {INT32_MAX, 12, 30, false}, {2006, INT32_MIN, INT32_MIN, false}, {2006, INT32_MAX, INT32_MAX, true},
+    };
+    for (const LunarDate& date : missing) EXPECT_FALSE(lunar::fromLunar(lunar::kOfficialYears, date)) << date;
+    EXPECT_EQ(lunar::fromLunar(lunar::kOfficialYears, {2006, 7, 1, true}), gregorian::daysFromCivil(2006, 8, 24));
+    EXPECT_EQ(lunar::fromLunar(lunar::kOfficialYears, {2030, 8, 15, false}), gregorian::daysFromCivil(2030, 9, 12));
 }
 
 }  // namespace

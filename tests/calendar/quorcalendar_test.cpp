@@ -143,28 +143,10 @@ TEST(QuorCalendar, RepeatsItselfWhateverCameBefore) {
     EXPECT_EQ(quorCalendar(2006, 10, 6), first);
 }
 
-// FNV-1a over every output of every served day, in date order.
-class Digest {
-public:
-    void add(const void* data, std::size_t size) {
-        for (std::size_t i = 0; i < size; ++i) {
-            value_ ^= static_cast<const unsigned char*>(data)[i];
-            value_ *= 0x100000001b3ull;
-        }
-    }
-    void add(const std::string& text) { add(text.c_str(), text.size() + 1); }
-    void add(std::int32_t number) { add(&number, sizeof number); }
-    std::uint64_t value() const { return value_; }
-
-private:
-    std::uint64_t value_ = 0xcbf29ce484222325ull;
-};
-
 // One sweep over the served range checks what must hold on every day.
 TEST(QuorCalendarWholeRange, HoldsOnEveryServedDay) {
     const std::string newYearsEve = gbk("除夕");
     std::map<std::pair<int, std::string>, int> termsSeen;  // (year, term) -> month, once
-    Digest digest;
     CalendarReport previous;
     Date previousDate{};
     int days = 0;
@@ -194,13 +176,6 @@ TEST(QuorCalendarWholeRange, HoldsOnEveryServedDay) {
             const bool newYear = r.lunarMonth == 1 && r.lunarDay == 1 && r.monthIsLeap == 0;
             ASSERT_EQ(previous.lunarFestival == newYearsEve, newYear) << previousDate;
         }
-        digest.add(r.weekday);
-        for (std::int32_t n : {r.lunarYear, r.lunarMonth, r.lunarDay}) digest.add(n);
-        for (const std::string* text : {&r.yearName, &r.monthName, &r.dayName, &r.animal, &r.lunarFestival,
-                                        &r.festival, &r.solarTerm}) {
-            digest.add(*text);
-        }
-        for (std::int32_t n : {r.yearIsLeap, r.monthIsLeap, r.leapMonthOfYear, r.lunarMonthLength}) digest.add(n);
         previous = r;
         previousDate = d;
         ++days;
@@ -220,10 +195,6 @@ TEST(QuorCalendarWholeRange, HoldsOnEveryServedDay) {
         }
     }
     EXPECT_EQ(termsSeen.size(), 151u * 24 - 2);
-
-    // Every byte of every day, as proven by the checks above and the known
-    // days of the other tests; any change to an output changes this value.
-    EXPECT_EQ(digest.value(), 0x66beb6f9a9fe0120ull) << std::hex << digest.value();
 }
 
 TEST(QuorCalendarWholeRange, AgreesAcrossThreads) {

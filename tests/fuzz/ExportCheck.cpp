@@ -9,8 +9,13 @@
 #include <tuple>
 
 #include "Calendar.h"
-#include "Calendartables.h"
-#include "Horoscopetables.h"
+#include "Dayreport.h"
+#include "Festivals.h"
+#include "Gregorian.h"
+#include "Lunartable.h"
+#include "Sexagenary.h"
+#include "Signs.h"
+#include "Solarterms.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define EXPORTCHECK_ASAN 1
@@ -136,23 +141,15 @@ void checkSameText(const Input& in, const char* name, const Guarded<Size>& first
 }
 
 // Position of `text` among the NUL-terminated entries of a table, -1 if absent.
-template <std::size_t Count, std::size_t Width>
-int indexIn(const char (&table)[Count][Width], std::string_view text, std::size_t count = Count) {
+template <std::size_t Count>
+int indexIn(const text::Name (&table)[Count], std::string_view text, std::size_t count = Count) {
     for (std::size_t i = 0; i < count && i < Count; ++i) {
-        if (text == table[i]) return static_cast<int>(i);
+        if (text == table[i].gbk) return static_cast<int>(i);
     }
     return -1;
 }
 
 // --- The served domains -------------------------------------------------------
-
-bool isGregorianLeapYear(std::int64_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-std::int32_t lengthOfMonth(std::int64_t year, std::int32_t month) {
-    constexpr std::int32_t kFebruary = 2;
-    if (month == kFebruary && isGregorianLeapYear(year)) return caltables::kSolarMonthDays[month - 1] + 1;
-    return caltables::kSolarMonthDays[month - 1];
-}
 
 bool inServedRange(std::int64_t year, std::int32_t month, std::int32_t day) {
     const auto date = std::make_tuple(year, month, day);
@@ -220,15 +217,14 @@ void expectInRange(const Input& in, const char* name, std::int32_t value, std::i
 // A stem-branch name: one of the ten stems followed by one of the twelve branches.
 bool isCyclicalName(std::string_view text) {
     constexpr std::size_t kCharBytes = 2;
-    return text.size() == 2 * kCharBytes && indexIn(caltables::kHeavenlyStems, text.substr(0, kCharBytes)) >= 0 &&
-           indexIn(caltables::kEarthlyBranches, text.substr(kCharBytes)) >= 0;
+    return text.size() == 2 * kCharBytes && indexIn(sexagenary::kStems, text.substr(0, kCharBytes)) >= 0 &&
+           indexIn(sexagenary::kBranches, text.substr(kCharBytes)) >= 0;
 }
 
-// A lunar festival text is the name part of one of the lunar festival records.
+// A lunar festival text is the name of one of the lunar festivals.
 bool isLunarFestivalName(std::string_view text) {
-    constexpr std::size_t kNameOffset = 5;  // four code digits and the holiday marker
-    for (const auto& record : caltables::kLunarFestivals) {
-        if (text == record + kNameOffset) return true;
+    for (const festivals::LunarFestival& festival : festivals::kLunarFestivals) {
+        if (text == festival.name.gbk) return true;
     }
     return false;
 }
@@ -244,16 +240,16 @@ void checkEmptyCalendar(const Input& in, CalendarAnswer& answer) {
 
 void checkServedCalendar(const Input& in, CalendarAnswer& answer) {
     constexpr int kDaysPerWeek = 7;
-    const int weekday = indexIn(caltables::kNumeralChars, textOf(in, "weekdayText", answer.weekday), kDaysPerWeek);
+    const int weekday = indexIn(classic::kWeekdayNames, textOf(in, "weekdayText", answer.weekday), kDaysPerWeek);
     if (weekday < 0) fail(in, "weekdayText", "not a weekday character");
     if (!isCyclicalName(textOf(in, "yearName", answer.yearName))) fail(in, "yearName", "not a stem-branch name");
     if (!isCyclicalName(textOf(in, "monthName", answer.monthName))) fail(in, "monthName", "not a stem-branch name");
     if (!isCyclicalName(textOf(in, "dayName", answer.dayName))) fail(in, "dayName", "not a stem-branch name");
-    if (indexIn(caltables::kZodiacAnimals, textOf(in, "animalName", answer.animal)) < 0) {
+    if (indexIn(sexagenary::kAnimals, textOf(in, "animalName", answer.animal)) < 0) {
         fail(in, "animalName", "not one of the twelve animals");
     }
     const std::string_view term = textOf(in, "solarTermText", answer.solarTerm);
-    if (!term.empty() && indexIn(caltables::kSolarTermNames, term) < 0) fail(in, "solarTermText", "not a term name");
+    if (!term.empty() && indexIn(solarterms::kTermNames, term) < 0) fail(in, "solarTermText", "not a term name");
     const std::string_view lunarFestival = textOf(in, "lunarFestivalText", answer.lunarFestival);
     if (!lunarFestival.empty() && !isLunarFestivalName(lunarFestival)) {
         fail(in, "lunarFestivalText", "not a lunar festival name");
@@ -264,7 +260,7 @@ void checkServedCalendar(const Input& in, CalendarAnswer& answer) {
     // The lunar year begins in January or February, so it is the Gregorian
     // year or the one before.
     const std::int32_t lunarYear = valueOf(answer.lunarYear);
-    expectInRange(in, "lunarYear", lunarYear, caltables::kFirstLunarYear, caltables::kLastLunarYear);
+    expectInRange(in, "lunarYear", lunarYear, lunar::kOfficialFirstYear, lunar::kOfficialLastYear);
     expectInRange(in, "lunarYear", lunarYear, in.year - 1, in.year);
     const std::int32_t lunarMonth = valueOf(answer.lunarMonth);
     expectInRange(in, "lunarMonth", lunarMonth, 1, 12);
@@ -276,7 +272,7 @@ void checkServedCalendar(const Input& in, CalendarAnswer& answer) {
     const std::int32_t monthIsLeap = valueOf(answer.monthIsLeap);
     if (yearIsLeap > 1) fail(in, "yearIsLeap", "neither 0 nor 1");
     if (monthIsLeap > 1) fail(in, "monthIsLeap", "neither 0 nor 1");
-    if ((yearIsLeap == 1) != isGregorianLeapYear(in.year)) fail(in, "yearIsLeap", "wrong for the Gregorian year");
+    if ((yearIsLeap == 1) != gregorian::isLeapYear(in.year)) fail(in, "yearIsLeap", "wrong for the Gregorian year");
     // Inside a leap month of the lunar year that begins in this Gregorian
     // year, that year's leap month is the month the date lies in.
     if (monthIsLeap == 1 && lunarYear == in.year && valueOf(answer.leapMonthOfYear) != lunarMonth) {
@@ -335,8 +331,11 @@ struct HoroscopeAnswer {
 
 // The Chinese and the English name of one and the same sign.
 void checkSignPair(const Input& in, const char* which, std::string_view cn, std::string_view en) {
-    const int cnIndex = indexIn(horotables::kSignNamesCn, cn);
-    const int enIndex = indexIn(horotables::kSignNamesEn, en);
+    int cnIndex = -1, enIndex = -1;
+    for (int i = 0; i < signs::kSignCount; ++i) {
+        if (cn == signs::kSigns[i].chinese.gbk) cnIndex = i;
+        if (en == signs::kSigns[i].english) enIndex = i;
+    }
     if (cnIndex < 0 || enIndex < 0) fail(in, which, "not a sign name");
     if (cnIndex != enIndex) fail(in, which, "Chinese and English names of different signs");
 }
@@ -346,11 +345,11 @@ void checkSignPair(const Input& in, const char* which, std::string_view cn, std:
 // --- The entry points ---------------------------------------------------------
 
 std::int32_t daysInMonth(std::int32_t year, std::int32_t month) {
-    return month < 1 || month > 12 ? 0 : lengthOfMonth(year, month);
+    return month < 1 || month > 12 ? 0 : gregorian::monthLength(year, month);
 }
 
 bool isServedRealDate(std::int32_t year, std::int32_t month, std::int32_t day) {
-    return month >= 1 && month <= 12 && day >= 1 && day <= lengthOfMonth(year, month) &&
+    return month >= 1 && month <= 12 && day >= 1 && day <= gregorian::monthLength(year, month) &&
            inServedRange(year, month, day);
 }
 
@@ -360,7 +359,7 @@ bool isServedCountedDate(std::int32_t year, std::int32_t month, std::int32_t day
     std::int64_t countedYear = year;
     std::int32_t countedMonth = month;
     std::int32_t countedDay = day;
-    const std::int32_t length = lengthOfMonth(year, month);
+    const std::int32_t length = gregorian::monthLength(year, month);
     if (countedDay > length) {  // at most three days past the end: into the next month
         countedDay -= length;
         if (++countedMonth > 12) {

@@ -1,5 +1,5 @@
-// The horoscope: its string layer, its tables, the sun sign, the moon range
-// rows and QuorHoroscope at the C boundary.
+// The horoscope: its tables, the sun sign, the moon range rows and
+// QuorHoroscope at the C boundary.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,86 +7,35 @@
 #include <cstring>
 #include <vector>
 
-#include "Ansiview.h"
 #include "Calendar.h"
 #include "Gbk.h"
-#include "Horoscopetables.h"
+#include "Gregorian.h"
 #include "Report.h"
-#include "Unitcalendar.h"
-#include "Unithoroscope.h"
+#include "Signs.h"
 
 namespace {
 
-using namespace horotables;
+using signs::kSignCount;
+using signs::kSigns;
 
-TEST(AnsiView, CountsPositionsFromOne) {
-    const AnsiView text("12/22 - 1/19");
-    EXPECT_EQ(text.pos("-"), 7);
-    EXPECT_EQ(text.pos("/"), 3);
-    EXPECT_EQ(text.pos("x"), 0);
-    EXPECT_EQ(AnsiView("").pos("-"), 0);
-    EXPECT_EQ(text.subString(1, 5).text(), "12/22");
-    EXPECT_EQ(text.subString(9, 100).text(), "1/19");  // a count past the end stops there
-    EXPECT_EQ(text.subString(13, 1).text(), "");       // a start past the end
-    EXPECT_EQ(text.subString(3, 0).text(), "");
-    EXPECT_EQ(text.subString(3, -4).text(), "");
-    EXPECT_EQ(text.subString(0, 2).text(), "12");  // a start before 1 is taken as 1
-    EXPECT_EQ(AnsiView("").subString(1, 1).text(), "");
-}
-
-TEST(AnsiView, TrimsBytesBelow33AndReadsDecimals) {
-    EXPECT_EQ(AnsiView(" \t 3/21\r\n ").trim().text(), "3/21");
-    EXPECT_EQ(AnsiView("  ").trim().text(), "");
-    EXPECT_EQ(AnsiView("").trim().text(), "");
-    EXPECT_EQ(AnsiView("\xB0 x \xB0").trim().text(), "\xB0 x \xB0");  // GBK bytes are above 127
-    EXPECT_EQ(AnsiView("02").toInt(), 2);
-    EXPECT_EQ(AnsiView("29").toInt(), 29);
-    EXPECT_EQ(AnsiView("-7").toInt(), -7);
-    EXPECT_EQ(AnsiView("").toInt(), 0);
-    EXPECT_EQ(AnsiView("99999999999999").toInt() > 0, true);  // capped, never overflowing
-}
-
-TEST(HoroscopeTables, NamesAndTextsFillTheirSlots) {
+// Read back as date ranges, the signs cover the year without a gap: each
+// ends the day before the next one starts.
+TEST(SignTables, DateRangesFollowOneAnotherAcrossTheYear) {
     std::string names;
-    for (const auto& slot : kSignNamesCn) {
-        EXPECT_EQ(std::strlen(slot), 6u);
-        names += slot;
-    }
-    EXPECT_EQ(names, gbk("牡羊座金牛座双子座巨蟹座狮子座处女座天秤座天蝎座射手座魔羯座水瓶座双鱼座"));
-    EXPECT_EQ(std::strlen(kSignNamesEn[8]) + 1, sizeof kSignNamesEn[8]);  // "Sagittarius"
-    EXPECT_EQ(std::strlen(kSignDateRanges[7]) + 1, sizeof kSignDateRanges[7]);  // "10/23 - 11/21"
-    for (const auto& slot : kMoonRanges) EXPECT_EQ(std::strlen(slot) + 1, sizeof slot);
-    for (int row = 0; row < kSignCount; ++row) {
-        for (int column = 0; column < kSignCount; ++column) {
-            EXPECT_EQ(kMoonSignMatrix[row][column], (row + column) % 12 + 1) << row << ',' << column;
-        }
-    }
-}
-
-// The ranges follow one another without a gap, across the end of the year.
-TEST(HoroscopeTables, DateRangesAndMoonRangesJoinUp) {
-    const SupHoroscope horoscope(2000, 1, 1, 0, 0);
-    const SupCalendar calendar(2001, 1, 1);  // 2001: a common year, ranges never hold February 29 at an edge
+    for (const signs::Sign& sign : kSigns) names += sign.chinese.utf8;
+    EXPECT_EQ(names, "牡羊座金牛座双子座巨蟹座狮子座处女座天秤座天蝎座射手座魔羯座水瓶座双鱼座");
+    int days = 0;
     for (int s = 0; s < kSignCount; ++s) {
-        const SignDateRange range = horoscope.signDateRange(s);
-        const SignDateRange next = horoscope.signDateRange((s + 1) % kSignCount);
-        const int endLength = calendar.monthLength(2001, range.endMonth - 1);
-        const bool nextDay = range.endDay == endLength ? next.startMonth == range.endMonth % 12 + 1 && next.startDay == 1
-                                                       : next.startMonth == range.endMonth && next.startDay == range.endDay + 1;
-        EXPECT_TRUE(nextDay) << kSignDateRanges[s];
-        EXPECT_EQ((range.endMonth + 8) % 12, s) << "the sign whose range ends in a month";
+        const signs::Sign& sign = kSigns[s];
+        const signs::Sign& next = kSigns[(s + 1) % kSignCount];
+        const std::int64_t start = gregorian::daysFromCivil(2001, sign.startMonth, sign.startDay);
+        std::int64_t nextStart = gregorian::daysFromCivil(2001, next.startMonth, next.startDay);
+        if (nextStart < start) nextStart += 365;
+        days += static_cast<int>(nextStart - start);
     }
-    for (int row = 0; row < kSignCount; ++row) {
-        const MoonRange range = horoscope.moonRange(row);
-        const MoonRange next = horoscope.moonRange((row + 1) % kSignCount);
-        const std::array<int, 3> nextStart{next.startDay, next.startHour, next.startMinute};
-        const std::array<int, 3> end{range.endDay, range.endHour, range.endMinute};
-        EXPECT_EQ(nextStart, end) << kMoonRanges[row];
-    }
-    const SignDateRange capricorn = horoscope.signDateRange(9);
-    const std::array<int, 4> read{capricorn.startMonth, capricorn.startDay, capricorn.endMonth, capricorn.endDay};
-    const std::array<int, 4> expected{12, 22, 1, 19};
-    EXPECT_EQ(read, expected);
+    EXPECT_EQ(days, 365);
+    EXPECT_EQ(kSigns[9].startMonth * 100 + kSigns[9].startDay, 1222);  // Capricorn 12/22 - 1/19
+    EXPECT_EQ(kSigns[10].startMonth * 100 + kSigns[10].startDay, 120);
 }
 
 struct SunCase {
@@ -100,28 +49,16 @@ TEST(SunSign, ChangesAtEachRangesEdge) {
         {1, 20, 11}, {2, 18, 11}, {2, 19, 12}, {2, 29, 12}, {3, 1, 12},  {2, 30, 12}, {4, 31, 2},   {1, 0, 10},
         {11, 21, 8}, {11, 22, 9}, {10, 22, 7}, {10, 23, 8}, {7, 22, 4},  {7, 23, 5},  {8, 22, 5},   {8, 23, 6},
     };
-    for (const SunCase& c : cases) {
-        SupHoroscope horoscope(2001, c.month, c.day, 12, 0);
-        char cn[8], en[12];
-        horoscope.sunSign(cn, en);
-        EXPECT_EQ(horoscope.sunSignNumber(), c.signNumber) << c.month << '/' << c.day;
-        EXPECT_STREQ(en, kSignNamesEn[c.signNumber - 1]);
-        EXPECT_STREQ(cn, kSignNamesCn[c.signNumber - 1]);
-    }
+    for (const SunCase& c : cases) EXPECT_EQ(signs::sunSign(c.month, c.day), c.signNumber) << c.month << '/' << c.day;
 }
 
-TEST(SunSign, AMonthOutsideTheYearHasNoSign) {
+TEST(SunSign, AMonthOutsideTheYearHasNoSignAndNoMoonSign) {
     for (int month : {INT_MIN, -1, 0, 13, INT_MAX}) {
-        SupHoroscope horoscope(2001, month, 10, 12, 0);
-        char cn[8] = "x", en[12] = "x", moonCn[8] = "x", moonEn[12] = "x";
-        horoscope.sunSign(cn, en);
-        horoscope.moonSign(moonCn, moonEn);
-        EXPECT_EQ(horoscope.sunSignNumber(), 0);
-        EXPECT_STREQ(cn, "");
-        EXPECT_STREQ(en, "");
-        EXPECT_STREQ(moonCn, "");
-        EXPECT_STREQ(moonEn, "");
+        for (int day : {INT_MIN, 1, 31, INT_MAX}) EXPECT_EQ(signs::sunSign(month, day), signs::kNoSign) << month;
     }
+    for (int sun : {INT_MIN, 0, 13, INT_MAX}) EXPECT_EQ(signs::moonSign(sun, 3), signs::kNoSign) << sun;
+    EXPECT_EQ(signs::moonSign(12, 1), 1);
+    EXPECT_EQ(signs::moonSign(1, INT_MIN), signs::moonSign(1, INT_MIN + 12 * 100));
 }
 
 // At the minute where one row ends and the next begins, the first of the two
@@ -136,13 +73,13 @@ TEST(MoonRangeRow, TakesTheFirstRowAtEachBoundaryMinute) {
         {12, 13, 30, 4, 5},  {15, 0, 30, 5, 6},   {17, 11, 30, 6, 7}, {19, 22, 30, 7, 8},
         {22, 9, 30, 8, 9},   {24, 20, 30, 9, 10}, {27, 7, 30, 10, 11}, {29, 18, 30, 11, 0},
     };
-    const SupHoroscope horoscope(2000, 1, 1, 0, 0);
+    using signs::moonRangeRow;
     for (const Boundary& b : boundaries) {
         SCOPED_TRACE(::testing::Message() << "day " << b.lunarDay << ' ' << b.hour << ':' << b.minute);
-        EXPECT_EQ(horoscope.moonRangeRow(b.lunarDay, b.hour, b.minute - 1), b.rowBefore);
+        EXPECT_EQ(moonRangeRow(b.lunarDay, b.hour, b.minute - 1), b.rowBefore);
         // Row 0 takes day 29 from 18:30 on, so the boundary minute itself goes to it.
-        EXPECT_EQ(horoscope.moonRangeRow(b.lunarDay, b.hour, b.minute), b.rowAfter == 0 ? 0 : b.rowBefore);
-        EXPECT_EQ(horoscope.moonRangeRow(b.lunarDay, b.hour, b.minute + 1), b.rowAfter);
+        EXPECT_EQ(moonRangeRow(b.lunarDay, b.hour, b.minute), b.rowAfter == 0 ? 0 : b.rowBefore);
+        EXPECT_EQ(moonRangeRow(b.lunarDay, b.hour, b.minute + 1), b.rowAfter);
     }
 }
 
@@ -154,9 +91,9 @@ TEST(MoonRangeRow, GivesRowZeroAroundTheNewMoonAndComparesTimesAsTheyStand) {
         {30, 0, 0, 0}, {30, 23, 59, 0}, {1, 12, 0, 0},   {0, 12, 0, 0},  {31, 12, 0, 0}, {INT_MIN, 0, 0, 0},
         {INT_MAX, 0, 0, 0}, {23, 0, 0, 9}, {10, 25, 0, 4}, {10, -1, 0, 3}, {2, INT_MAX, 0, 1}, {2, INT_MIN, 0, 0},
     };
-    const SupHoroscope horoscope(2000, 1, 1, 0, 0);
+    using signs::moonRangeRow;
     for (const Case& c : cases) {
-        EXPECT_EQ(horoscope.moonRangeRow(c.lunarDay, c.hour, c.minute), c.row)
+        EXPECT_EQ(moonRangeRow(c.lunarDay, c.hour, c.minute), c.row)
             << "day " << c.lunarDay << ' ' << c.hour << ':' << c.minute;
     }
 }
@@ -217,7 +154,6 @@ TEST(QuorHoroscope, WritesExactlyTheNameAndItsNul) {
 // The moon sign is the sun sign advanced by the row that the lunar day and
 // the time of birth pick, on every served day.
 TEST(QuorHoroscopeWholeRange, MoonSignIsTheSunSignAdvancedByTheMoonRangeRow) {
-    const SupHoroscope rows(2000, 1, 1, 0, 0);
     const int times[][2] = {{0, 0}, {4, 30}, {12, 0}, {17, 31}, {23, 59}};
     forEachDate(kFirstServed, kLastServed, [&](const Date& d) {
         const int lunarDay = quorCalendar(d.year, d.month, d.day).lunarDay;
@@ -225,13 +161,13 @@ TEST(QuorHoroscopeWholeRange, MoonSignIsTheSunSignAdvancedByTheMoonRangeRow) {
             const HoroscopeReport r = quorHoroscope(d.year, d.month, d.day, time[0], time[1]);
             int sun = 0, moon = 0;
             for (int s = 0; s < kSignCount; ++s) {
-                if (r.sunEn == kSignNamesEn[s]) sun = s + 1;
-                if (r.moonEn == kSignNamesEn[s]) moon = s + 1;
+                if (r.sunEn == kSigns[s].english) sun = s + 1;
+                if (r.moonEn == kSigns[s].english) moon = s + 1;
             }
             ASSERT_TRUE(sun > 0 && moon > 0) << d;
-            ASSERT_EQ(r.sunCn, kSignNamesCn[sun - 1]) << d;
-            ASSERT_EQ(r.moonCn, kSignNamesCn[moon - 1]) << d;
-            const int row = rows.moonRangeRow(lunarDay, time[0], time[1]);
+            ASSERT_EQ(r.sunCn, kSigns[sun - 1].chinese.gbk) << d;
+            ASSERT_EQ(r.moonCn, kSigns[moon - 1].chinese.gbk) << d;
+            const int row = signs::moonRangeRow(lunarDay, time[0], time[1]);
             ASSERT_EQ(moon, (sun - 1 + row) % 12 + 1) << d << ' ' << time[0] << ':' << time[1];
         }
     });

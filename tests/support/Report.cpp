@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Calendar.h"
-#include "Civildays.h"
+#include "Gregorian.h"
 
 namespace {
 
@@ -70,9 +70,9 @@ HoroscopeReport quorHoroscope(std::int32_t year, std::int32_t month, std::int32_
 }
 
 void forEachDate(Date first, Date last, const std::function<void(const Date&)>& visit) {
-    const std::int64_t end = civil::daysFromCivil(last.year, last.month, last.day);
-    for (std::int64_t days = civil::daysFromCivil(first.year, first.month, first.day); days <= end; ++days) {
-        const civil::Date date = civil::civilFromDays(days);
+    const std::int64_t end = gregorian::daysFromCivil(last.year, last.month, last.day);
+    for (std::int64_t days = gregorian::daysFromCivil(first.year, first.month, first.day); days <= end; ++days) {
+        const gregorian::Date date = gregorian::civilFromDays(days);
         visit(Date{static_cast<std::int32_t>(date.year), date.month, date.day});
     }
 }

@@ -1,0 +1,93 @@
+#include "Dayreport.h"
+
+#include "Calendar.h"
+#include "Gregorian.h"
+#include "Solarterms.h"
+
+namespace classic {
+
+namespace {
+
+constexpr std::int64_t kFirstServedDay = gregorian::daysFromCivil(QUOR_FIRST_YEAR, QUOR_FIRST_MONTH, QUOR_FIRST_DAY);
+constexpr std::int64_t kLastServedDay = gregorian::daysFromCivil(QUOR_LAST_YEAR, QUOR_LAST_MONTH, QUOR_LAST_DAY);
+static_assert(kFirstServedDay == lunar::kOfficialYears.firstDay() &&
+              kLastServedDay <= lunar::kOfficialYears.lastDay());
+
+// Cycle numbers. Gregorian year 1864 was 甲子. Months count from the one that
+// began with 大雪 1898 (甲子): the month of Gregorian year y that begins with
+// its term in Gregorian month m is number 12 y + m - 22788, 22788 being
+// 12 x 1899. 1900-01-31 was day 甲辰, number 40.
+constexpr std::int64_t kYearCycleOffset = 1864;
+constexpr std::int64_t kMonthCycleOffset = 12 * 1899;
+constexpr std::int64_t kDayCycleOfFirstServedDay = 40;
+
+// The two terms of a Gregorian month, by the day of the month they fall on.
+struct MonthTerms {
+    std::int32_t first, firstDay, secondDay;
+};
+
+MonthTerms monthTerms(std::int32_t year, std::int32_t month) {
+    const std::int32_t first = 2 * month - 2;
+    return {first, solarterms::meanTermDay(year, first), solarterms::meanTermDay(year, first + 1)};
+}
+
+std::int32_t termOfDay(const MonthTerms& terms, std::int32_t day) {
+    if (day == terms.firstDay) return terms.first;
+    if (day == terms.secondDay) return terms.first + 1;
+    return kNoSolarTerm;
+}
+
+// The lunar festival of a date. A leap month's days answer to the festivals
+// of the month whose number they carry. 除夕 is the last day of month 12, or
+// of a leap twelfth month where the year has one.
+const festivals::LunarFestival* lunarFestivalOf(const lunar::LunarDate& date) {
+    const lunar::YearWord word = lunar::officialYearWord(date.year);
+    const bool inLastMonth = date.month == 12 && (lunar::leapMonth(word) != 12 || date.isLeapMonth);
+    const std::int32_t lastMonthDays = date.isLeapMonth ? lunar::leapMonthDays(word) : lunar::monthDays(word, 12);
+    if (inLastMonth && date.day == lastMonthDays) return festivals::lunarFestival(1, festivals::kNewYearsEve);
+    return festivals::lunarFestival(date.month, date.day);
+}
+
+}  // namespace
+
+bool isServedCountedDate(std::int32_t year, std::int32_t month, std::int32_t day) {
+    if (month < 1 || month > 12 || day < 1 || day > 31) return false;
+    const std::int64_t days = gregorian::daysFromCivil(year, month, day);
+    return days >= kFirstServedDay && days <= kLastServedDay;
+}
+
+bool isServedDate(std::int32_t year, std::int32_t month, std::int32_t day) {
+    return gregorian::isRealDate(year, month, day) && isServedCountedDate(year, month, day);
+}
+
+std::optional<lunar::LunarDate> lunarDateOfCountedDate(std::int32_t year, std::int32_t month, std::int32_t day) {
+    if (!isServedCountedDate(year, month, day)) return std::nullopt;
+    return lunar::toLunar(lunar::kOfficialYears, gregorian::daysFromCivil(year, month, day));
+}
+
+std::optional<DayReport> dayReport(std::int32_t year, std::int32_t month, std::int32_t day) {
+    if (!isServedDate(year, month, day)) return std::nullopt;
+    const std::int64_t days = gregorian::daysFromCivil(year, month, day);
+    const std::optional<lunar::LunarDate> date = lunar::toLunar(lunar::kOfficialYears, days);
+    if (!date) return std::nullopt;  // not reached: the served range lies inside the table
+
+    const MonthTerms terms = monthTerms(year, month);
+    static_assert(solarterms::kStartOfSpring == 2, "立春 is the first term of February");
+    const bool beforeSpring = month < 2 || (month == 2 && day < terms.firstDay);
+
+    DayReport report{};
+    report.weekday = gregorian::weekdayOfDays(days);
+    report.lunar = *date;
+    report.yearCycle = year - kYearCycleOffset - (beforeSpring ? 1 : 0);
+    report.monthCycle = 12 * std::int64_t{year} + month - kMonthCycleOffset - (day < terms.firstDay ? 1 : 0);
+    report.dayCycle = days - kFirstServedDay + kDayCycleOfFirstServedDay;
+    report.solarTerm = termOfDay(terms, day);
+    report.festivals = festivals::gregorianFestivals(year, month, day);
+    report.lunarFestival = lunarFestivalOf(*date);
+    report.gregorianLeapYear = gregorian::isLeapYear(year);
+    report.leapMonthOfYear = lunar::leapMonth(lunar::officialYearWord(year));
+    report.lunarMonthLength = lunar::monthDays(lunar::officialYearWord(date->year), date->month);
+    return report;
+}
+
+}  // namespace classic

@@ -1,0 +1,75 @@
+// The sexagenary cycle (干支): sixty names, each a heavenly stem and an
+// earthly branch advancing together, that count years, months and days; and
+// the animals of the years.
+#ifndef CALENDAR_SEXAGENARY_H
+#define CALENDAR_SEXAGENARY_H
+
+#include <cstdint>
+
+#include "Gregorian.h"
+#include "Text.h"
+
+namespace sexagenary {
+
+// The ten heavenly stems (天干), 甲 first.
+inline constexpr text::Name kStems[10] = {
+    {"\xBC\xD7", "甲"},
+    {"\xD2\xD2", "乙"},
+    {"\xB1\xFB", "丙"},
+    {"\xB6\xA1", "丁"},
+    {"\xCE\xEC", "戊"},
+    {"\xBC\xBA", "己"},
+    {"\xB8\xFD", "庚"},
+    {"\xD0\xC1", "辛"},
+    {"\xC8\xC9", "壬"},
+    {"\xB9\xEF", "癸"},
+};
+
+// The twelve earthly branches (地支), 子 first.
+inline constexpr text::Name kBranches[12] = {
+    {"\xD7\xD3", "子"},
+    {"\xB3\xF3", "丑"},
+    {"\xD2\xFA", "寅"},
+    {"\xC3\xAE", "卯"},
+    {"\xB3\xBD", "辰"},
+    {"\xCB\xC8", "巳"},
+    {"\xCE\xE7", "午"},
+    {"\xCE\xB4", "未"},
+    {"\xC9\xEA", "申"},
+    {"\xD3\xCF", "酉"},
+    {"\xD0\xE7", "戌"},
+    {"\xBA\xA5", "亥"},
+};
+
+// The animals of the years, in branch order: a lunar year's animal is at (year - 4) mod 12.
+inline constexpr text::Name kAnimals[12] = {
+    {"\xCA\xF3", "鼠"},
+    {"\xC5\xA3", "牛"},
+    {"\xBB\xA2", "虎"},
+    {"\xCD\xC3", "兔"},
+    {"\xC1\xFA", "龙"},
+    {"\xC9\xDF", "蛇"},
+    {"\xC2\xED", "马"},
+    {"\xD1\xF2", "羊"},
+    {"\xBA\xEF", "猴"},
+    {"\xBC\xA6", "鸡"},
+    {"\xB9\xB7", "狗"},
+    {"\xD6\xED", "猪"},
+};
+
+// Cycle number n names stem n mod 10 and branch n mod 12; number 0 is 甲子.
+struct CyclicalName {
+    const text::Name& stem;
+    const text::Name& branch;
+};
+
+constexpr CyclicalName cyclicalName(std::int64_t n) {
+    return {kStems[gregorian::floorMod(n, 10)], kBranches[gregorian::floorMod(n, 12)]};
+}
+
+// The animal of a lunar year; 1900 was a year of the rat.
+constexpr const text::Name& animalOf(std::int64_t lunarYear) { return kAnimals[gregorian::floorMod(lunarYear - 4, 12)]; }
+
+}  // namespace sexagenary
+
+#endif  // CALENDAR_SEXAGENARY_H

@@ -1,0 +1,101 @@
+// Neither export allocates: over the whole served range, and at several times
+// of day for the horoscope, no call reaches operator new or malloc. The
+// library's objects are linked with malloc, calloc and realloc wrapped, so a
+// call of any of them from the engine is counted too.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "Calendar.h"
+#include "Report.h"
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+
+void countOne() {
+    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace
+
+extern "C" {
+void* __real_malloc(std::size_t size);
+void* __real_calloc(std::size_t count, std::size_t size);
+void* __real_realloc(void* memory, std::size_t size);
+void* __wrap_malloc(std::size_t size) {
+    countOne();
+    return __real_malloc(size);
+}
+void* __wrap_calloc(std::size_t count, std::size_t size) {
+    countOne();
+    return __real_calloc(count, size);
+}
+void* __wrap_realloc(void* memory, std::size_t size) {
+    countOne();
+    return __real_realloc(memory, size);
+}
+}
+
+// GCC 12 takes the free() inside these replacements for a mismatch with the
+// new-expressions of other translation units; it is the pairing the
+// replacements themselves define.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    countOne();
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { operator delete(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { operator delete(memory); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+TEST(Exports, NeverAllocate) {
+    std::vector<Date> dates;
+    forEachDate(kFirstServed, kLastServed, [&](const Date& d) { dates.push_back(d); });
+    dates.push_back({2050, 12, 32});  // and a few inputs outside the served range
+    dates.push_back({0, 0, 0});
+    dates.push_back({INT32_MIN, INT32_MAX, INT32_MIN});
+
+    char weekday[QUOR_WEEKDAY_TEXT_SIZE], yearName[QUOR_CYCLICAL_NAME_SIZE], monthName[QUOR_CYCLICAL_NAME_SIZE],
+        dayName[QUOR_CYCLICAL_NAME_SIZE], animal[QUOR_ANIMAL_NAME_SIZE], lunarFestival[QUOR_LUNAR_FESTIVAL_SIZE],
+        festival[QUOR_FESTIVAL_TEXT_SIZE], term[QUOR_SOLAR_TERM_SIZE], sunCn[QUOR_SIGN_CN_SIZE],
+        sunEn[QUOR_SIGN_EN_SIZE], moonCn[QUOR_SIGN_CN_SIZE], moonEn[QUOR_SIGN_EN_SIZE];
+    std::int32_t lunarYear, lunarMonth, lunarDay, leapMonthOfYear, lunarMonthLength;
+    unsigned char yearIsLeap, monthIsLeap;
+
+    allocations = 0;
+    counting = true;
+    for (const Date& d : dates) {
+        QuorCalendar(d.year, d.month, d.day, weekday, &lunarYear, &lunarMonth, &lunarDay, yearName, monthName, dayName,
+                     animal, lunarFestival, festival, term, &yearIsLeap, &monthIsLeap, &leapMonthOfYear,
+                     &lunarMonthLength);
+        for (const int hour : {0, 17, 23}) {
+            QuorHoroscope(d.year, d.month, d.day, hour, 30, sunCn, sunEn, moonCn, moonEn);
+        }
+    }
+    counting = false;
+    EXPECT_EQ(allocations.load(), 0);
+}
+
+// The counter itself works: an allocation while counting is seen.
+TEST(Exports, AllocationCounterSeesAnAllocation) {
+    allocations = 0;
+    counting = true;
+    void* volatile memory = std::malloc(16);
+    std::make_unique<std::vector<int>>(4);
+    counting = false;
+    std::free(memory);
+    EXPECT_GE(allocations.load(), 1);
+}
+
+}  // namespace
