@@ -5,20 +5,9 @@
 #include <tuple>
 
 #include "Calendar.h"
+#include "Gregorian.h"
 
 namespace {
-
-// A broken-down time at noon of the date, its weekday and day of year filled
-// in; timegm(3) carries a day past the month's end into the next month.
-std::tm normalisedNoon(Date date) {
-    std::tm time{};
-    time.tm_year = date.year - 1900;
-    time.tm_mon = date.month - 1;
-    time.tm_mday = date.day;
-    time.tm_hour = 12;
-    timegm(&time);
-    return time;
-}
 
 auto ordered(Date date) { return std::make_tuple(date.year, date.month, date.day); }
 
@@ -31,16 +20,11 @@ std::tm localNow() {
 
 }  // namespace
 
-int daysInMonth(YearMonth month) {
-    const Date dayBeforeNextMonth{month.year, month.month + 1, 0};
-    return normalisedNoon(dayBeforeNextMonth).tm_mday;
-}
+int daysInMonth(YearMonth month) { return gregorian::monthLength(month.year, month.month); }
 
-bool isRealDate(Date date) {
-    return date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= daysInMonth({date.year, date.month});
-}
+bool isRealDate(Date date) { return gregorian::isRealDate(date.year, date.month, date.day); }
 
-int weekdayOf(Date date) { return normalisedNoon(date).tm_wday; }
+int weekdayOf(Date date) { return gregorian::weekdayOf(date.year, date.month, date.day); }
 
 Date firstServedDate() { return {QUOR_FIRST_YEAR, QUOR_FIRST_MONTH, QUOR_FIRST_DAY}; }
 Date lastServedDate() { return {QUOR_LAST_YEAR, QUOR_LAST_MONTH, QUOR_LAST_DAY}; }
