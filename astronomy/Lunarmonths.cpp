@@ -14,7 +14,9 @@ constexpr std::int64_t kBeijingOffsetSeconds = 8 * 3600;
 // The index of the month (new moon) whose first day is the last on or before `day`.
 std::size_t monthHolding(const std::vector<std::int64_t>& newMoons, std::int64_t day) {
     const auto after = std::upper_bound(newMoons.begin(), newMoons.end(), day);
-    if (after == newMoons.begin() || after == newMoons.end()) throw std::runtime_error("new moons do not cover a solstice");
+    if (after == newMoons.begin() || after == newMoons.end()) {
+        throw std::runtime_error("new moons do not cover a solstice");
+    }
     return static_cast<std::size_t>(after - newMoons.begin()) - 1;
 }
 
@@ -29,7 +31,9 @@ void numberYearOfSolstices(const SkyDays& days, std::int64_t solstice, std::int6
     const std::size_t first = monthHolding(days.newMoons, solstice);
     const std::size_t end = monthHolding(days.newMoons, nextSolstice);
     const std::size_t count = end - first;
-    if (count != 12 && count != 13) throw std::runtime_error("a year of solstices with " + std::to_string(count) + " months");
+    if (count != 12 && count != 13) {
+        throw std::runtime_error("a year of solstices with " + std::to_string(count) + " months");
+    }
     bool leapFound = count == 12;
     std::int32_t number = 11;
     for (std::size_t i = first; i < end; ++i) {
@@ -78,10 +82,14 @@ std::vector<LunarYear> lunarYears(const std::vector<Month>& months, std::int32_t
                 lunarYear.months |= 0x10000u >> m->number;
             }
         }
-        if (static_cast<std::int64_t>(years.size()) != year - firstYear) throw std::runtime_error("a Gregorian year without New Year");
+        if (static_cast<std::int64_t>(years.size()) != year - firstYear) {
+            throw std::runtime_error("a Gregorian year without New Year");
+        }
         years.push_back(lunarYear);
     }
-    if (static_cast<std::int64_t>(years.size()) != std::int64_t{lastYear} - firstYear + 1) throw std::runtime_error("months do not cover the lunar years asked for");
+    if (static_cast<std::int64_t>(years.size()) != std::int64_t{lastYear} - firstYear + 1) {
+        throw std::runtime_error("months do not cover the lunar years asked for");
+    }
     return years;
 }
 

@@ -27,6 +27,12 @@ struct Month {
     std::int32_t days;
 };
 
+// The UTC seconds (since 1970) of a Beijing-time (UTC+8) clock reading.
+inline constexpr std::int64_t beijingClock(std::int64_t year, std::int32_t month, std::int32_t day, std::int32_t hour,
+                                                  std::int32_t minute, std::int32_t second) {
+    return civil::daysFromCivil(year, month, day) * civil::kSecondsPerDay + (hour - 8) * 3600 + minute * 60 + second;
+}
+
 inline std::int32_t monthDays(std::uint32_t months, std::int32_t number, bool leap) {
     if (leap) return (months & 0x10000) != 0 ? 30 : 29;
     return (months & (0x10000u >> number)) != 0 ? 30 : 29;

@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "Civildays.h"
 #include "Deltat.h"
 #include "Longitudes.h"
-#include "truecalendar/Generatedtables.h"
+#include "Lunaryears.h"
 
 namespace {
 
@@ -55,17 +54,14 @@ TEST(DeltaT, HasNoJumpWhereOnePolynomialHandsOverToTheNext) {
 TEST(GeneratedTerms, FallOnTheirTrueBeijingDay) {
     struct Term {
         std::int32_t year, n;
-        std::int64_t beijingSeconds;  // the published instant, to the minute, Beijing time
+        std::int64_t publishedMinute;  // the published instant, Beijing time, to the minute
     };
-    const auto beijing = [](std::int64_t y, std::int32_t m, std::int32_t d, std::int32_t h, std::int32_t min) {
-        return civil::daysFromCivil(y, m, d) * civil::kSecondsPerDay + h * 3600 + min * 60;
-    };
-    for (const Term t : {Term{2009, 2, beijing(2009, 2, 4, 0, 49)}, Term{2023, 11, beijing(2023, 6, 21, 22, 57)}}) {
-        const std::int64_t utc = civil::daysFromCivil(t.year, 1, 1) * civil::kSecondsPerDay +
-                                 truecal::generated::kTermSeconds[t.year - truecal::generated::kFirstTermYear][t.n];
-        const std::int64_t beijingTime = utc + 8 * 3600;
-        EXPECT_GE(beijingTime, t.beijingSeconds) << t.year << " term " << t.n;
-        EXPECT_LT(beijingTime, t.beijingSeconds + 60) << t.year << " term " << t.n;
+    for (const Term t : {Term{2009, 2, lunaryears::beijingClock(2009, 2, 4, 0, 49, 0)},
+                         Term{2023, 11, lunaryears::beijingClock(2023, 6, 21, 22, 57, 0)}}) {
+        const std::int64_t instant = civil::daysFromCivil(t.year, 1, 1) * civil::kSecondsPerDay +
+                                     truecal::generated::kTermSeconds[t.year - truecal::generated::kFirstTermYear][t.n];
+        EXPECT_GE(instant, t.publishedMinute) << t.year << " term " << t.n;
+        EXPECT_LT(instant, t.publishedMinute + 60) << t.year << " term " << t.n;
     }
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Events.h"
+#include "Lunarmonths.h"
 #include "Lunaryears.h"
 
 namespace {
@@ -32,20 +33,11 @@ struct LunarDay {
     }
 };
 
-constexpr std::int64_t beijingClock(std::int64_t year, std::int32_t month, std::int32_t day, std::int32_t hour,
-                                    std::int32_t minute, std::int32_t second) {
-    return civil::daysFromCivil(year, month, day) * civil::kSecondsPerDay + (hour - 8) * 3600 + minute * 60 + second;
-}
-
-std::int64_t beijingDayOf(std::int64_t utcSeconds) {
-    return (utcSeconds + 8 * 3600 - civil::floorMod(utcSeconds + 8 * 3600, 86400)) / 86400;
-}
-
 // New moons so close to Beijing midnight that ΔT, extrapolated this far
 // ahead, decides their day: here the month begins on the day before
 // lunar-javascript's, so each of its days is numbered one on.
 constexpr double kKnownNewMoons[] = {
-    beijingClock(2057, 9, 28, 23, 59, 58) + 0.6,  // month 9 of 2057, 1.4 s before midnight
+    lunaryears::beijingClock(2057, 9, 28, 23, 59, 58) + 0.6,  // month 9 of 2057, 1.4 s before midnight
 };
 
 std::vector<std::string> fixtureLines(const std::string& name) {
@@ -104,7 +96,7 @@ TEST(LunarJavascript, EveryDayHasTheSameLunarDateApartFromTheMonthsOfKnownNewMoo
     }
     std::vector<std::int64_t> expected;  // the days of the months those new moons begin
     for (const double newMoon : kKnownNewMoons) {
-        const std::int64_t firstDay = beijingDayOf(static_cast<std::int64_t>(std::floor(newMoon)));
+        const std::int64_t firstDay = lunarmonths::beijingDay(static_cast<std::int64_t>(std::floor(newMoon)));
         ASSERT_EQ(ours.at(firstDay).day, 1);
         for (std::int64_t day = firstDay; day == firstDay || ours.at(day).day != 1; ++day) expected.push_back(day);
     }
@@ -115,7 +107,7 @@ TEST(LunarJavascript, TheKnownNewMoonsFallWithinAMinuteOfBeijingMidnight) {
     for (const double listed : kKnownNewMoons) {
         const double instant = astronomy::newMoonNear(listed);
         EXPECT_NEAR(instant, listed, 0.5);
-        const double nextMidnight = static_cast<double>(beijingDayOf(static_cast<std::int64_t>(std::floor(instant))) + 1) *
+        const double nextMidnight = static_cast<double>(lunarmonths::beijingDay(static_cast<std::int64_t>(std::floor(instant))) + 1) *
                                         86400 - 8 * 3600;
         EXPECT_LT(nextMidnight - instant, 60.0);
     }
@@ -140,7 +132,7 @@ TEST(LunarJavascript, TermsAgreeWithinAMinuteAndFallOnTheSameBeijingDay) {
             const std::int64_t difference = ours > theirs ? ours - theirs : theirs - ours;
             largest = std::max(largest, difference);
             EXPECT_LE(difference, 60) << year << " term " << n;
-            EXPECT_EQ(beijingDayOf(yearStart + ours), beijingDayOf(yearStart + theirs)) << year << " term " << n;
+            EXPECT_EQ(lunarmonths::beijingDay(yearStart + ours), lunarmonths::beijingDay(yearStart + theirs)) << year << " term " << n;
         }
     }
     std::cout << "largest term difference from lunar-javascript: " << largest << " s\n";

@@ -9,17 +9,12 @@
 #include <vector>
 
 #include "Events.h"
+#include "Lunarmonths.h"
 #include "Lunaryears.h"
 
 namespace {
 
 using lunaryears::Year;
-
-// The UTC seconds of a Beijing-time (UTC+8) clock reading.
-constexpr std::int64_t beijingClock(std::int64_t year, std::int32_t month, std::int32_t day, std::int32_t hour,
-                                    std::int32_t minute, std::int32_t second) {
-    return civil::daysFromCivil(year, month, day) * civil::kSecondsPerDay + (hour - 8) * 3600 + minute * 60 + second;
-}
 
 struct NearMidnightNewMoon {
     std::int32_t lunarYear;
@@ -30,15 +25,11 @@ struct NearMidnightNewMoon {
 // but before midnight in Beijing's local mean time (UTC+7:46): the official
 // month begins a day before the one computed here. 1915 and 1916 share one.
 constexpr NearMidnightNewMoon kKnownDifferences[] = {
-    {1914, beijingClock(1914, 11, 18, 0, 1, 50)},
-    {1915, beijingClock(1916, 2, 4, 0, 5, 14)},
-    {1916, beijingClock(1916, 2, 4, 0, 5, 14)},
-    {1920, beijingClock(1920, 11, 11, 0, 4, 49)},
+    {1914, lunaryears::beijingClock(1914, 11, 18, 0, 1, 50)},
+    {1915, lunaryears::beijingClock(1916, 2, 4, 0, 5, 14)},
+    {1916, lunaryears::beijingClock(1916, 2, 4, 0, 5, 14)},
+    {1920, lunaryears::beijingClock(1920, 11, 11, 0, 4, 49)},
 };
-
-std::int64_t beijingDayOf(std::int64_t utcSeconds) {
-    return (utcSeconds + 8 * 3600 - civil::floorMod(utcSeconds + 8 * 3600, 86400)) / 86400;
-}
 
 // The first days of a year's months and the first day of the year after.
 std::vector<std::int64_t> monthBoundaries(const Year& year) {
@@ -68,7 +59,7 @@ TEST(OfficialMonths, TheKnownYearsDifferOnlyWhereANewMoonFollowsBeijingMidnight)
         EXPECT_NEAR(astronomy::newMoonNear(static_cast<double>(known.utcSeconds)), static_cast<double>(known.utcSeconds), 1.0);
         EXPECT_LT(civil::floorMod(known.utcSeconds + 8 * 3600, 86400), 6 * 60);
 
-        const std::int64_t newMoonDay = beijingDayOf(known.utcSeconds);
+        const std::int64_t newMoonDay = lunarmonths::beijingDay(known.utcSeconds);
         const Year& officialYear = official[static_cast<std::size_t>(known.lunarYear - 1900)];
         const std::vector<std::int64_t> officialDays = monthBoundaries(officialYear);
         const std::vector<std::int64_t> computedDays = monthBoundaries(lunaryears::generatedYear(known.lunarYear));
