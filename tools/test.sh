@@ -9,7 +9,7 @@ set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
 
-packages=(build-essential cmake libgtest-dev googletest python3 pkg-config)
+packages=(build-essential cmake libgtest-dev googletest python3 pkg-config liberfa-dev)
 source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
 install_missing "${packages[@]}" || exit 1
 
