@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "Civildays.h"
+#include "Gregorian.h"
 #include "Deltat.h"
 #include "Longitudes.h"
 
@@ -76,7 +76,7 @@ double newMoon(std::int64_t lunation) {
 
 double solarTerm(std::int32_t year, std::int32_t n) {
     // 小寒 falls on January 5 to 7; each term follows the last by 14.7 to 15.7 days.
-    const double januaryFifth = static_cast<double>(civil::daysFromCivil(year, 1, 5)) * kSecondsPerDay;
+    const double januaryFifth = static_cast<double>(gregorian::daysFromCivil(year, 1, 5)) * kSecondsPerDay;
     const double guess = januaryFifth + n * (kTropicalYearDays / 24) * kSecondsPerDay;
     return sunReachesLongitude(std::fmod(285.0 + 15.0 * n, 360.0), guess);
 }

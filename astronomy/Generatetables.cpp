@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "Civildays.h"
+#include "Gregorian.h"
 #include "Events.h"
 #include "Lunarmonths.h"
 
@@ -30,7 +30,7 @@ struct Sky {
     std::vector<std::int64_t> newMoonSeconds;
 };
 
-std::int64_t yearStartSeconds(std::int32_t year) { return civil::daysFromCivil(year, 1, 1) * civil::kSecondsPerDay; }
+std::int64_t yearStartSeconds(std::int32_t year) { return gregorian::daysFromCivil(year, 1, 1) * gregorian::kSecondsPerDay; }
 
 // Every term from a year before the tables to a year after them, and every new
 // moon from the month of the first solstice to a month past the last.
@@ -41,7 +41,7 @@ Sky observeSky() {
         for (std::int32_t n = 0; n < kTermsPerYear; ++n) terms.push_back(astronomy::roundedSeconds(astronomy::solarTerm(year, n)));
         sky.termSeconds.push_back(terms);
     }
-    const double lunationSeconds = astronomy::kSynodicMonthDays * civil::kSecondsPerDay;
+    const double lunationSeconds = astronomy::kSynodicMonthDays * gregorian::kSecondsPerDay;
     const double first = astronomy::newMoon(0);
     const auto lunationBefore = [&](std::int64_t seconds) {
         return static_cast<std::int64_t>((static_cast<double>(seconds) - first) / lunationSeconds);
@@ -112,13 +112,13 @@ std::string headerText(const Sky& sky, const std::vector<lunarmonths::LunarYear>
            "#include <cstdint>\n\n"
            "namespace truecal::generated {\n\n";
     out << "inline constexpr std::int32_t kFirstLunarYear = " << kFirstYear << ", kLastLunarYear = " << kLastYear << ";\n"
-        << "// months: the word layout of the official lunar table (calendar/Calendartables.h kLunarInfo):\n"
+        << "// months: the word layout of the official lunar table (lunar::YearWord, calendar/Lunartable.h):\n"
            "//   bits 15..4: months 1..12, set = 30 days; bits 3..0: the leap month (0 none); bit 16: leap month has 30 days.\n"
-           "// newYearDay: the day count (days since 1970-01-01, as civil::daysFromCivil) of the Beijing-time date of 正月初一.\n"
+           "// newYearDay: the day count (days since 1970-01-01, as gregorian::daysFromCivil in calendar/Gregorian.h) of the Beijing-time date of 正月初一.\n"
            "struct LunarYear {\n    std::uint32_t months;\n    std::int32_t newYearDay;\n};\n"
            "inline constexpr LunarYear kLunarYears[kLastLunarYear - kFirstLunarYear + 1] = {\n";
     for (std::size_t i = 0; i < years.size(); ++i) {
-        const civil::Date date = civil::civilFromDays(years[i].newYearDay);
+        const gregorian::Date date = gregorian::civilFromDays(years[i].newYearDay);
         out << "    {0x" << std::hex << std::setw(5) << std::setfill('0') << years[i].months << std::dec << std::setfill(' ')
             << ", " << years[i].newYearDay << "},  // " << kFirstYear + static_cast<std::int32_t>(i) << ": "
             << date.year << '-' << std::setw(2) << std::setfill('0') << date.month << '-' << std::setw(2) << date.day

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Civildays.h"
+#include "Gregorian.h"
 
 namespace lunarmonths {
 namespace {
@@ -52,7 +52,7 @@ void numberYearOfSolstices(const SkyDays& days, std::int64_t solstice, std::int6
 
 std::int64_t beijingDay(std::int64_t utcSeconds) {
     const std::int64_t local = utcSeconds + kBeijingOffsetSeconds;
-    return local / civil::kSecondsPerDay - (local % civil::kSecondsPerDay < 0 ? 1 : 0);
+    return local / gregorian::kSecondsPerDay - (local % gregorian::kSecondsPerDay < 0 ? 1 : 0);
 }
 
 std::vector<Month> numberedMonths(const SkyDays& days) {
@@ -68,7 +68,7 @@ std::vector<LunarYear> lunarYears(const std::vector<Month>& months, std::int32_t
     const auto isNewYear = [](const Month& m) { return m.number == 1 && !m.leap; };
     auto month = std::find_if(months.begin(), months.end(), isNewYear);
     for (; month != months.end(); month = std::find_if(month + 1, months.end(), isNewYear)) {
-        const std::int64_t year = civil::civilFromDays(month->firstDay).year;
+        const std::int64_t year = gregorian::civilFromDays(month->firstDay).year;
         if (year < firstYear) continue;
         if (year > lastYear) break;
         LunarYear lunarYear{0, month->firstDay};

@@ -9,9 +9,9 @@
 namespace truecal::generated {
 
 inline constexpr std::int32_t kFirstLunarYear = 1900, kLastLunarYear = 2300;
-// months: the word layout of the official lunar table (calendar/Calendartables.h kLunarInfo):
+// months: the word layout of the official lunar table (lunar::YearWord, calendar/Lunartable.h):
 //   bits 15..4: months 1..12, set = 30 days; bits 3..0: the leap month (0 none); bit 16: leap month has 30 days.
-// newYearDay: the day count (days since 1970-01-01, as civil::daysFromCivil) of the Beijing-time date of 正月初一.
+// newYearDay: the day count (days since 1970-01-01, as gregorian::daysFromCivil in calendar/Gregorian.h) of the Beijing-time date of 正月初一.
 struct LunarYear {
     std::uint32_t months;
     std::int32_t newYearDay;

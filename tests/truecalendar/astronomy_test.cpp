@@ -58,7 +58,7 @@ TEST(GeneratedTerms, FallOnTheirTrueBeijingDay) {
     };
     for (const Term t : {Term{2009, 2, lunaryears::beijingClock(2009, 2, 4, 0, 49, 0)},
                          Term{2023, 11, lunaryears::beijingClock(2023, 6, 21, 22, 57, 0)}}) {
-        const std::int64_t instant = civil::daysFromCivil(t.year, 1, 1) * civil::kSecondsPerDay +
+        const std::int64_t instant = gregorian::daysFromCivil(t.year, 1, 1) * gregorian::kSecondsPerDay +
                                      truecal::generated::kTermSeconds[t.year - truecal::generated::kFirstTermYear][t.n];
         EXPECT_GE(instant, t.publishedMinute) << t.year << " term " << t.n;
         EXPECT_LT(instant, t.publishedMinute + 60) << t.year << " term " << t.n;

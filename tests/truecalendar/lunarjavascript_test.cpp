@@ -63,7 +63,7 @@ std::map<std::int64_t, LunarDay> lunarJavascriptDays() {
         char dash = 0;
         row >> y >> dash >> m >> dash >> d >> year >> month >> leap >> length;
         if (!row) throw std::runtime_error("unreadable fixture row: " + line);
-        addMonthDays(days, civil::daysFromCivil(y, m, d), year, month, leap != 0, length);
+        addMonthDays(days, gregorian::daysFromCivil(y, m, d), year, month, leap != 0, length);
     }
     return days;
 }
@@ -83,8 +83,8 @@ std::map<std::int64_t, LunarDay> trueCalendarDays() {
 TEST(LunarJavascript, EveryDayHasTheSameLunarDateApartFromTheMonthsOfKnownNewMoons) {
     const auto theirs = lunarJavascriptDays();
     const auto ours = trueCalendarDays();
-    const std::int64_t first = civil::daysFromCivil(1900, 1, 31);
-    const std::int64_t last = civil::daysFromCivil(2300, 12, 31);
+    const std::int64_t first = gregorian::daysFromCivil(1900, 1, 31);
+    const std::int64_t last = gregorian::daysFromCivil(2300, 12, 31);
     ASSERT_EQ(theirs.begin()->first, first);
 
     std::vector<std::int64_t> differing;
@@ -124,7 +124,7 @@ TEST(LunarJavascript, TermsAgreeWithinAMinuteAndFallOnTheSameBeijingDay) {
         std::int32_t year = 0;
         row >> year;
         ASSERT_TRUE(year >= kFirstTermYear && year <= kLastTermYear) << line;
-        const std::int64_t yearStart = civil::daysFromCivil(year, 1, 1) * civil::kSecondsPerDay;
+        const std::int64_t yearStart = gregorian::daysFromCivil(year, 1, 1) * gregorian::kSecondsPerDay;
         for (std::int32_t n = 0; n < 24; ++n) {
             std::int64_t theirs = 0;
             ASSERT_TRUE(row >> theirs) << line;

@@ -35,7 +35,7 @@ constexpr NearMidnightNewMoon kKnownDifferences[] = {
 std::vector<std::int64_t> monthBoundaries(const Year& year) {
     std::vector<std::int64_t> days;
     for (const lunaryears::Month& month : lunaryears::monthsOf(year)) days.push_back(month.firstDay);
-    days.push_back(year.newYearDay + lunaryears::yearDays(year));
+    days.push_back(year.newYearDay + lunar::yearDays(year.months));
     return days;
 }
 
@@ -57,7 +57,7 @@ TEST(OfficialMonths, TheKnownYearsDifferOnlyWhereANewMoonFollowsBeijingMidnight)
     for (const auto& known : kKnownDifferences) {
         SCOPED_TRACE(known.lunarYear);
         EXPECT_NEAR(astronomy::newMoonNear(static_cast<double>(known.utcSeconds)), static_cast<double>(known.utcSeconds), 1.0);
-        EXPECT_LT(civil::floorMod(known.utcSeconds + 8 * 3600, 86400), 6 * 60);
+        EXPECT_LT(gregorian::floorMod(known.utcSeconds + 8 * 3600, 86400), 6 * 60);
 
         const std::int64_t newMoonDay = lunarmonths::beijingDay(known.utcSeconds);
         const Year& officialYear = official[static_cast<std::size_t>(known.lunarYear - 1900)];
@@ -78,8 +78,8 @@ TEST(OfficialMonths, TheKnownYearsDifferOnlyWhereANewMoonFollowsBeijingMidnight)
 TEST(OfficialMonths, AstronomyTakesOverTheDayAfterTheOfficialTableEnds) {
     const Year last = lunaryears::officialYears().back();
     ASSERT_EQ(last.year, 2050);
-    const std::int64_t dayAfter = last.newYearDay + lunaryears::yearDays(last);
-    EXPECT_EQ(dayAfter, civil::daysFromCivil(2051, 2, 11));
+    const std::int64_t dayAfter = last.newYearDay + lunar::yearDays(last.months);
+    EXPECT_EQ(dayAfter, gregorian::daysFromCivil(2051, 2, 11));
     EXPECT_EQ(lunaryears::generatedYear(2051).newYearDay, dayAfter);
 }
 
