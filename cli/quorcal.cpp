@@ -1,8 +1,6 @@
 // quorcal: the Chinese perpetual calendar and the Western horoscope of the
 // Calendar library, for a person at a terminal or for a script (--json).
 // It asks the library only through the public C interface of Calendar.h.
-#include <unistd.h>
-
 #include <clocale>
 #include <cstdio>
 #include <exception>
@@ -10,6 +8,7 @@
 
 #include "Arguments.h"
 #include "Jsonviews.h"
+#include "Terminal.h"
 #include "Textviews.h"
 
 #ifndef QUORCAL_VERSION
@@ -114,7 +113,7 @@ std::string render(const Request& request) {
     const TextCodec codec(request.encoding);
     GridStyle style;
     style.mondayFirst = request.mondayFirst;
-    if (isatty(STDOUT_FILENO)) style.highlighted = today();
+    if (wantsHighlight(request.color)) style.highlighted = today();
     const Date date = request.date;
     switch (request.command) {
         case Command::Help:
@@ -129,7 +128,7 @@ std::string render(const Request& request) {
             return request.json ? monthJson({date.year, date.month}) + "\n"
                                 : monthView(codec, {date.year, date.month}, style);
         case Command::Year:
-            return request.json ? yearJson(date.year) + "\n" : yearView(codec, date.year, style);
+            return request.json ? yearJson(date.year) + "\n" : yearView(codec, date.year, style, yearLayout(outputColumns(), request.monthsPerRow));
         case Command::Horoscope: {
             const HoroscopeFacts facts = horoscopeOf(date, request.hour, request.minute);
             return request.json ? horoscopeJson(date, request.hour, request.minute, facts) + "\n"
