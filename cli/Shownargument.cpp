@@ -28,7 +28,9 @@ std::string shownCharacter(std::string_view argument, std::size_t pos, std::size
     const std::size_t length = std::mbrtowc(&character, argument.data() + pos, argument.size() - pos, &state);
     if (length == 0 || length > argument.size() - pos) return hexEscape("\\x%02x", lead);
     bytes = length;
-    if (!std::iswprint(static_cast<std::wint_t>(character))) {
+    // Characters that take no column, such as the bidirectional overrides,
+    // could hide or reorder the message around them.
+    if (!std::iswprint(static_cast<std::wint_t>(character)) || wcwidth(character) <= 0) {
         return hexEscape("\\u%04x", static_cast<unsigned>(character));
     }
     return std::string(argument.substr(pos, length));

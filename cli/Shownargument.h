@@ -7,9 +7,10 @@
 #include <string_view>
 
 // The argument in single quotes, safe to print: printable UTF-8 characters
-// as they are; a newline, tab or other control character, an invalid byte
-// and the backslash escaped (\n, \t, \x1b, \xff, \\, \u202e); past
-// kShownCharacters characters cut, with … and the length in bytes.
+// as they are; a newline, tab or other control character, an invalid byte,
+// a character of no width and the backslash escaped (\n, \t, \x1b, \xff,
+// \u202e, \\); past kShownCharacters characters cut, with … and the
+// length in bytes.
 std::string shownArgument(std::string_view argument);
 
 constexpr int kShownCharacters = 80;
