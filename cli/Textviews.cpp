@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr int kLabelColumns = 10;  // the widest label, 农历节日, and two blanks
+constexpr int kLabelColumns = 10;      // the widest label, 农历节日, and two blanks
 constexpr int kCellColumns = 8;        // four Chinese characters
 constexpr int kNarrowCellColumns = 7;  // three, and room for the ellipsis of a longer text
 constexpr int kCellGap = 1;
-constexpr int kMonthGap = 4;  // between the grids of a year's months
+constexpr int kMonthGap = 4;           // between the grids of a year's months
 // Months a row of the year holds when the width decides: rows stay whole.
 constexpr int kWholeRowMonths[] = {12, 6, 4, 3, 2, 1};
 const char* const kReverseVideo = "\x1b[7m";
