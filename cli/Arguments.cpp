@@ -180,6 +180,7 @@ struct OptionRule {
     const char* shortName;  // or nullptr
     const char* valueText;  // the values, as the option list shows them
     Value value;
+    const char* bareValue;  // OptionalAfterEquals: the value of the option alone
     Forms forms;
     bool withJson;        // applies to the JSON form too, not only to text
     const char* purpose;  // what it is for, to say why it does not apply
@@ -194,7 +195,7 @@ Encoding encodingNamed(const std::string& name) {
 
 ColorChoice colorNamed(const std::string& name) {
     if (name == "auto") return ColorChoice::Auto;
-    if (name == "always" || name.empty()) return ColorChoice::Always;
+    if (name == "always") return ColorChoice::Always;
     if (name == "never") return ColorChoice::Never;
     throw UsageError("unknown colour choice " + shownArgument(name) + ": --color=auto, --color=always or --color=never");
 }
@@ -211,23 +212,26 @@ int monthsPerRowNamed(const std::string& text) {
                      std::to_string(kMostMonthsPerRow));
 }
 
+// name, short name, values, how the value is given, value when bare, forms,
+// with --json, purpose, effect
 const OptionRule kOptions[] = {
-    {"--json", nullptr, nullptr, Value::None, kReports, true, "it writes the report as JSON",
+    {"--json", nullptr, nullptr, Value::None, nullptr, kReports, true, "it writes the report as JSON",
      [](Request& request, const std::string&) { request.json = true; }},
-    {"--encoding", nullptr, "utf-8|gbk", Value::Required, kReports, false,
+    {"--encoding", nullptr, "utf-8|gbk", Value::Required, nullptr, kReports, false,
      "it sets the encoding of the text form (JSON is always UTF-8)",
      [](Request& request, const std::string& value) { request.encoding = encodingNamed(value); }},
-    {"--monday", nullptr, nullptr, Value::None, kGrids, false, "it starts the weeks of month and year grids on Monday",
+    {"--monday", nullptr, nullptr, Value::None, nullptr, kGrids, false,
+     "it starts the weeks of month and year grids on Monday",
      [](Request& request, const std::string&) { request.mondayFirst = true; }},
-    {"--columns", nullptr, "N", Value::Required, formsOf(Command::Year), false,
+    {"--columns", nullptr, "N", Value::Required, nullptr, formsOf(Command::Year), false,
      "it sets how many months of a year's grids stand side by side",
      [](Request& request, const std::string& value) { request.monthsPerRow = monthsPerRowNamed(value); }},
-    {"--color", nullptr, "auto|always|never", Value::OptionalAfterEquals, kGrids, false,
+    {"--color", nullptr, "auto|always|never", Value::OptionalAfterEquals, "always", kGrids, false,
      "it turns the highlight of today in month and year grids on or off",
      [](Request& request, const std::string& value) { request.color = colorNamed(value); }},
-    {"--help", "-h", nullptr, Value::None, formsOf(Command::Help), false, "it shows the help",
+    {"--help", "-h", nullptr, Value::None, nullptr, formsOf(Command::Help), false, "it shows the help",
      [](Request& request, const std::string&) { request.command = Command::Help; }},
-    {"--version", "-V", nullptr, Value::None, formsOf(Command::Version), false, "it shows the version",
+    {"--version", "-V", nullptr, Value::None, nullptr, formsOf(Command::Version), false, "it shows the version",
      [](Request& request, const std::string&) { request.command = Command::Version; }},
 };
 
@@ -274,6 +278,8 @@ GivenOption readOption(const std::vector<std::string>& arguments, std::size_t& i
                 throw UsageError(std::string(rule.name) + " needs a value: " + rule.name + " " + rule.valueText);
             }
             value = arguments[++i];
+        } else if (rule.value == Value::OptionalAfterEquals) {
+            value = rule.bareValue;
         }
         rule.apply(request, value);
         return {&rule, equals == std::string::npos && rule.value == Value::Required ? name + " " + value : argument};

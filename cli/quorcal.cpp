@@ -24,10 +24,10 @@ std::string helpText() {
     quorcal - Chinese perpetual calendar and Western horoscope
 
 SYNOPSIS
-    quorcal [--json] [--encoding utf-8|gbk] YYYY-MM-DD
-    quorcal [--json] [--encoding utf-8|gbk] [--monday] [--color[=WHEN]] [YYYY-MM]
-    quorcal [--json] [--encoding utf-8|gbk] [--monday] [--color[=WHEN]] [--columns N] YYYY
-    quorcal [--json] [--encoding utf-8|gbk] horoscope YYYY-MM-DD HH:MM
+    quorcal [--json] [--encoding E] YYYY-MM-DD
+    quorcal [--json] [--encoding E] [--monday] [--color[=WHEN]] [YYYY-MM]
+    quorcal [--json] [--encoding E] [--monday] [--color[=WHEN]] [--columns N] YYYY
+    quorcal [--json] [--encoding E] horoscope YYYY-MM-DD HH:MM
     quorcal --help | --version
 
 DESCRIPTION
@@ -94,7 +94,7 @@ OPTIONS
         lunarDateText, lunarYearName and festivals (the festival names as
         an array).
 
-    --encoding utf-8|gbk
+    --encoding E, E one of utf-8 and gbk
         The encoding of the text form; utf-8 by default. With gbk the
         library's own GBK bytes are written unchanged, and quorcal's words
         are converted to GBK. JSON is always UTF-8.
