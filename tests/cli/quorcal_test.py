@@ -427,6 +427,7 @@ class BadInput(unittest.TestCase):
         (["--color=always", "2006-10-06"], ["--color=always", "does not apply to a day"]),
         (["--color=always", "--json", "2006-10"], ["--color=always", "--json"]),
         (["--color=sometimes", "2006"], ["sometimes", "auto", "always", "never"]),
+        (["--color=", "2006"], ["''", "auto", "always", "never"]),
         (["--json=yes", "2006"], ["--json takes no value"]),
         (["--help", "extra"], ["--help", "stands alone"]),
         (["--json", "--help"], ["--help", "stands alone"]),
