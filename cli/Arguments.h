@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Dates.h"
+#include "Terminal.h"
 #include "Textcodec.h"
 
 // Bad input: the message names what was wrong and what is accepted.
@@ -26,6 +27,8 @@ struct Request {
     bool json = false;
     bool mondayFirst = false;
     Encoding encoding = Encoding::Utf8;
+    ColorChoice color = ColorChoice::Auto;
+    int monthsPerRow = 0;  // Year text: 0 for as many as the output's width holds
 };
 
 // Reads the arguments after the program name. Throws UsageError.

@@ -1,5 +1,6 @@
 #include "Textcodec.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <cwchar>
@@ -28,7 +29,8 @@ std::string Iconv::convert(std::string_view text) const {
     return result;
 }
 
-TextCodec::TextCodec(Encoding output) : output_(output), gbkToUtf8_("UTF-8", "GBK"), utf8ToGbk_("GBK", "UTF-8") {}
+TextCodec::TextCodec(Encoding output)
+    : output_(output), gbkToUtf8_("UTF-8", "GBK"), utf8ToGbk_("GBK", "UTF-8"), ellipsis_(fromProgram("…")) {}
 
 std::string TextCodec::fromLibrary(std::string_view gbk) const {
     return output_ == Encoding::Gbk ? std::string(gbk) : gbkToUtf8_.convert(gbk);
@@ -64,17 +66,21 @@ int TextCodec::width(std::string_view text) const {
     return columns;
 }
 
-std::string TextCodec::fit(std::string_view text, int columns) const {
-    std::string result;
-    int used = 0;
-    for (std::size_t pos = 0; pos < text.size();) {
+std::string_view TextCodec::head(std::string_view text, int columns) const {
+    std::size_t pos = 0;
+    for (int used = 0; pos < text.size();) {
         const Glyph glyph = glyphAt(text, pos);
         if (used + glyph.columns > columns) break;
-        result.append(text.substr(pos, glyph.bytes));
         used += glyph.columns;
         pos += glyph.bytes;
     }
-    return result.append(static_cast<std::size_t>(columns - used), ' ');
+    return text.substr(0, pos);
+}
+
+std::string TextCodec::fit(std::string_view text, int columns) const {
+    std::string result(text);
+    if (width(text) > columns) result = std::string(head(text, columns - width(ellipsis_))) + ellipsis_;
+    return result.append(static_cast<std::size_t>(std::max(columns - width(result), 0)), ' ');
 }
 
 std::string TextCodec::centre(std::string_view text, int columns) const {

@@ -40,8 +40,9 @@ public:
 
     // Display columns of a text in the output encoding.
     int width(std::string_view text) const;
-    // The text cut at a character boundary to at most `columns` columns and
-    // padded with blanks to exactly that many.
+    // The text padded with blanks to exactly `columns` columns; a text too
+    // wide is cut at a character boundary and ends in an ellipsis (…) to
+    // show that it was cut.
     std::string fit(std::string_view text, int columns) const;
     // The text led by the blanks that centre it in `columns` columns.
     std::string centre(std::string_view text, int columns) const;
@@ -53,10 +54,13 @@ private:
         int columns;
     };
     Glyph glyphAt(std::string_view text, std::size_t pos) const;
+    // The longest start of the text of at most `columns` columns.
+    std::string_view head(std::string_view text, int columns) const;
 
     Encoding output_;
     Iconv gbkToUtf8_;
     Iconv utf8ToGbk_;
+    std::string ellipsis_;  // … in the output encoding
 };
 
 #endif  // CLI_TEXTCODEC_H

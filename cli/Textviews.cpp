@@ -1,14 +1,18 @@
 #include "Textviews.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-constexpr int kLabelColumns = 10;  // the widest label, 农历节日, and two blanks
-constexpr int kCellColumns = 8;    // four Chinese characters
+constexpr int kLabelColumns = 10;      // the widest label, 农历节日, and two blanks
+constexpr int kCellColumns = 8;        // four Chinese characters
+constexpr int kNarrowCellColumns = 7;  // three, and room for the ellipsis of a longer text
 constexpr int kCellGap = 1;
-constexpr int kGridColumns = 7 * kCellColumns + 6 * kCellGap;
+constexpr int kMonthGap = 4;           // between the grids of a year's months
+// Months a row of the year holds when the width decides: rows stay whole.
+constexpr int kWholeRowMonths[] = {12, 6, 4, 3, 2, 1};
 const char* const kReverseVideo = "\x1b[7m";
 const char* const kNormalVideo = "\x1b[0m";
 
@@ -45,31 +49,95 @@ std::string lunarYearsText(const TextCodec& codec, const std::vector<DayFacts>& 
     return text;
 }
 
+int gridColumns(int cellColumns) { return 7 * cellColumns + 6 * kCellGap; }
+
+int rowColumns(YearLayout layout) {
+    return layout.monthsPerRow * gridColumns(layout.cellColumns) + (layout.monthsPerRow - 1) * kMonthGap;
+}
+
 struct Cell {
     std::string number;  // the Gregorian day, right-aligned in two columns
     std::string text;    // cellText, or blank for a day the calendar does not serve
     bool highlighted = false;
 };
 
-std::string cellLine(const TextCodec& codec, const std::vector<Cell>& week, std::string Cell::*part) {
+// One line of a week: seven cells, each exactly cellColumns wide, so that
+// grids can stand side by side (the highlight's codes take no columns).
+std::string cellLine(const TextCodec& codec, std::vector<Cell> week, std::string Cell::*part, int cellColumns) {
+    week.resize(7);
     std::string line;
     for (std::size_t i = 0; i < week.size(); ++i) {
         if (i > 0) line.append(kCellGap, ' ');
-        const std::string content = codec.fit(week[i].*part, kCellColumns);
+        const std::string content = codec.fit(week[i].*part, cellColumns);
         line += week[i].highlighted ? kReverseVideo + content + kNormalVideo : content;
     }
-    return withoutTrailingBlanks(line) + "\n";
+    return line;
 }
 
-std::string weekdayHeader(const TextCodec& codec, bool mondayFirst) {
+std::string weekdayHeader(const TextCodec& codec, bool mondayFirst, int cellColumns) {
     std::vector<Cell> labels;
     for (int column = 0; column < 7; ++column) {
         labels.push_back({codec.fromProgram(weekdayLabel((column + (mondayFirst ? 1 : 0)) % 7)), "", false});
     }
-    return cellLine(codec, labels, &Cell::number);
+    return cellLine(codec, labels, &Cell::number, cellColumns);
 }
 
 std::string twoColumnNumber(int day) { return (day < 10 ? " " : "") + std::to_string(day); }
+
+bool isHighlighted(const GridStyle& style, YearMonth month, int day) {
+    return style.highlighted && style.highlighted->year == month.year && style.highlighted->month == month.month &&
+           style.highlighted->day == day;
+}
+
+// The lines of a month's grid, each exactly gridColumns(cellColumns) wide:
+// the title, the weekday labels, and two lines a week.
+std::vector<std::string> gridLines(const TextCodec& codec, YearMonth month, const GridStyle& style, int cellColumns) {
+    const std::vector<DayFacts> served = servedDaysOf(month);
+    const std::string title = codec.fromProgram(std::to_string(month.year) + "年" + std::to_string(month.month) +
+                                                "月  ") +
+                              lunarYearsText(codec, served);
+    const int columns = gridColumns(cellColumns);
+    std::vector<std::string> lines{codec.fit(codec.centre(title, columns), columns),
+                                   weekdayHeader(codec, style.mondayFirst, cellColumns)};
+
+    const int weekStart = style.mondayFirst ? 1 : 0;
+    std::vector<Cell> week(static_cast<std::size_t>((weekdayOf({month.year, month.month, 1}) - weekStart + 7) % 7));
+    auto nextServed = served.begin();
+    for (int day = 1; day <= daysInMonth(month); ++day) {
+        Cell cell{twoColumnNumber(day), "", isHighlighted(style, month, day)};
+        if (nextServed != served.end() && nextServed->date.day == day) cell.text = cellText(codec, *nextServed++);
+        week.push_back(cell);
+        if (week.size() == 7 || day == daysInMonth(month)) {
+            lines.push_back(cellLine(codec, week, &Cell::number, cellColumns));
+            lines.push_back(cellLine(codec, week, &Cell::text, cellColumns));
+            week.clear();
+        }
+    }
+    return lines;
+}
+
+// Months first .. last of the year side by side, shorter grids continued by
+// blank lines.
+std::string monthsSideBySide(const TextCodec& codec, int year, int first, int last, const GridStyle& style,
+                             int cellColumns) {
+    std::vector<std::vector<std::string>> grids;
+    std::size_t height = 0;
+    for (int month = first; month <= last; ++month) {
+        grids.push_back(gridLines(codec, {year, month}, style, cellColumns));
+        height = std::max(height, grids.back().size());
+    }
+    const std::string blankLine(static_cast<std::size_t>(gridColumns(cellColumns)), ' ');
+    std::string view;
+    for (std::size_t row = 0; row < height; ++row) {
+        std::string line;
+        for (std::size_t grid = 0; grid < grids.size(); ++grid) {
+            if (grid > 0) line.append(kMonthGap, ' ');
+            line += row < grids[grid].size() ? grids[grid][row] : blankLine;
+        }
+        view += withoutTrailingBlanks(line) + "\n";
+    }
+    return view;
+}
 
 }  // namespace
 
@@ -97,36 +165,31 @@ std::string dayView(const TextCodec& codec, const DayFacts& facts) {
 }
 
 std::string monthView(const TextCodec& codec, YearMonth month, const GridStyle& style) {
-    const std::vector<DayFacts> served = servedDaysOf(month);
-    const std::string title = codec.fromProgram(std::to_string(month.year) + "年" + std::to_string(month.month) +
-                                                "月  ") +
-                              lunarYearsText(codec, served);
-    std::string view = codec.centre(title, kGridColumns) + "\n" + weekdayHeader(codec, style.mondayFirst);
-
-    const int weekStart = style.mondayFirst ? 1 : 0;
-    std::vector<Cell> week(static_cast<std::size_t>((weekdayOf({month.year, month.month, 1}) - weekStart + 7) % 7));
-    auto nextServed = served.begin();
-    for (int day = 1; day <= daysInMonth(month); ++day) {
-        Cell cell{twoColumnNumber(day), "", false};
-        if (nextServed != served.end() && nextServed->date.day == day) {
-            cell.text = cellText(codec, *nextServed++);
-        }
-        cell.highlighted = style.highlighted && style.highlighted->year == month.year &&
-                           style.highlighted->month == month.month && style.highlighted->day == day;
-        week.push_back(cell);
-        if (week.size() == 7 || day == daysInMonth(month)) {
-            view += cellLine(codec, week, &Cell::number) + cellLine(codec, week, &Cell::text);
-            week.clear();
-        }
-    }
-    return view;
+    return monthsSideBySide(codec, month.year, month.month, month.month, style, kCellColumns);
 }
 
-std::string yearView(const TextCodec& codec, int year, const GridStyle& style) {
+YearLayout yearLayout(std::optional<int> outputColumns, int monthsPerRow) {
+    if (monthsPerRow > 0) {
+        const YearLayout wide{monthsPerRow, kCellColumns};
+        const bool wideFits = !outputColumns || rowColumns(wide) <= *outputColumns;
+        return wideFits ? wide : YearLayout{monthsPerRow, kNarrowCellColumns};
+    }
+    if (outputColumns) {
+        for (const int months : kWholeRowMonths) {
+            for (const int cellColumns : {kCellColumns, kNarrowCellColumns}) {
+                if (rowColumns({months, cellColumns}) <= *outputColumns) return {months, cellColumns};
+            }
+        }
+    }
+    return {1, kCellColumns};
+}
+
+std::string yearView(const TextCodec& codec, int year, const GridStyle& style, YearLayout layout) {
     std::string view;
-    for (int month = 1; month <= 12; ++month) {
-        if (month > 1) view += "\n";
-        view += monthView(codec, {year, month}, style);
+    for (int first = 1; first <= 12; first += layout.monthsPerRow) {
+        if (first > 1) view += "\n";
+        view += monthsSideBySide(codec, year, first, std::min(first + layout.monthsPerRow - 1, 12), style,
+                                 layout.cellColumns);
     }
     return view;
 }

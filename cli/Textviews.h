@@ -16,7 +16,18 @@ struct GridStyle {
 
 std::string dayView(const TextCodec& codec, const DayFacts& facts);
 std::string monthView(const TextCodec& codec, YearMonth month, const GridStyle& style);
-std::string yearView(const TextCodec& codec, int year, const GridStyle& style);
+
+// How a year's month grids stand: so many side by side, their cells so wide.
+struct YearLayout {
+    int monthsPerRow = 1;
+    int cellColumns = 8;
+};
+// The layout for an output so many columns wide (none for a file or pipe),
+// with monthsPerRow months a row, or, for 0, the most that fit in whole rows
+// (12, 6, 4, 3, 2 or 1). Cells are 8 columns wide, 7 when that lets the
+// months fit.
+YearLayout yearLayout(std::optional<int> outputColumns, int monthsPerRow);
+std::string yearView(const TextCodec& codec, int year, const GridStyle& style, YearLayout layout);
 std::string horoscopeView(const TextCodec& codec, Date birthDate, int hour, int minute, const HoroscopeFacts& facts);
 
 // The grid shows one short text under each day, the first of these that the

@@ -1,8 +1,6 @@
 // quorcal: the Chinese perpetual calendar and the Western horoscope of the
 // Calendar library, for a person at a terminal or for a script (--json).
 // It asks the library only through the public C interface of Calendar.h.
-#include <unistd.h>
-
 #include <clocale>
 #include <cstdio>
 #include <exception>
@@ -10,6 +8,7 @@
 
 #include "Arguments.h"
 #include "Jsonviews.h"
+#include "Terminal.h"
 #include "Textviews.h"
 
 #ifndef QUORCAL_VERSION
@@ -25,8 +24,10 @@ std::string helpText() {
     quorcal - Chinese perpetual calendar and Western horoscope
 
 SYNOPSIS
-    quorcal [--json] [--encoding utf-8|gbk] [--monday] [YYYY-MM-DD | YYYY-MM | YYYY]
-    quorcal [--json] [--encoding utf-8|gbk] horoscope YYYY-MM-DD HH:MM
+    quorcal [--json] [--encoding E] YYYY-MM-DD
+    quorcal [--json] [--encoding E] [--monday] [--color[=WHEN]] [YYYY-MM]
+    quorcal [--json] [--encoding E] [--monday] [--color[=WHEN]] [--columns N] YYYY
+    quorcal [--json] [--encoding E] horoscope YYYY-MM-DD HH:MM
     quorcal --help | --version
 
 DESCRIPTION
@@ -52,13 +53,20 @@ DESCRIPTION
             3. the lunar month's name, on the first day of a lunar month
             4. the first Gregorian festival of the day
             5. the lunar day (初二, 十五 ...)
-        A text is cut to 8 columns (four Chinese characters). The title names
-        the lunar year, or both lunar years when one begins in the month.
-        Today is shown in reverse video when standard output is a terminal.
-        The current month is read from the system clock in local time.
+        A cell is 8 columns wide (four Chinese characters); a longer text
+        is cut and ends in … to show it. The title names the lunar year, or
+        both lunar years when one begins in the month. Today is shown in
+        reverse video on a terminal (see --color). The current month is read
+        from the system clock in local time.
 
     quorcal YYYY
-        The twelve month grids of the year.
+        The twelve month grids of the year, side by side as many as the
+        width holds in whole rows (12, 6, 4, 3, 2 or 1 a row), with cells
+        of 7 columns when that lets one more month stand in a row: three
+        on a terminal 180 columns wide, two on 128, one on 80. The width
+        is COLUMNS when set, else the terminal's; written to a file or a
+        pipe, the year is one month a row. --columns N sets the months a
+        row.
 
     quorcal horoscope YYYY-MM-DD HH:MM
         The sun sign and the moon sign of a birth date and time (24-hour
@@ -67,8 +75,11 @@ DESCRIPTION
     The calendar serves the dates from )" +
            first + " to " + last + R"(. A date
     outside that range, a date that does not exist (2006-02-30), a time
-    such as 25:00, an unknown option or a malformed argument is reported in
-    one line on standard error, with exit status 2.
+    such as 25:00 or -1:00, an unknown option, an option that does not
+    apply to the form asked for (--monday with a day) or a malformed
+    argument is reported in one line on standard error, with exit status
+    2. The line shows at most 80 characters of the argument, with control
+    characters and bytes that are not UTF-8 escaped (\n, \x1b, \xff).
 
 OPTIONS
     --json
@@ -83,19 +94,37 @@ OPTIONS
         lunarDateText, lunarYearName and festivals (the festival names as
         an array).
 
-    --encoding utf-8|gbk
+    --encoding E, E one of utf-8 and gbk
         The encoding of the text form; utf-8 by default. With gbk the
         library's own GBK bytes are written unchanged, and quorcal's words
         are converted to GBK. JSON is always UTF-8.
 
     --monday
-        Start the weeks of a month grid on Monday.
+        Start the weeks of month and year grids on Monday.
+
+    --columns N
+        Set N months of a year side by side (1 to 12), whatever the width.
+
+    --color[=auto|always|never]
+        Whether today is shown in reverse video in month and year grids.
+        auto, the default, shows it only when standard output is a terminal,
+        TERM is set and not dumb, and NO_COLOR is unset or empty; always
+        (also --color alone) and never override those.
 
     -h, --help
         Show this text.
 
     -V, --version
         Show the version.
+
+    An option given with a form it does not apply to is refused: --json
+    and --encoding apply to every report, --monday and --color to month
+    and year grids, --columns to a year; none but --json to JSON.
+
+ENVIRONMENT
+    COLUMNS     the width the year is laid out in
+    NO_COLOR    when set and not empty, no reverse video (unless --color)
+    TERM        dumb, or unset: no reverse video (unless --color)
 
 EXIT STATUS
     0   the report was written
@@ -105,6 +134,7 @@ EXIT STATUS
 EXAMPLES
     quorcal 2006-10-06
     quorcal --monday 2006-08
+    quorcal --columns 3 2024
     quorcal --json 2006-01-28 | python3 -m json.tool
     quorcal horoscope 1990-06-15 14:20
 )";
@@ -114,7 +144,7 @@ std::string render(const Request& request) {
     const TextCodec codec(request.encoding);
     GridStyle style;
     style.mondayFirst = request.mondayFirst;
-    if (isatty(STDOUT_FILENO)) style.highlighted = today();
+    if (wantsHighlight(request.color)) style.highlighted = today();
     const Date date = request.date;
     switch (request.command) {
         case Command::Help:
@@ -129,7 +159,7 @@ std::string render(const Request& request) {
             return request.json ? monthJson({date.year, date.month}) + "\n"
                                 : monthView(codec, {date.year, date.month}, style);
         case Command::Year:
-            return request.json ? yearJson(date.year) + "\n" : yearView(codec, date.year, style);
+            return request.json ? yearJson(date.year) + "\n" : yearView(codec, date.year, style, yearLayout(outputColumns(), request.monthsPerRow));
         case Command::Horoscope: {
             const HoroscopeFacts facts = horoscopeOf(date, request.hour, request.minute);
             return request.json ? horoscopeJson(date, request.hour, request.minute, facts) + "\n"

@@ -4,12 +4,16 @@
     python3 quorcal_test.py QUORCAL MANPAGE VERSION [unittest arguments]
 """
 import datetime
+import fcntl
 import json
 import os
-import pty
 import re
+import shutil
+import struct
 import subprocess
 import sys
+import termios
+import unicodedata
 import unittest
 
 QUORCAL = MANPAGE = VERSION = None
@@ -18,8 +22,68 @@ FIRST_DATE = datetime.date(1900, 1, 31)
 LAST_DATE = datetime.date(2050, 12, 31)
 
 
-def run(*arguments):
-    return subprocess.run([QUORCAL, *arguments], capture_output=True, timeout=120)
+def environment(**variables):
+    """The test's environment without the variables that steer quorcal's
+    output, then the given ones."""
+    env = {name: value for name, value in os.environ.items() if name not in ("COLUMNS", "NO_COLOR", "TERM")}
+    env.update(variables)
+    return env
+
+
+def run(*arguments, **variables):
+    return subprocess.run([QUORCAL, *arguments], capture_output=True, timeout=120, env=environment(**variables))
+
+
+def run_on_terminal(*arguments, columns=80, **variables):
+    """quorcal's standard output on a pseudo-terminal so many columns wide."""
+    controller, terminal = os.openpty()
+    fcntl.ioctl(terminal, termios.TIOCSWINSZ, struct.pack("HHHH", 50, columns, 0, 0))
+    process = subprocess.Popen([QUORCAL, *arguments], stdout=terminal, stderr=subprocess.PIPE,
+                               env=environment(**variables))
+    os.close(terminal)
+    output = b""
+    while True:
+        try:
+            chunk = os.read(controller, 65536)
+        except OSError:  # the terminal closed
+            break
+        if not chunk:
+            break
+        output += chunk
+    os.close(controller)
+    process.wait(timeout=120)
+    return output.decode().replace("\r\n", "\n")
+
+
+def width(character):
+    # Display columns as wcwidth(3) counts them under C.UTF-8: ambiguous
+    # characters such as … and · take one column.
+    return 2 if unicodedata.east_asian_width(character) in "WF" else 1
+
+
+def cells(line, cell_columns, start=0, count=7):
+    """The stripped texts of `count` cells of cell_columns and a blank each,
+    from display column `start`; a character across two cells fails."""
+    placed = []  # one entry a column: the character starting there, or None
+    for character in line:
+        placed += [character] + [None] * (width(character) - 1)
+    placed += [" "] * (start + count * (cell_columns + 1))
+    found = []
+    for first in range(start, start + count * (cell_columns + 1), cell_columns + 1):
+        if placed[first] is None or placed[first + cell_columns] != " ":
+            raise AssertionError(f"a character crosses a cell's edge at column {first}: {line!r}")
+        found.append("".join(c for c in placed[first:first + cell_columns + 1] if c).strip())
+    return found
+
+
+def grid_cells(lines, cell_columns, start=0):
+    """The (day, text) cells of the month grid whose lines are given, from
+    display column start."""
+    days = []
+    for numbers, texts in zip(lines[2::2], lines[3::2]):
+        days += [pair for pair in zip(cells(numbers, cell_columns, start), cells(texts, cell_columns, start))
+                 if pair[0] or pair[1]]
+    return days
 
 
 def expected(name):
@@ -62,27 +126,21 @@ class TextForms(unittest.TestCase):
         self.assertEqual(run("2006").stdout, b"\n".join(months))
 
     def test_grid_cells_keep_their_columns(self):
-        # Every cell is 8 columns and a blank, a Chinese character counting
-        # two; no character straddles two cells, and each day has its text.
-        def width(character):
-            return 1 if ord(character) < 0x1100 else 2
-
-        def cells(line):
-            found, cell, used = [], "", 0
-            for character in line:
-                cell, used = cell + character, used + width(character)
-                self.assertLessEqual(used, 9, line)
-                if used == 9:
-                    self.assertTrue(cell.endswith(" "), line)
-                    found, cell, used = found + [cell.strip()], "", 0
-            return found + ([cell.strip()] if cell else [])
-
+        # Every cell is 8 columns and a blank, a Chinese character two, and
+        # in GBK every character as wide as its bytes; no character straddles
+        # two cells, every day has its text, and a cut text ends in ….
         for month in ["2006-09", "2006-12", "1901-10"]:
-            lines = run(month).stdout.decode().splitlines()
-            self.assertEqual(len(cells(lines[1])), 7)
-            for numbers, texts in zip(lines[2::2], lines[3::2]):
-                day_cells, text_cells = cells(numbers), cells(texts)
-                self.assertEqual([bool(c) for c in day_cells], [bool(c) for c in text_cells], (numbers, texts))
+            for encoding in ["utf-8", "gbk"]:
+                with self.subTest(month=month, encoding=encoding):
+                    lines = run("--encoding", encoding, month).stdout.decode(encoding).splitlines()
+                    if encoding == "gbk":
+                        lines = [line.encode("gbk").decode("latin-1") for line in lines]  # a byte a column
+                    self.assertEqual(len(cells(lines[1], 8)), 7)
+                    days = grid_cells(lines, 8)
+                    self.assertTrue(all(day and text for day, text in days), days)
+                    self.assertEqual([int(day) for day, _ in days], list(range(1, len(days) + 1)))
+        cut = [text for _, text in grid_cells(run("2006-10").stdout.decode().splitlines(), 8) if "…" in text]
+        self.assertEqual(cut[:3], ["国庆节…", "国庆节…", "世界动…"])
 
     def test_current_month_without_argument(self):
         for _ in range(2):  # once more if the month turned between the calls
@@ -94,39 +152,123 @@ class TextForms(unittest.TestCase):
         self.assertEqual(bare.stdout, explicit.stdout)
         self.assertNotIn(b"\x1b", bare.stdout)
 
-    def test_today_in_reverse_video_on_a_terminal(self):
-        pid, fd = pty.fork()
-        if pid == 0:
-            os.execv(QUORCAL, [QUORCAL])
-        output = b""
-        while True:
-            try:
-                chunk = os.read(fd, 65536)
-            except OSError:
-                break
-            if not chunk:
-                break
-            output += chunk
-        os.waitpid(pid, 0)
-        text = output.decode().replace("\r\n", "\n")
-        highlighted = re.findall(r"\x1b\[7m(.*?)\x1b\[0m", text)
-        self.assertEqual(len(highlighted), 2, text)  # the day and the text under it
-        self.assertEqual(int(highlighted[0]), datetime.date.today().day)
-        plain = re.sub(r"\x1b\[[0-9]*m", "", text)
-        self.assertEqual([line.rstrip() for line in plain.splitlines()],
-                         run().stdout.decode().splitlines())
+
+class YearLayout(unittest.TestCase):
+    GRID = {8: 62, 7: 55}  # display columns of a month grid by cell width
+    GAP = 4  # between two months
+
+    # the output's width (COLUMNS, or --columns N), months a row, cell width
+    CASES = [
+        ({}, 1, 8),  # a pipe and no width: one month a row
+        ({"COLUMNS": "61"}, 1, 7),
+        ({"COLUMNS": "80"}, 1, 8),
+        ({"COLUMNS": "128"}, 2, 8),
+        ({"COLUMNS": "172"}, 2, 8),
+        ({"COLUMNS": "173"}, 3, 7),
+        ({"COLUMNS": "180"}, 3, 7),
+        ({"COLUMNS": "194"}, 3, 8),
+        ({"COLUMNS": "240"}, 4, 7),
+        ({"COLUMNS": "1000"}, 12, 8),
+        ({"--columns": "4"}, 4, 8),
+        ({"--columns": "5", "COLUMNS": "300"}, 5, 7),
+    ]
+
+    def year(self, variables, year="2024"):
+        variables = dict(variables)
+        options = ["--columns", variables.pop("--columns")] if "--columns" in variables else []
+        result = run(*options, year, **variables)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return result.stdout.decode().split("\n\n")
+
+    def test_months_side_by_side_keep_each_cell(self):
+        # Each month of each layout has the days and the texts of its own
+        # grid, a text cut to the narrower cell ending in ….
+        months = [grid_cells(rows.splitlines(), 8) for rows in self.year({})]
+        for variables, per_row, cell_columns in self.CASES:
+            with self.subTest(variables=variables):
+                rows = self.year(variables)
+                self.assertEqual(len(rows), -(-12 // per_row))
+                grid = self.GRID[cell_columns]
+                if "COLUMNS" in variables:
+                    widest = max(sum(map(width, line)) for row in rows for line in row.splitlines())
+                    self.assertLessEqual(widest, int(variables["COLUMNS"]))
+                for row_number, row in enumerate(rows):
+                    lines = row.splitlines()
+                    for place in range(min(per_row, 12 - row_number * per_row)):
+                        full = months[row_number * per_row + place]
+                        shown = grid_cells(lines, cell_columns, start=place * (grid + self.GAP))
+                        self.assertEqual([day for day, _ in shown], [day for day, _ in full])
+                        for (_, text), (_, full_text) in zip(shown, full):
+                            if text != full_text:
+                                self.assertTrue(text.endswith("…") and full_text.startswith(text[:-1]),
+                                                (text, full_text))
+
+    def test_three_months_on_a_180_column_terminal(self):
+        text = run_on_terminal("2024", columns=180, TERM="dumb")
+        titles = text.splitlines()[0].split()
+        self.assertEqual(titles[0::2], ["2024年1月", "2024年2月", "2024年3月"])
+        self.assertLessEqual(max(sum(map(width, line)) for line in text.splitlines()), 180)
+        self.assertEqual(len(run_on_terminal("2024", columns=120, TERM="dumb").splitlines()[0].split()), 4)
+
+
+class Highlight(unittest.TestCase):
+    # on a terminal?, options, environment, today highlighted?
+    CASES = [
+        (True, [], {"TERM": "xterm"}, True),
+        (True, [], {"TERM": "xterm", "NO_COLOR": ""}, True),
+        (True, [], {"TERM": "xterm", "NO_COLOR": "1"}, False),
+        (True, [], {"TERM": "dumb"}, False),
+        (True, [], {}, False),
+        (True, ["--color=never"], {"TERM": "xterm"}, False),
+        (True, ["--color=auto"], {"TERM": "xterm"}, True),
+        (True, ["--color=always"], {"TERM": "dumb", "NO_COLOR": "1"}, True),
+        (False, [], {"TERM": "xterm"}, False),
+        (False, ["--color=always"], {}, True),
+        (False, ["--color"], {}, True),
+    ]
+
+    def test_today_in_reverse_video_only_where_wanted(self):
+        for on_terminal, options, variables, wanted in self.CASES:
+            with self.subTest(on_terminal=on_terminal, options=options, variables=variables):
+                for _ in range(2):  # once more if the day turned between the calls
+                    today = datetime.date.today()
+                    if on_terminal:
+                        text = run_on_terminal(*options, **variables)
+                    else:
+                        text = run(*options, **variables).stdout.decode()
+                    plain = run(today.strftime("%Y-%m")).stdout.decode()
+                    if datetime.date.today() == today:
+                        break
+                highlighted = re.findall(r"\x1b\[7m(.*?)\x1b\[0m", text)
+                if wanted:
+                    self.assertEqual(len(highlighted), 2, text)  # the day and the text under it
+                    self.assertEqual(int(highlighted[0]), today.day)
+                else:
+                    self.assertNotIn("\x1b", text)
+                without_codes = re.sub(r"\x1b\[[0-9]*m", "", text)
+                self.assertEqual([line.rstrip() for line in without_codes.splitlines()], plain.splitlines())
+
+    def test_today_in_the_year(self):
+        today = datetime.date.today()
+        text = run("--color=always", "--columns", "3", str(today.year)).stdout.decode()
+        self.assertEqual(len(re.findall(r"\x1b\[7m(.*?)\x1b\[0m", text)), 2, text)
 
 
 class GbkEncoding(unittest.TestCase):
     def test_same_text_in_gbk(self):
-        # (The middle dot of 九·一八 is two columns in GBK, one in UTF-8, so
-        # grids are compared in a month without it.)
+        # The ellipsis of a cut text is two columns in GBK and one in UTF-8,
+        # so the padding of a grid's cells differs (test_grid_cells_keep_their_
+        # columns checks it); the middle dot of 九·一八 too, so grids are
+        # compared in a month without it.
+        def words(text):
+            return re.sub(" +", " ", text)
+
         for arguments in [["2006-10-13"], ["2006-10"], ["horoscope", "1990-06-15", "14:20"]]:
             with self.subTest(arguments=arguments):
-                utf8 = run(*arguments).stdout
+                utf8 = run(*arguments).stdout.decode()
                 gbk = run("--encoding", "gbk", *arguments)
                 self.assertEqual(gbk.returncode, 0, gbk.stderr)
-                self.assertEqual(gbk.stdout.decode("gbk"), utf8.decode())
+                self.assertEqual(words(gbk.stdout.decode("gbk")), words(utf8))
 
     def test_library_bytes_unchanged(self):
         # 九·一八事变纪念日 holds the GBK middle dot A1 A4, which a round trip
@@ -135,7 +277,7 @@ class GbkEncoding(unittest.TestCase):
         self.assertIn("九·一八事变纪念日".encode("gbk"), day)
         self.assertIn(b"\xa1\xa4", day)
         grid = run("--encoding", "gbk", "2006-09").stdout
-        self.assertIn(b"\xbe\xc5\xa1\xa4\xd2\xbb\xb0\xcb ", grid)  # 九·一八 cut to 8 columns
+        self.assertIn(b"\xbe\xc5\xa1\xa4\xd2\xbb\xa1\xad ", grid)  # 九·一… in 8 columns
 
 
 class JsonForms(unittest.TestCase):
@@ -201,6 +343,36 @@ class JsonForms(unittest.TestCase):
         self.assertEqual(date, LAST_DATE + datetime.timedelta(days=1))
 
 
+class RangeEdges(unittest.TestCase):
+    # The first and last day, month and year of the range, and the first and
+    # last minute of a day, are served: arguments, a text the output holds.
+    # (Their neighbours are in BadInput.)
+    CASES = [
+        (["1900-01-31"], "1900年1月31日"),
+        (["2050-12-31"], "2050年12月31日"),
+        (["1900-01"], "1900年1月"),
+        (["2050-12"], "2050年12月"),
+        (["1900"], "1900年12月"),
+        (["2050"], "2050年12月"),
+        (["horoscope", "1900-01-31", "00:00"], "1900年1月31日 00:00"),
+        (["horoscope", "2050-12-31", "23:59"], "2050年12月31日 23:59"),
+        (["horoscope", "1990-06-15", "14:05"], "14:05"),
+        (["horoscope", "1990-06-15", "9:00"], "09:00"),
+    ]
+
+    def test_edges_are_served(self):
+        for arguments, text in self.CASES:
+            with self.subTest(arguments=arguments):
+                result = run(*arguments)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertIn(text, result.stdout.decode())
+
+    def test_last_served_day_closes_the_last_month(self):
+        last = run("2050-12").stdout.decode().splitlines()
+        self.assertEqual(grid_cells(last, 8)[-1][0], "31")
+        self.assertNotIn("", [text for _, text in grid_cells(last, 8)])
+
+
 class BadInput(unittest.TestCase):
     # arguments, words the one line on stderr must hold
     CASES = [
@@ -222,7 +394,8 @@ class BadInput(unittest.TestCase):
         (["１９９０"], ["YYYY-MM-DD"]),
         ([""], ["YYYY-MM-DD"]),
         (["2006", "2007"], ["2007"]),
-        (["--frobnicate"], ["--frobnicate", "--json", "--encoding", "--monday", "--help", "--version"]),
+        (["--frobnicate"], ["--frobnicate", "--json", "--encoding", "--monday", "--columns", "--color", "--help",
+                            "--version"]),
         (["-x", "2006"], ["-x", "--json"]),
         (["--encoding"], ["--encoding", "utf-8", "gbk"]),
         (["--encoding", "latin1", "2006"], ["latin1", "utf-8", "gbk"]),
@@ -235,6 +408,30 @@ class BadInput(unittest.TestCase):
         (["horoscope", "1990-06-15"], ["YYYY-MM-DD HH:MM"]),
         (["horoscope", "1990-06", "10:00"], ["1990-06", "YYYY-MM-DD"]),
         (["horoscope", "1990-06-15", "10:00", "x"], ["YYYY-MM-DD HH:MM"]),
+        (["horoscope", "1990-06-15", "-1:00"], ["'-1:00' is not a time of day", "00:00"]),
+        (["horoscope", "1990-06-15", "14:5"], ["'14:5' is not a time of day", "HH:MM"]),
+        (["horoscope", "1990-06-15", "24:00"], ["24:00", "00 to 23"]),
+        (["horoscope", "1900-01-30", "00:00"], ["1900-01-30", "1900-01-31"]),
+        (["1899-12"], ["1899-12", "1900-01"]),
+        (["2051"], ["2051", "2050"]),
+        (["-5"], ["'-5' is not a date"]),
+        # options that do not apply to the form, or take no value
+        (["--monday", "2006-10-06"], ["--monday", "does not apply to a day"]),
+        (["--monday", "horoscope", "1990-06-15", "14:20"], ["--monday", "horoscope"]),
+        (["--monday", "--json", "2006-10"], ["--monday", "does not apply to --json"]),
+        (["--columns", "3", "2006-10"], ["--columns 3", "does not apply to a month"]),
+        (["--columns", "3", "--json", "2006"], ["--columns 3", "--json"]),
+        (["--columns", "0", "2006"], ["--columns", "1 to 12"]),
+        (["--columns=x", "2006"], ["'x'", "1 to 12"]),
+        (["--columns"], ["--columns needs a value"]),
+        (["--color=always", "2006-10-06"], ["--color=always", "does not apply to a day"]),
+        (["--color=always", "--json", "2006-10"], ["--color=always", "--json"]),
+        (["--color=sometimes", "2006"], ["sometimes", "auto", "always", "never"]),
+        (["--color=", "2006"], ["''", "auto", "always", "never"]),
+        (["--json=yes", "2006"], ["--json takes no value"]),
+        (["--help", "extra"], ["--help", "stands alone"]),
+        (["--json", "--help"], ["--help", "stands alone"]),
+        (["--version", "2006"], ["--version", "stands alone"]),
     ]
 
     def test_one_line_and_status_2(self):
@@ -251,8 +448,37 @@ class BadInput(unittest.TestCase):
                     self.assertIn(word, message)
 
 
+class MessageText(unittest.TestCase):
+    # An argument as the error shows it: on one line, escaped, cut.
+    CASES = [
+        (b"2006\n10", "'2006\\n10' is not a date"),
+        (b"a\tb\rc", "'a\\tb\\rc'"),
+        (b"\x1b[31mred", "'\\x1b[31mred'"),
+        (b"\xff\xfe2006", "'\\xff\\xfe2006'"),
+        (b"\xe4\xb8", "'\\xe4\\xb8'"),  # a character cut short
+        (b"\xe2\x80\xae2006", "'\\u202e2006'"),  # right-to-left override
+        (b"a\\b", "'a\\\\b'"),
+        ("中秋".encode(), "'中秋' is not a date"),
+        (b"--\x07", "unknown option '--\\x07'"),
+        (b"x" * 100000, "'" + "x" * 80 + "…' (100000 bytes) is not a date"),
+        ("月".encode() * 1000, "'" + "月" * 80 + "…' (3000 bytes)"),
+    ]
+
+    def test_argument_shown_on_one_line(self):
+        for argument, shown in self.CASES:
+            with self.subTest(argument=argument[:20]):
+                result = subprocess.run([QUORCAL, argument], capture_output=True, timeout=120, env=environment())
+                self.assertEqual(result.returncode, 2)
+                message = result.stderr.decode()  # UTF-8, whatever the argument
+                self.assertEqual(message.count("\n"), 1, message)
+                self.assertTrue(message.endswith("\n"), message)
+                self.assertLess(len(message), 400, message)
+                self.assertIn(shown, message)
+
+
 class HelpAndVersion(unittest.TestCase):
-    OPTIONS = ["--json", "--encoding", "--monday", "--help", "--version", "horoscope"]
+    OPTIONS = ["--json", "--encoding", "--monday", "--columns", "--color", "NO_COLOR", "--help", "--version",
+               "horoscope"]
 
     def test_version(self):
         for option in ["--version", "-V"]:
@@ -269,6 +495,16 @@ class HelpAndVersion(unittest.TestCase):
             for word in self.OPTIONS + ["1900-01-31", "2050-12-31", "正月", "冬月", "腊月", "EXIT STATUS"]:
                 self.assertIn(word, text)
         self.assertNotIn("@", manual)
+
+    def test_manual_page_reads_cleanly(self):
+        if shutil.which("man") is None:
+            self.skipTest("man is not installed")
+        result = subprocess.run(["man", "--warnings", "-l", MANPAGE], capture_output=True, timeout=120,
+                                env=environment(LANG="C.UTF-8", MANWIDTH="80", MANPAGER="cat", PAGER="cat"))
+        self.assertEqual((result.returncode, result.stderr.decode()), (0, ""))
+        page = result.stdout.decode()
+        for text in ["quorcal - Chinese perpetual calendar", "--color[=auto|always|never]", "冬月", "ENVIRONMENT"]:
+            self.assertIn(text, page)
 
 
 if __name__ == "__main__":
