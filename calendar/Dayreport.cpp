@@ -60,14 +60,27 @@ bool isServedDate(std::int32_t year, std::int32_t month, std::int32_t day) {
     return gregorian::isRealDate(year, month, day) && isServedCountedDate(year, month, day);
 }
 
+namespace {
+
+// The day count of a served date; nothing for any other input.
+std::optional<std::int64_t> servedDay(std::int32_t year, std::int32_t month, std::int32_t day) {
+    if (!gregorian::isRealDate(year, month, day)) return std::nullopt;
+    const std::int64_t days = gregorian::daysFromCivil(year, month, day);
+    if (days < kFirstServedDay || days > kLastServedDay) return std::nullopt;
+    return days;
+}
+
+}  // namespace
+
 std::optional<lunar::LunarDate> lunarDateOfCountedDate(std::int32_t year, std::int32_t month, std::int32_t day) {
     if (!isServedCountedDate(year, month, day)) return std::nullopt;
     return lunar::toLunar(lunar::kOfficialYears, gregorian::daysFromCivil(year, month, day));
 }
 
 std::optional<DayReport> dayReport(std::int32_t year, std::int32_t month, std::int32_t day) {
-    if (!isServedDate(year, month, day)) return std::nullopt;
-    const std::int64_t days = gregorian::daysFromCivil(year, month, day);
+    const std::optional<std::int64_t> served = servedDay(year, month, day);
+    if (!served) return std::nullopt;
+    const std::int64_t days = *served;
     const std::optional<lunar::LunarDate> date = lunar::toLunar(lunar::kOfficialYears, days);
     if (!date) return std::nullopt;  // not reached: the served range lies inside the table
 
@@ -77,12 +90,13 @@ std::optional<DayReport> dayReport(std::int32_t year, std::int32_t month, std::i
 
     DayReport report{};
     report.weekday = gregorian::weekdayOfDays(days);
+    const std::int32_t firstWeekday = gregorian::floorMod(report.weekday - (day - 1), 7);
     report.lunar = *date;
     report.yearCycle = year - kYearCycleOffset - (beforeSpring ? 1 : 0);
     report.monthCycle = 12 * std::int64_t{year} + month - kMonthCycleOffset - (day < terms.firstDay ? 1 : 0);
     report.dayCycle = days - kFirstServedDay + kDayCycleOfFirstServedDay;
     report.solarTerm = termOfDay(terms, day);
-    report.festivals = festivals::gregorianFestivals(year, month, day);
+    report.festivals = festivals::gregorianFestivals(year, month, day, firstWeekday);
     report.lunarFestival = lunarFestivalOf(*date);
     report.gregorianLeapYear = gregorian::isLeapYear(year);
     report.leapMonthOfYear = lunar::leapMonth(lunar::officialYearWord(year));

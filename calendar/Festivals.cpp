@@ -25,6 +25,21 @@ constexpr auto indexByMonthAndDay(const Festival (&table)[Count]) {
 constexpr auto kDateFestivalIndex = indexByMonthAndDay(kDateFestivals);
 constexpr auto kLunarFestivalIndex = indexByMonthAndDay(kLunarFestivals);
 
+// The weekday rules of each month, as a range of kWeekdayFestivals (which is
+// in month order).
+struct RuleRange {
+    std::int8_t begin, end;
+};
+constexpr auto kRulesOfMonth = [] {
+    std::array<RuleRange, 13> ranges{};
+    for (std::size_t i = std::size(kWeekdayFestivals); i-- > 0;) {
+        RuleRange& range = ranges[kWeekdayFestivals[i].month];
+        if (range.end == 0) range.end = static_cast<std::int8_t>(i + 1);
+        range.begin = static_cast<std::int8_t>(i);
+    }
+    return ranges;
+}();
+
 // --- What the compiler checks of the tables ----------------------------------
 
 template <typename Festival, std::size_t Count>
@@ -63,10 +78,11 @@ static_assert([] {
             return false;
         }
     }
-    for (std::int32_t month = 1; month <= 12; ++month) {
-        std::int32_t rules = 0;
-        for (const WeekdayFestival& rule : kWeekdayFestivals) rules += rule.month == month ? 1 : 0;
-        if (rules > kMostRulesInAMonth) return false;
+    for (std::size_t i = 1; i < std::size(kWeekdayFestivals); ++i) {
+        if (kWeekdayFestivals[i - 1].month > kWeekdayFestivals[i].month) return false;  // month order
+    }
+    for (const RuleRange& range : kRulesOfMonth) {
+        if (range.end - range.begin > kMostRulesInAMonth) return false;
     }
     return true;
 }());
@@ -117,22 +133,35 @@ std::int32_t ruleDay(const WeekdayFestival& rule, std::int32_t firstWeekday, std
 }  // namespace
 
 GregorianFestivals gregorianFestivals(std::int32_t year, std::int32_t month, std::int32_t day) {
+    if (month < 1 || month > 12) return {};
+    return gregorianFestivals(year, month, day, gregorian::weekdayOf(year, month, 1));
+}
+
+GregorianFestivals gregorianFestivals(std::int32_t year, std::int32_t month, std::int32_t day,
+                                      std::int32_t firstWeekday) {
     GregorianFestivals festivals;
-    if (month < 1 || month > 12 || day < 1 || day > 31) return festivals;
+    if (month < 1 || month > 12 || day < 1 || day > 31 || firstWeekday < 0 || firstWeekday > 6) return festivals;
 
     const std::int8_t onDate = kDateFestivalIndex[month][day];
     if (onDate >= 0) festivals.onDate = &kDateFestivals[onDate];
 
-    const std::int32_t firstWeekday = gregorian::weekdayOf(year, month, 1);
     const std::int32_t length = gregorian::monthLength(year, month);
-    for (const WeekdayFestival& rule : kWeekdayFestivals) {
-        if (rule.month == month && ruleDay(rule, firstWeekday, length) == day) {
-            festivals.byRule[festivals.ruleCount++] = &rule;
-        }
+    for (std::int32_t i = kRulesOfMonth[month].begin; i < kRulesOfMonth[month].end; ++i) {
+        const WeekdayFestival& rule = kWeekdayFestivals[i];
+        if (ruleDay(rule, firstWeekday, length) == day) festivals.byRule[festivals.ruleCount++] = &rule;
     }
 
     festivals.blackFriday = day == 13 && gregorian::floorMod(firstWeekday + 12, kDaysPerWeek) == kFriday;
     return festivals;
+}
+
+void appendNames(text::TextWriter& out, const GregorianFestivals& festivals, text::Encoding encoding) {
+    const auto append = [&](const text::Name& name) { return out.append(name.in(encoding)) && out.append(" "); };
+    if (festivals.onDate != nullptr && !append(festivals.onDate->name)) return;
+    for (std::int32_t i = 0; i < festivals.ruleCount; ++i) {
+        if (!append(festivals.byRule[i]->name)) return;
+    }
+    if (festivals.blackFriday) append(kBlackFriday);
 }
 
 const LunarFestival* lunarFestival(std::int32_t month, std::int32_t day) {

@@ -4,6 +4,7 @@
 #ifndef CALENDAR_FESTIVALS_H
 #define CALENDAR_FESTIVALS_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "Text.h"
@@ -189,26 +190,19 @@ struct GregorianFestivals {
 };
 
 GregorianFestivals gregorianFestivals(std::int32_t year, std::int32_t month, std::int32_t day);
+// The same for a real date whose month begins on weekday firstWeekday (0 = Sunday).
+GregorianFestivals gregorianFestivals(std::int32_t year, std::int32_t month, std::int32_t day,
+                                      std::int32_t firstWeekday);
 
 // The festival of a lunar month and day (day kNewYearsEve for 除夕); nullptr for none.
 const LunarFestival* lunarFestival(std::int32_t month, std::int32_t day);
 
-// The festival names of a day as one text, each name followed by one blank.
-// The longest such text is 63 GBK bytes; kGbkFestivalTextSize and
-// kUtf8FestivalTextSize hold every day's text with its NUL.
+// Appends the festival names of a day, each followed by one blank. The
+// longest such text is 63 GBK bytes: kGbkFestivalTextSize and
+// kUtf8FestivalTextSize bytes hold every day's text with its NUL.
 inline constexpr std::size_t kGbkFestivalTextSize = 64;
 inline constexpr std::size_t kUtf8FestivalTextSize = 96;
-template <std::size_t Capacity>
-text::FixedText<Capacity> joinedNames(const GregorianFestivals& festivals, text::Encoding encoding) {
-    text::FixedText<Capacity> joined;
-    const auto append = [&](const text::Name& name) { return joined.append(name.in(encoding)) && joined.append(" "); };
-    if (festivals.onDate != nullptr && !append(festivals.onDate->name)) return joined;
-    for (std::int32_t i = 0; i < festivals.ruleCount; ++i) {
-        if (!append(festivals.byRule[i]->name)) return joined;
-    }
-    if (festivals.blackFriday) append(kBlackFriday);
-    return joined;
-}
+void appendNames(text::TextWriter& out, const GregorianFestivals& festivals, text::Encoding encoding);
 
 }  // namespace festivals
 

@@ -1,16 +1,21 @@
 #include "Lunardate.h"
 
-#include <algorithm>
-
 namespace lunar {
 
 std::optional<LunarDate> toLunar(const YearTable& years, std::int64_t day) {
     if (day < years.firstDay() || day > years.lastDay()) return std::nullopt;
 
-    // Year: the last New Year on or before the day.
+    // Year: the last New Year on or before the day, by a binary search that
+    // halves the candidates without a data-dependent branch (the step is a
+    // conditional move), so shuffled dates cost what ordered ones do.
     const std::int32_t* const newYears = years.newYearDays;
-    const std::int32_t* const next = std::upper_bound(newYears, newYears + years.yearCount + 1, day);
-    const auto yearIndex = static_cast<std::int32_t>(next - newYears - 1);  // [0, yearCount)
+    const std::int32_t* first = newYears;  // newYears[0] <= day < newYears[yearCount]
+    for (std::int32_t candidates = years.yearCount; candidates > 1;) {
+        const std::int32_t half = candidates / 2;
+        first = first[half] <= day ? first + half : first;
+        candidates -= half;
+    }
+    const auto yearIndex = static_cast<std::int32_t>(first - newYears);  // [0, yearCount)
     const YearWord word = years.words[yearIndex];
 
     // Month: at most 13 steps through the year's months.

@@ -1,5 +1,7 @@
 #include "Solarterms.h"
 
+#include <array>
+
 #include "Gregorian.h"
 
 namespace solarterms {
@@ -23,15 +25,36 @@ constexpr std::int32_t kTermMinutes[kTermCount] = {
     353350, 375494, 397447, 419210, 440795, 462224, 483532, 504758,
 };
 
-}  // namespace
-
-std::int32_t meanTermDay(std::int32_t year, std::int32_t n) {
-    if (n < 0 || n >= kTermCount) return 0;
+constexpr std::int32_t modelTermDay(std::int32_t year, std::int32_t n) {
     // Any int year stays far inside the range of a 64-bit second count (|seconds| < 7e16).
     const double seconds = (static_cast<double>(year) - kModelFirstYear) * kMeanYearMilliseconds *
                                kSecondsPerMillisecond +
                            kTermMinutes[n] * kSecondsPerMinute + kFirstTermSeconds;
     return gregorian::utcDateOfSeconds(static_cast<std::int64_t>(seconds)).day;  // truncated toward zero
+}
+
+// The model's days for the years the exports serve, worked out by the
+// compiler in IEEE double arithmetic: every build, whatever its floating-point
+// unit, answers these years with the same days.
+constexpr std::int32_t kTableFirstYear = 1900;
+constexpr std::int32_t kTableLastYear = 2050;
+constexpr auto kTermDays = [] {
+    std::array<std::array<std::int8_t, kTermCount>, kTableLastYear - kTableFirstYear + 1> days{};
+    for (std::int32_t year = kTableFirstYear; year <= kTableLastYear; ++year) {
+        for (std::int32_t n = 0; n < kTermCount; ++n) {
+            days[year - kTableFirstYear][n] = static_cast<std::int8_t>(modelTermDay(year, n));
+        }
+    }
+    return days;
+}();
+static_assert(kTermDays[2006 - kTableFirstYear][kStartOfSpring] == 4 && kTermDays[2009 - kTableFirstYear][2] == 3);
+
+}  // namespace
+
+std::int32_t meanTermDay(std::int32_t year, std::int32_t n) {
+    if (n < 0 || n >= kTermCount) return 0;
+    if (year >= kTableFirstYear && year <= kTableLastYear) return kTermDays[year - kTableFirstYear][n];
+    return modelTermDay(year, n);
 }
 
 }  // namespace solarterms

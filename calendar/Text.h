@@ -7,7 +7,6 @@
 #define CALENDAR_TEXT_H
 
 #include <cstddef>
-#include <cstring>
 
 namespace text {
 
@@ -37,34 +36,34 @@ constexpr std::size_t longest(const Name (&names)[Count], Encoding encoding) {
     return most;
 }
 
-// A NUL-terminated text of at most Capacity - 1 bytes. An append that would
-// not fit whole leaves the text as it was and says so.
-template <std::size_t Capacity>
-class FixedText {
+// Writes a NUL-terminated text into a caller's buffer of `capacity` bytes
+// (at least 1), piece by piece, never past its end: a piece that would not
+// fit whole is left out, and append says so.
+class TextWriter {
 public:
-    static_assert(Capacity > 0);
+    TextWriter(char* buffer, std::size_t capacity) : buffer_(buffer), capacity_(capacity) { buffer_[0] = '\0'; }
 
-    constexpr bool append(const char* piece) {
+    bool append(const char* piece) {
         const std::size_t size = length(piece);
-        if (size > Capacity - 1 - size_) return false;
-        for (std::size_t i = 0; i < size; ++i) bytes_[size_ + i] = piece[i];
+        if (size > capacity_ - 1 - size_) return false;
+        for (std::size_t i = 0; i < size; ++i) buffer_[size_ + i] = piece[i];
         size_ += size;
-        bytes_[size_] = '\0';
+        buffer_[size_] = '\0';
         return true;
     }
 
-    constexpr const char* c_str() const { return bytes_; }
-    constexpr std::size_t size() const { return size_; }
-    constexpr bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
 
 private:
-    char bytes_[Capacity] = {};
+    char* buffer_;
+    std::size_t capacity_;
     std::size_t size_ = 0;
 };
 
-// Copies a text with its NUL into a caller's buffer of at least size + 1 bytes.
+// Copies a text with its NUL into a caller's buffer of at least length + 1 bytes.
 inline void copyWithNul(char* destination, const char* source) {
-    std::memcpy(destination, source, length(source) + 1);
+    while ((*destination++ = *source++) != '\0') {
+    }
 }
 
 }  // namespace text

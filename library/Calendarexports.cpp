@@ -1,6 +1,7 @@
 // The library's C boundary: each export checks its domain, computes a report
 // and writes every output. Nothing here allocates or throws.
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 
@@ -18,8 +19,6 @@ using text::Encoding;
 
 static_assert(text::longest(classic::kWeekdayNames, Encoding::Gbk) < QUOR_WEEKDAY_TEXT_SIZE);
 static_assert(text::longest(sexagenary::kAnimals, Encoding::Gbk) < QUOR_ANIMAL_NAME_SIZE);
-static_assert(text::longest(sexagenary::kStems, Encoding::Gbk) + text::longest(sexagenary::kBranches, Encoding::Gbk) <
-              QUOR_CYCLICAL_NAME_SIZE);
 static_assert(text::longest(solarterms::kTermNames, Encoding::Gbk) < QUOR_SOLAR_TERM_SIZE);
 static_assert(festivals::kGbkFestivalTextSize == QUOR_FESTIVAL_TEXT_SIZE);
 static_assert([] {
@@ -37,12 +36,17 @@ static_assert([] {
     return true;
 }());
 
+// A stem-branch name is two GBK characters of two bytes each.
+constexpr std::size_t kGbkCharBytes = 2;
+static_assert(text::longest(sexagenary::kStems, Encoding::Gbk) == kGbkCharBytes &&
+              text::longest(sexagenary::kBranches, Encoding::Gbk) == kGbkCharBytes);
+static_assert(2 * kGbkCharBytes < QUOR_CYCLICAL_NAME_SIZE);
+
 void writeCyclicalName(char* destination, std::int64_t cycle) {
-    text::FixedText<QUOR_CYCLICAL_NAME_SIZE> name;
     const sexagenary::CyclicalName parts = sexagenary::cyclicalName(cycle);
-    name.append(parts.stem.gbk);
-    name.append(parts.branch.gbk);
-    copyWithNul(destination, name.c_str());
+    std::memcpy(destination, parts.stem.gbk, kGbkCharBytes);
+    std::memcpy(destination + kGbkCharBytes, parts.branch.gbk, kGbkCharBytes);
+    destination[2 * kGbkCharBytes] = '\0';
 }
 
 void writeCalendar(const classic::DayReport& report, char* weekdayText, std::int32_t* lunarYear,
@@ -59,8 +63,8 @@ void writeCalendar(const classic::DayReport& report, char* weekdayText, std::int
     writeCyclicalName(dayName, report.dayCycle);
     copyWithNul(animalName, sexagenary::animalOf(report.lunar.year).gbk);
     copyWithNul(lunarFestivalText, report.lunarFestival != nullptr ? report.lunarFestival->name.gbk : "");
-    copyWithNul(festivalText,
-                festivals::joinedNames<QUOR_FESTIVAL_TEXT_SIZE>(report.festivals, Encoding::Gbk).c_str());
+    text::TextWriter festivalNames(festivalText, QUOR_FESTIVAL_TEXT_SIZE);
+    festivals::appendNames(festivalNames, report.festivals, Encoding::Gbk);
     copyWithNul(solarTermText,
                 report.solarTerm != classic::kNoSolarTerm ? solarterms::kTermNames[report.solarTerm].gbk : "");
     *yearIsLeap = report.gregorianLeapYear ? 1 : 0;
