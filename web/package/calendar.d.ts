@@ -69,9 +69,9 @@ export interface Calendar {
 
 export interface CalendarOptions {
   /** The bytes of calendar.wasm, when the caller has them. */
-  wasmBinary?: BufferSource;
-  /** Where calendar.wasm lies, relative to this module; by default beside it. */
-  wasmUrl?: string | URL;
+  wasmBinary?: ArrayBuffer | ArrayBufferView;
+  /** Where calendar.wasm lies (a URL, or a string relative to this module); by default beside it. */
+  wasmUrl?: string | { readonly href: string };
 }
 
 /**

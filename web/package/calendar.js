@@ -171,7 +171,7 @@ class Calendar {
 
 async function wasmBytes({ wasmBinary, wasmUrl }) {
   if (wasmBinary) return wasmBinary;
-  const url = new URL(wasmUrl ?? './calendar.wasm', import.meta.url);
+  const url = new URL(wasmUrl?.href ?? wasmUrl ?? './calendar.wasm', import.meta.url);
   if (url.protocol === 'file:') {
     const { readFile } = await import('node:fs/promises');
     return readFile(url);

@@ -9,6 +9,7 @@ import { join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const PACKAGE_DIR = fileURLToPath(new URL('../package/', import.meta.url));
+const TSC = fileURLToPath(new URL('./node_modules/typescript/bin/tsc', import.meta.url));
 
 let scratch;
 let tarballFiles;
@@ -48,6 +49,37 @@ describe('the tarball', () => {
   test('exports the wrapper and calendar.wasm, and nothing else', () => {
     assert.match(paths.wasm, /node_modules\/quor-calendar\/calendar\.wasm$/);
     assert.throws(paths.types, { code: 'ERR_PACKAGE_PATH_NOT_EXPORTED' });
+  });
+});
+
+describe('the types', () => {
+  test('describe the API to a TypeScript user, nulls and read-only reports included', () => {
+    writeFileSync(join(scratch, 'tsconfig.json'), JSON.stringify({
+      compilerOptions: { module: 'nodenext', target: 'es2022', lib: ['es2022'], strict: true, noEmit: true, types: [] },
+      files: ['user.ts'],
+    }));
+    writeFileSync(join(scratch, 'user.ts'), `
+      import { createCalendar, cellOf, festivalsOf, lunarDayName, type Cell, type MonthDay } from 'quor-calendar';
+      const calendar = await createCalendar();
+      const day = calendar.classicDay(2006, 10, 6);
+      // @ts-expect-error: a date outside the calendar has no report
+      day.lunarYear;
+      if (day) {
+        const month: number = day.lunarMonth, leap: boolean = day.monthIsLeap, festival: string = day.lunarFestivalText;
+        const kind: Cell['kind'] = cellOf(day).kind;
+        // @ts-expect-error: a report is read-only
+        day.lunarDay = 1;
+        void [month, leap, festival, kind];
+      }
+      const days: MonthDay[] = calendar.month(2006, 10);
+      const sun: string | undefined = calendar.horoscope(1990, 6, 15, 14, 20)?.sunSignEn;
+      const names: string[] = festivalsOf('a b ');
+      const own = await createCalendar({ wasmBinary: new Uint8Array(0) });
+      // @ts-expect-error: months are numbers
+      calendar.month(2006, '10');
+      void [days, sun, names, own, lunarDayName(1), calendar.lunarYearName(2006)];
+    `);
+    execFileSync(process.execPath, [TSC, '-p', scratch], { encoding: 'utf8' });
   });
 });
 
@@ -184,5 +216,6 @@ describe('createCalendar', () => {
   test('rejects with a clear error when the module cannot be loaded', async () => {
     await assert.rejects(pkg.createCalendar({ wasmBinary: new Uint8Array([0, 97, 115, 109]) }), WebAssembly.CompileError);
     await assert.rejects(pkg.createCalendar({ wasmUrl: 'file:///nonexistent/calendar.wasm' }), { code: 'ENOENT' });
+    await assert.rejects(pkg.createCalendar({ wasmUrl: new URL('file:///nonexistent/calendar.wasm') }), { code: 'ENOENT' });
   });
 });
