@@ -142,10 +142,13 @@ class CalendarPage {
     button.type = 'button';
     button.dataset.date = isoDate(date);
     if (weekday === 0 || weekday === 6) button.classList.add('weekend');
-    if (compare(date, this.today) === 0) button.classList.add('today');
+    if (compare(date, this.today) === 0) {
+      button.classList.add('today');
+      button.setAttribute('aria-current', 'date');
+    }
     if (compare(date, this.selected) === 0) {
       button.classList.add('selected');
-      button.setAttribute('aria-selected', 'true');
+      button.setAttribute('aria-pressed', 'true');
     }
     button.append(element('span', 'number', String(day)));
     if (cell) {
