@@ -56,10 +56,11 @@ export interface Horoscope {
   readonly moonSignEn: string;
 }
 
+/** Numbers are passed to the module as 32-bit integers. */
 export interface Calendar {
   /** The report of a date in 1900-01-31 .. 2050-12-31; null for any other date or a date that does not exist. */
   classicDay(year: number, month: number, day: number): ClassicDay | null;
-  /** Every day of a Gregorian month, with the cell a month grid shows. */
+  /** Every day of a Gregorian month, with the cell a month grid shows; a RangeError for a month outside 1..12. */
   month(year: number, month: number): MonthDay[];
   /** The stem-branch name of a lunar year itself, such as 丙戌 for 2006; '' outside the calendar. */
   lunarYearName(lunarYear: number): string;

@@ -145,6 +145,9 @@ class Calendar {
   }
 
   month(year, month) {
+    if (!Number.isInteger(year) || !Number.isInteger(month) || month < 1 || month > 12) {
+      throw new RangeError(`no month ${year}-${month}`);
+    }
     const days = [];
     const first = weekdayOf(year, month, 1);
     const length = daysInMonth(year, month);

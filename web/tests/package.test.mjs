@@ -106,11 +106,10 @@ describe('classicDay', () => {
     });
   }
 
-  test('the longest festival text comes whole', () => {
+  test('the longest festival text, 63 GBK bytes, comes whole', () => {
     const { festivalText } = calendar.classicDay(1901, 10, 2);
-    assert.equal(new TextEncoder().encode(festivalText).length > 63, true); // 63 GBK bytes, more in UTF-8
-    assert.equal(festivalText.endsWith(' '), true);
-    assert.equal(pkg.festivalsOf(festivalText).length > 1, true);
+    assert.equal(festivalText, '国庆节假日 国际和平与民主自由斗争日 国际减轻自然灾害日(减灾日) ');
+    assert.deepEqual(pkg.festivalsOf(festivalText), ['国庆节假日', '国际和平与民主自由斗争日', '国际减轻自然灾害日(减灾日)']);
   });
 
   test('is null for a date the calendar does not serve', () => {
@@ -167,6 +166,9 @@ describe('month', () => {
     assert.equal(january.filter(({ report, cell }) => report === null && cell === null).length, 30);
     assert.equal(january[30].cell.text, '春节');
     assert.deepEqual([2000, 2100].map((year) => calendar.month(year, 2).length), [29, 28]);
+    for (const [year, month] of [[2006, 0], [2006, 13], [2006.5, 1], [2006, '10']]) {
+      assert.throws(() => calendar.month(year, month), RangeError, `${year}-${month}`);
+    }
   });
 
   test('names lunar months and days as the terminal does', () => {
