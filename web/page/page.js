@@ -19,7 +19,9 @@ function isoDate({ year, month, day }) {
 
 function parseIsoDate(text) {
   const match = /^(\d{4})-(\d{2})(?:-(\d{2}))?$/.exec(text);
-  return match ? { year: +match[1], month: +match[2], day: match[3] ? +match[3] : 1 } : null;
+  if (!match) return null;
+  const date = { year: +match[1], month: +match[2], day: match[3] ? +match[3] : 1 };
+  return date.month >= 1 && date.month <= 12 && date.day >= 1 ? date : null;
 }
 
 function compare(a, b) {
@@ -73,7 +75,7 @@ class CalendarPage {
     $('previous-month').addEventListener('click', () => this.moveMonths(-1));
     $('next-month').addEventListener('click', () => this.moveMonths(1));
     $('next-year').addEventListener('click', () => this.moveMonths(12));
-    $('today').addEventListener('click', () => this.select(this.today));
+    $('today').addEventListener('click', () => this.select(clampedDate(this.today.year, this.today.month, this.today.day)));
     $('date-picker').addEventListener('change', (event) => {
       const date = parseIsoDate(event.target.value);
       if (date) this.select(clampedDate(date.year, date.month, date.day));

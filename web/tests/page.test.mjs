@@ -100,6 +100,15 @@ describe('the page', () => {
     await page.context().close();
   });
 
+  test('reads the date from the address, and a date that does not exist as the nearest one', async () => {
+    for (const [hash, selected] of [['#2006-10', '2006-10-01'], ['#2006-02-30', '2006-02-28'], ['#1850-05-05', '1900-01-31'],
+      ['#2006-13-01', localIsoToday()]]) {
+      const page = await openPage(`${server.url}${hash}`);
+      assert.equal(await page.locator('.day.selected').getAttribute('data-date'), selected, hash);
+      await page.context().close();
+    }
+  });
+
   test('stops at the ends of the calendar', async () => {
     const page = await openPage(`${server.url}#1900-02-15`);
     await page.click('#previous-month');
