@@ -45,7 +45,7 @@ suite() {
 stage "suite" suite build-ci -DCMAKE_BUILD_TYPE=RelWithDebInfo
 stage "suite under ASan+UBSan" suite build-ci-asan -DCMAKE_BUILD_TYPE=Debug -DCALENDAR_SANITIZE=address,undefined
 stage "suite under TSan" suite build-ci-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALENDAR_SANITIZE=thread
-for extra in test-windows test-i386 test-fuzz test-valgrind; do
+for extra in test-windows test-i386 test-fuzz test-valgrind test-web; do
   if [ -x "$root/tools/$extra.sh" ]; then stage "$extra" "$root/tools/$extra.sh"; fi
 done
 

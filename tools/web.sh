@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds calendar.wasm and serves the calendar page on 127.0.0.1 for a person
+# to open: http://127.0.0.1:8014/page/ (PORT=N for another port). Installs
+# emscripten and Node when missing. Ctrl-C stops the server.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+packages=(cmake make emscripten)
+command -v node >/dev/null || packages+=(nodejs)
+source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
+install_missing "${packages[@]}"
+
+"$root/web/build.sh"
+exec node "$root/web/serve.mjs" "${PORT:-8014}"

@@ -1,0 +1,162 @@
+// The page in Debian's chromium, headless, driven by playwright-core against
+// the page's own server on 127.0.0.1. Writes screenshots of the month view at
+// a desktop and a phone width to web/screenshots/, and reports (does not
+// assert) the time from navigation to the first month rendered.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import { chromium } from 'playwright-core';
+import { serve } from '../serve.mjs';
+
+const SCREENSHOTS = new URL('../screenshots/', import.meta.url);
+const CHROMIUM_FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+const DESKTOP = { width: 1280, height: 860 };
+const PHONE = { width: 390, height: 844 };
+
+let server;
+let browser;
+const problems = []; // console errors, page errors and requests that left 127.0.0.1, of every page
+
+// A page of its own, with its problems collected into `problems`.
+async function openPage(address, viewport = DESKTOP) {
+  const context = await browser.newContext({ viewport, deviceScaleFactor: 1, locale: 'zh-CN' });
+  const page = await context.newPage();
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning') problems.push(`console ${message.type()}: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('request', (request) => {
+    if (!request.url().startsWith('http://127.0.0.1:') && !request.url().startsWith('data:')) {
+      problems.push(`request outside the local server: ${request.url()}`);
+    }
+  });
+  page.on('requestfailed', (request) => problems.push(`failed request: ${request.url()}`));
+  await page.goto(address);
+  await page.waitForSelector('html[data-ready="true"]');
+  return page;
+}
+
+const cellText = (page, date) => page.locator(`[data-date="${date}"] .cell-text`).textContent();
+const monthTitle = (page) => page.locator('#month-title').textContent();
+
+function localIsoToday() {
+  const now = new Date();
+  return [now.getFullYear(), now.getMonth() + 1, now.getDate()].map((n, i) => String(n).padStart(i ? 2 : 4, '0')).join('-');
+}
+
+before(async () => {
+  server = await serve(0);
+  browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_FLAGS });
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+describe('the page', () => {
+  test('opens on the current month with today highlighted and selected', async () => {
+    const page = await openPage(server.url);
+    const today = localIsoToday();
+    const [year, month] = today.split('-').map(Number);
+    assert.equal(await monthTitle(page), `${year}年${month}月`);
+    assert.equal(await page.locator('.day.today').getAttribute('data-date'), today);
+    assert.equal(await page.locator('.day.selected').getAttribute('data-date'), today);
+    assert.match(await page.locator('#month-subtitle').textContent(), /^农历/);
+    await page.context().close();
+  });
+
+  test('the date picker moves the grid: 2006-10 has 国庆节 on the 1st and 中秋节 on the 6th', async () => {
+    const page = await openPage(server.url);
+    await page.fill('#date-picker', '2006-10-06');
+    assert.equal(await monthTitle(page), '2006年10月');
+    assert.equal(await page.locator('#month-subtitle').textContent(), '农历丙戌狗年');
+    assert.equal(await cellText(page, '2006-10-01'), '国庆节');
+    assert.equal(await cellText(page, '2006-10-06'), '中秋节');
+    // 2006-10-01 is a Sunday: the first cell of the grid, marked as weekend and holiday.
+    assert.equal(await page.locator('#grid > :first-child').getAttribute('data-date'), '2006-10-01');
+    assert.match(await page.locator('[data-date="2006-10-01"]').getAttribute('class'), /\bweekend\b.*\bholiday\b/);
+    assert.equal(await page.locator('#grid .day:not(.blank)').count(), 31);
+    const panel = await page.locator('#day-panel').innerText();
+    for (const line of ['2006年10月6日 星期五', '丙戌狗年 八月十五', '丙戌年 丁酉月 戊辰日', '中秋节', '老人节']) {
+      assert.ok(panel.includes(line), `day panel lacks ${line}:\n${panel}`);
+    }
+    await page.context().close();
+  });
+
+  test('previous and next month and year move the grid and keep the day', async () => {
+    const page = await openPage(`${server.url}#2006-10-06`);
+    const steps = [['#next-month', '2006年11月'], ['#previous-year', '2005年11月'], ['#next-year', '2006年11月'],
+      ['#previous-month', '2006年10月'], ['#previous-month', '2006年9月']];
+    for (const [button, title] of steps) {
+      await page.click(button);
+      assert.equal(await monthTitle(page), title, `after ${button}`);
+    }
+    assert.equal(await page.locator('.day.selected').getAttribute('data-date'), '2006-09-06');
+    assert.equal(await page.inputValue('#date-picker'), '2006-09-06');
+    await page.click('[data-date="2006-09-30"]');
+    assert.ok((await page.locator('#day-panel').innerText()).includes('2006年9月30日'));
+    await page.context().close();
+  });
+
+  test('reads the date from the address, and a date that does not exist as the nearest one', async () => {
+    for (const [hash, selected] of [['#2006-10', '2006-10-01'], ['#2006-02-30', '2006-02-28'], ['#1850-05-05', '1900-01-31'],
+      ['#2006-13-01', localIsoToday()]]) {
+      const page = await openPage(`${server.url}${hash}`);
+      assert.equal(await page.locator('.day.selected').getAttribute('data-date'), selected, hash);
+      await page.context().close();
+    }
+  });
+
+  test('stops at the ends of the calendar', async () => {
+    const page = await openPage(`${server.url}#1900-02-15`);
+    await page.click('#previous-month');
+    assert.equal(await monthTitle(page), '1900年1月');
+    assert.equal(await page.locator('#previous-month').isDisabled(), true);
+    assert.equal(await page.locator('#previous-year').isDisabled(), true);
+    assert.equal(await page.locator('.day.unserved').count(), 30); // served from 1900-01-31
+    assert.equal(await cellText(page, '1900-01-31'), '春节');
+    await page.fill('#date-picker', '2050-12-31');
+    assert.equal(await page.locator('#next-month').isDisabled(), true);
+    await page.context().close();
+  });
+
+  test('the horoscope form answers sun sign and moon sign', async () => {
+    const page = await openPage(server.url);
+    assert.equal(await page.locator('#horoscope-answer').innerText(), '太阳星座\n双子座 Gemini\n月亮星座\n双鱼座 Pisces');
+    await page.fill('#birth-date', '2006-10-06');
+    await page.fill('#birth-time', '08:00');
+    await page.click('#horoscope-form button');
+    assert.match(await page.locator('#horoscope-answer').innerText(), /^太阳星座\n天秤座 Libra\n/);
+    await page.context().close();
+  });
+
+  test('month view screenshots at desktop and phone width', async () => {
+    mkdirSync(SCREENSHOTS, { recursive: true });
+    for (const [name, viewport] of [['month-desktop', DESKTOP], ['month-phone', PHONE]]) {
+      const page = await openPage(`${server.url}#2006-10-06`, viewport);
+      const width = await page.evaluate(() => document.documentElement.scrollWidth);
+      assert.ok(width <= viewport.width, `${name}: the page is ${width} px wide`);
+      await page.screenshot({ path: new URL(`${name}.png`, SCREENSHOTS).pathname, fullPage: name === 'month-phone' });
+      await page.context().close();
+    }
+  });
+
+  test('loads nothing from outside and logs no error', () => {
+    assert.deepEqual(problems, []);
+  });
+});
+
+describe('speed', () => {
+  test('first month rendered after navigation (reported)', async (t) => {
+    const times = [];
+    for (let load = 0; load < 5; load++) {
+      const page = await openPage(`${server.url}#2006-10-06`);
+      times.push(await page.evaluate(() => performance.getEntriesByName('first-month-rendered')[0].startTime));
+      await page.context().close();
+    }
+    times.sort((a, b) => a - b);
+    t.diagnostic(`first month rendered ${times[2].toFixed(0)} ms after navigation (median of 5 loads; ${times.map((x) => x.toFixed(0)).join(', ')})`);
+  });
+});
