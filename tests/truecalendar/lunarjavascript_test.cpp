@@ -8,15 +8,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Events.h"
 #include "Lunarmonths.h"
+#include "Lunarfixture.h"
 #include "Lunaryears.h"
 
 namespace {
@@ -40,15 +39,6 @@ constexpr double kKnownNewMoons[] = {
     lunaryears::beijingClock(2057, 9, 28, 23, 59, 58) + 0.6,  // month 9 of 2057, 1.4 s before midnight
 };
 
-std::vector<std::string> fixtureLines(const std::string& name) {
-    std::ifstream file(std::string(CALENDAR_FIXTURE_DIR) + "/" + name);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && line[0] != '#') lines.push_back(line);
-    }
-    return lines;
-}
-
 void addMonthDays(std::map<std::int64_t, LunarDay>& days, std::int64_t firstDay, std::int32_t year,
                   std::int32_t month, bool leap, std::int32_t length) {
     for (std::int32_t day = 1; day <= length; ++day) days[firstDay + day - 1] = {year, month, leap, day};
@@ -56,14 +46,8 @@ void addMonthDays(std::map<std::int64_t, LunarDay>& days, std::int64_t firstDay,
 
 std::map<std::int64_t, LunarDay> lunarJavascriptDays() {
     std::map<std::int64_t, LunarDay> days;
-    for (const std::string& line : fixtureLines("lunar_month_starts.txt")) {
-        std::istringstream row(line);
-        std::int64_t y = 0;
-        std::int32_t m = 0, d = 0, year = 0, month = 0, leap = 0, length = 0;
-        char dash = 0;
-        row >> y >> dash >> m >> dash >> d >> year >> month >> leap >> length;
-        if (!row) throw std::runtime_error("unreadable fixture row: " + line);
-        addMonthDays(days, gregorian::daysFromCivil(y, m, d), year, month, leap != 0, length);
+    for (const lunarfixture::MonthStart& m : lunarfixture::monthStarts()) {
+        addMonthDays(days, m.firstDay, m.year, m.month, m.leap, m.days);
     }
     return days;
 }
@@ -116,23 +100,20 @@ TEST(LunarJavascript, TheKnownNewMoonsFallWithinAMinuteOfBeijingMidnight) {
 TEST(LunarJavascript, TermsAgreeWithinAMinuteAndFallOnTheSameBeijingDay) {
     using truecal::generated::kFirstTermYear;
     using truecal::generated::kLastTermYear;
-    const auto lines = fixtureLines("solar_term_seconds.txt");
-    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLastTermYear - kFirstTermYear + 1));
+    const auto years = lunarfixture::termSeconds();
+    ASSERT_EQ(years.size(), static_cast<std::size_t>(kLastTermYear - kFirstTermYear + 1));
     std::int64_t largest = 0;
-    for (const std::string& line : lines) {
-        std::istringstream row(line);
-        std::int32_t year = 0;
-        row >> year;
-        ASSERT_TRUE(year >= kFirstTermYear && year <= kLastTermYear) << line;
-        const std::int64_t yearStart = gregorian::daysFromCivil(year, 1, 1) * gregorian::kSecondsPerDay;
+    for (const lunarfixture::YearTerms& year : years) {
+        ASSERT_TRUE(year.year >= kFirstTermYear && year.year <= kLastTermYear) << year.year;
+        const std::int64_t yearStart = gregorian::daysFromCivil(year.year, 1, 1) * gregorian::kSecondsPerDay;
         for (std::int32_t n = 0; n < 24; ++n) {
-            std::int64_t theirs = 0;
-            ASSERT_TRUE(row >> theirs) << line;
-            const std::int64_t ours = truecal::generated::kTermSeconds[year - kFirstTermYear][n];
+            const std::int64_t theirs = year.seconds[n];
+            const std::int64_t ours = truecal::generated::kTermSeconds[year.year - kFirstTermYear][n];
             const std::int64_t difference = ours > theirs ? ours - theirs : theirs - ours;
             largest = std::max(largest, difference);
-            EXPECT_LE(difference, 60) << year << " term " << n;
-            EXPECT_EQ(lunarmonths::beijingDay(yearStart + ours), lunarmonths::beijingDay(yearStart + theirs)) << year << " term " << n;
+            EXPECT_LE(difference, 60) << year.year << " term " << n;
+            EXPECT_EQ(lunarmonths::beijingDay(yearStart + ours), lunarmonths::beijingDay(yearStart + theirs))
+                << year.year << " term " << n;
         }
     }
     std::cout << "largest term difference from lunar-javascript: " << largest << " s\n";

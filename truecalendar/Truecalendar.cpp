@@ -1,0 +1,136 @@
+#include "Truecalendar.h"
+
+#include "Generatedtables.h"
+#include "Lunartable.h"
+#include "Solarterms.h"
+
+namespace truecal {
+
+namespace {
+
+namespace generated = truecal::generated;
+
+constexpr std::int32_t kYearCount = kLastYear - kFirstYear + 1;
+static_assert(generated::kFirstLunarYear == kFirstYear && generated::kLastLunarYear == kLastYear);
+static_assert(generated::kFirstTermYear == kFirstYear && generated::kLastTermYear == kLastYear);
+
+// The official year where the table has one, the astronomical one after it.
+constexpr bool isOfficial(std::int32_t year) { return year <= lunar::kOfficialLastYear; }
+
+constexpr auto kYearWords = [] {
+    std::array<lunar::YearWord, kYearCount> words{};
+    for (std::int32_t year = kFirstYear; year <= kLastYear; ++year) {
+        words[year - kFirstYear] =
+            isOfficial(year) ? lunar::officialYearWord(year) : generated::kLunarYears[year - kFirstYear].months;
+    }
+    return words;
+}();
+
+constexpr auto kNewYearDays = [] {
+    std::array<std::int32_t, kYearCount + 1> days{};
+    for (std::int32_t year = kFirstYear; year <= kLastYear; ++year) {
+        const std::int32_t index = year - kFirstYear;
+        days[index] = isOfficial(year) ? lunar::kOfficialNewYearDays[index] : generated::kLunarYears[index].newYearDay;
+    }
+    days[kYearCount] = days[kYearCount - 1] + lunar::yearDays(kYearWords[kYearCount - 1]);
+    return days;
+}();
+
+// The official months end where the astronomical ones begin (2051-02-11),
+// every year lasts as long as its months, and the last one reaches past the
+// last served day.
+static_assert(kNewYearDays[lunar::kOfficialYearCount] == lunar::kOfficialNewYearDays[lunar::kOfficialYearCount]);
+static_assert([] {
+    for (std::int32_t i = 0; i < kYearCount; ++i) {
+        if (!lunar::isWellFormed(kYearWords[i])) return false;
+        if (kNewYearDays[i + 1] - kNewYearDays[i] != lunar::yearDays(kYearWords[i])) return false;
+    }
+    return true;
+}());
+
+constexpr std::int64_t kFirstServedDay = gregorian::daysFromCivil(kFirstYear, 1, 31);
+constexpr std::int64_t kLastServedDay = gregorian::daysFromCivil(kLastYear, 12, 31);
+static_assert(kNewYearDays[0] == kFirstServedDay && kNewYearDays[kYearCount] > kLastServedDay);
+
+// Cycle numbers, as the old exports count them: Gregorian year 1864 was 甲子;
+// the month that begins with 大雪 1898 was 甲子, so the month beginning with
+// the 节 of Gregorian month m of year y is 12 y + m - 12 x 1899; 1900-01-31
+// was day 甲辰, number 40.
+constexpr std::int64_t kYearCycleOffset = 1864;
+constexpr std::int64_t kMonthCycleOffset = 12 * 1899;
+constexpr std::int64_t kDayCycleOfFirstServedDay = 40;
+
+std::int64_t termInstant(std::int64_t year, std::int32_t n) {
+    return gregorian::daysFromCivil(year, 1, 1) * gregorian::kSecondsPerDay +
+           generated::kTermSeconds[year - kFirstYear][n];
+}
+
+// The last day of a lunar year, 除夕, is the day before the next New Year.
+bool isLastDayOfLunarYear(std::int64_t day, std::int32_t lunarYear) {
+    return day + 1 == kNewYearDays[lunarYear - kFirstYear + 1];
+}
+
+}  // namespace
+
+const lunar::YearTable kLunarYears{kFirstYear, kYearCount, kYearWords.data(), kNewYearDays.data()};
+
+bool isServedDate(std::int64_t year, std::int64_t month, std::int64_t day) {
+    if (year < kFirstYear || year > kLastYear || !gregorian::isRealDate(year, month, day)) return false;
+    return gregorian::daysFromCivil(year, month, day) >= kFirstServedDay;
+}
+
+std::optional<std::array<SolarTerm, 24>> solarTerms(std::int64_t year) {
+    if (year < kFirstYear || year > kLastYear) return std::nullopt;
+    std::array<SolarTerm, 24> terms{};
+    for (std::int32_t n = 0; n < solarterms::kTermCount; ++n) terms[n] = {n, termInstant(year, n)};
+    return terms;
+}
+
+std::optional<DayReport> dayReport(std::int64_t year, std::int64_t month, std::int64_t day) {
+    if (!isServedDate(year, month, day)) return std::nullopt;
+    const std::int64_t days = gregorian::daysFromCivil(year, month, day);
+    const std::optional<lunar::LunarDate> date = lunar::toLunar(kLunarYears, days);
+    if (!date) return std::nullopt;  // not reached: the table holds every served day
+
+    // Terms 2m-2 (a 节, which begins a month of the stem-branch calendar) and
+    // 2m-1 (a 中气) fall in Gregorian month m, from the 4th to the 24th.
+    const auto firstTerm = static_cast<std::int32_t>(2 * month - 2);
+    const SolarTerm monthTerms[2] = {{firstTerm, termInstant(year, firstTerm)},
+                                     {firstTerm + 1, termInstant(year, firstTerm + 1)}};
+    const std::int64_t startOfSpringDay = beijingDay(termInstant(year, solarterms::kStartOfSpring));
+
+    DayReport report{};
+    report.date = {year, static_cast<std::int32_t>(month), static_cast<std::int32_t>(day)};
+    report.weekday = gregorian::weekdayOfDays(days);
+    report.lunar = *date;
+    const lunar::YearWord word = kLunarYears.wordOf(date->year);
+    report.lunarMonthDays = date->isLeapMonth ? lunar::leapMonthDays(word) : lunar::monthDays(word, date->month);
+    report.leapMonthOfYear = lunar::leapMonth(word);
+    report.yearCycle = year - kYearCycleOffset - (days < startOfSpringDay ? 1 : 0);
+    report.monthCycle = 12 * year + month - kMonthCycleOffset - (days < beijingDay(monthTerms[0].utcSeconds) ? 1 : 0);
+    report.dayCycle = days - kFirstServedDay + kDayCycleOfFirstServedDay;
+    for (const SolarTerm& term : monthTerms) {
+        if (beijingDay(term.utcSeconds) == days) report.solarTerm = term;
+    }
+    report.festivals = festivals::gregorianFestivals(static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
+                                                     static_cast<std::int32_t>(day));
+    if (isLastDayOfLunarYear(days, date->year)) {
+        report.lunarFestival = festivals::lunarFestival(1, festivals::kNewYearsEve);
+    } else if (!date->isLeapMonth) {
+        report.lunarFestival = festivals::lunarFestival(date->month, date->day);
+    }
+    return report;
+}
+
+GregorianResult toGregorian(std::int64_t lunarYear, std::int64_t month, bool isLeapMonth, std::int64_t day) {
+    if (lunarYear < kFirstYear || lunarYear > kLastYear) return {LunarError::OutOfRange, {}};
+    if (month < 1 || month > 12 || day < 1 || day > 30) return {LunarError::NoSuchDate, {}};
+    const lunar::LunarDate date{static_cast<std::int32_t>(lunarYear), static_cast<std::int32_t>(month),
+                                static_cast<std::int32_t>(day), isLeapMonth};
+    const std::optional<std::int64_t> days = lunar::fromLunar(kLunarYears, date);
+    if (!days) return {LunarError::NoSuchDate, {}};
+    if (*days > kLastServedDay) return {LunarError::OutOfRange, {}};
+    return {LunarError::None, gregorian::civilFromDays(*days)};
+}
+
+}  // namespace truecal
