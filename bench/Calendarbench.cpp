@@ -1,6 +1,7 @@
-// Speed of the library's two exports over every served date, against ICU's
-// Chinese calendar doing the same Gregorian-to-lunar conversions; allocations
-// per call counted through the program's own operator new. Prints once where
+// Speed of the library's two exports and of the true calendar's lookups over
+// every served date, against ICU's Chinese calendar doing the same
+// Gregorian-to-lunar conversions; allocations per call counted through the
+// program's own operator new. Prints once where
 // the lunar dates of the two disagree, then the benchmarks, then a summary of
 // the medians in microseconds per call.
 #include <benchmark/benchmark.h>
@@ -20,6 +21,7 @@
 #include "Icuagreement.h"
 #include "Icuchinese.h"
 #include "Quorcalls.h"
+#include "Quortruecalendar.h"
 #include "Serveddates.h"
 
 namespace {
@@ -33,6 +35,8 @@ constexpr TimeOfDay kBirthTimes[] = {{0, 0}, {4, 30}, {12, 0}, {17, 30}, {23, 59
 const char* const kCalendarInOrder = "QuorCalendar/date_order";
 const char* const kCalendarShuffled = "QuorCalendar/shuffled";
 const char* const kHoroscope = "QuorHoroscope/date_order_5_times";
+const char* const kTrueDayShuffled = "QuorTrueDayReport/shuffled";
+const char* const kLunarToGregorianShuffled = "QuorLunarToGregorian/shuffled";
 const char* const kIcuInOrder = "IcuChinese/date_order";
 const char* const kIcuShuffled = "IcuChinese/shuffled";
 
@@ -76,6 +80,44 @@ void sweepQuorHoroscope(benchmark::State& state, const std::vector<gregorian::Da
     reportPerCall(state, dates->size() * std::size(kBirthTimes), &allocations);
 }
 
+// The true calendar's day report with all its texts, over the same dates.
+void sweepTrueDayReport(benchmark::State& state, const std::vector<gregorian::Date>* dates) {
+    QuorTrueDay report{};
+    const std::uint64_t allocationsBefore = allocationCount();
+    for (auto _ : state) {
+        for (const gregorian::Date& date : *dates) {
+            benchmark::DoNotOptimize(QuorTrueDayReport(static_cast<std::int32_t>(date.year), date.month, date.day, -1,
+                                                       &report));
+            benchmark::ClobberMemory();
+        }
+    }
+    const std::uint64_t allocations = allocationCount() - allocationsBefore;
+    reportPerCall(state, dates->size(), &allocations);
+}
+
+// Lunar to Gregorian over the lunar dates of the same days.
+void sweepLunarToGregorian(benchmark::State& state, const std::vector<gregorian::Date>* dates) {
+    struct LunarInput {
+        std::int32_t year, month, isLeap, day;
+    };
+    std::vector<LunarInput> inputs;
+    for (const gregorian::Date& date : *dates) {
+        QuorTrueDay report{};
+        QuorTrueDayReport(static_cast<std::int32_t>(date.year), date.month, date.day, -1, &report);
+        inputs.push_back({report.lunarYear, report.lunarMonth, report.isLeapMonth, report.lunarDay});
+    }
+    std::int32_t year = 0, month = 0, day = 0;
+    const std::uint64_t allocationsBefore = allocationCount();
+    for (auto _ : state) {
+        for (const LunarInput& in : inputs) {
+            benchmark::DoNotOptimize(QuorLunarToGregorian(in.year, in.month, in.isLeap, in.day, &year, &month, &day));
+            benchmark::ClobberMemory();
+        }
+    }
+    const std::uint64_t allocations = allocationCount() - allocationsBefore;
+    reportPerCall(state, inputs.size(), &allocations);
+}
+
 // ICU allocates through its own malloc wrappers, which operator new does not
 // see: no allocation counter for the peer.
 void sweepIcuChinese(benchmark::State& state, const std::vector<gregorian::Date>* dates) {
@@ -97,6 +139,8 @@ void registerBenchmarks() {
              benchmark::RegisterBenchmark(kCalendarInOrder, sweepQuorCalendar, inOrder),
              benchmark::RegisterBenchmark(kCalendarShuffled, sweepQuorCalendar, shuffled),
              benchmark::RegisterBenchmark(kHoroscope, sweepQuorHoroscope, inOrder),
+             benchmark::RegisterBenchmark(kTrueDayShuffled, sweepTrueDayReport, shuffled),
+             benchmark::RegisterBenchmark(kLunarToGregorianShuffled, sweepLunarToGregorian, shuffled),
              benchmark::RegisterBenchmark(kIcuInOrder, sweepIcuChinese, inOrder),
              benchmark::RegisterBenchmark(kIcuShuffled, sweepIcuChinese, shuffled),
          }) {
@@ -124,6 +168,8 @@ public:
         printLine(out, "QuorCalendar, all dates in date order", kCalendarInOrder);
         printLine(out, "QuorCalendar, all dates shuffled", kCalendarShuffled);
         printLine(out, "QuorHoroscope, all dates x 5 birth times", kHoroscope);
+        printLine(out, "QuorTrueDayReport, all dates shuffled", kTrueDayShuffled);
+        printLine(out, "QuorLunarToGregorian, all dates shuffled", kLunarToGregorianShuffled);
         printLine(out, "ICU Chinese calendar, date order", kIcuInOrder);
         printLine(out, "ICU Chinese calendar, shuffled", kIcuShuffled);
         printRatio(out, "ICU / QuorCalendar per date, date order", kIcuInOrder, kCalendarInOrder);

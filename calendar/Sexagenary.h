@@ -4,6 +4,8 @@
 #ifndef CALENDAR_SEXAGENARY_H
 #define CALENDAR_SEXAGENARY_H
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "Gregorian.h"
@@ -65,6 +67,30 @@ struct CyclicalName {
 
 constexpr CyclicalName cyclicalName(std::int64_t n) {
     return {kStems[gregorian::floorMod(n, 10)], kBranches[gregorian::floorMod(n, 12)]};
+}
+
+// The sixty names spelled out, in either encoding: stem and branch with a NUL.
+inline constexpr std::int32_t kCycleLength = 60;
+inline constexpr std::size_t kCyclicalNameSize = 8;  // two UTF-8 characters of 3 bytes and the NUL, or GBK's 5
+
+template <text::Encoding E>
+inline constexpr auto kCyclicalNameTexts = [] {
+    std::array<std::array<char, kCyclicalNameSize>, kCycleLength> names{};
+    for (std::int32_t n = 0; n < kCycleLength; ++n) {
+        std::size_t at = 0;
+        for (const char* part : {kStems[n % 10].in(E), kBranches[n % 12].in(E)}) {
+            for (std::size_t i = 0; part[i] != '\0'; ++i) names[n][at++] = part[i];
+        }
+    }
+    return names;
+}();
+static_assert(text::longest(kStems, text::Encoding::Utf8) + text::longest(kBranches, text::Encoding::Utf8) <
+              kCyclicalNameSize);
+
+// The text of cycle number n, NUL-terminated in an array of kCyclicalNameSize bytes.
+template <text::Encoding E>
+constexpr const std::array<char, kCyclicalNameSize>& cyclicalNameText(std::int64_t n) {
+    return kCyclicalNameTexts<E>[gregorian::floorMod(n, kCycleLength)];
 }
 
 // The animal of a lunar year; 1900 was a year of the rat.

@@ -38,16 +38,22 @@ constexpr std::size_t longest(const Name (&names)[Count], Encoding encoding) {
 
 // Writes a NUL-terminated text into a caller's buffer of `capacity` bytes
 // (at least 1), piece by piece, never past its end: a piece that would not
-// fit whole is left out, and append says so.
+// fit whole is left out (the text ends where it ended before), and append
+// says so.
 class TextWriter {
 public:
     TextWriter(char* buffer, std::size_t capacity) : buffer_(buffer), capacity_(capacity) { buffer_[0] = '\0'; }
 
     bool append(const char* piece) {
-        const std::size_t size = length(piece);
-        if (size > capacity_ - 1 - size_) return false;
-        for (std::size_t i = 0; i < size; ++i) buffer_[size_ + i] = piece[i];
-        size_ += size;
+        std::size_t end = size_;
+        for (; *piece != '\0'; ++piece, ++end) {
+            if (end + 1 >= capacity_) {  // no room for this byte and the NUL: leave the piece out
+                buffer_[size_] = '\0';
+                return false;
+            }
+            buffer_[end] = *piece;
+        }
+        size_ = end;
         buffer_[size_] = '\0';
         return true;
     }

@@ -36,17 +36,13 @@ static_assert([] {
     return true;
 }());
 
-// A stem-branch name is two GBK characters of two bytes each.
-constexpr std::size_t kGbkCharBytes = 2;
-static_assert(text::longest(sexagenary::kStems, Encoding::Gbk) == kGbkCharBytes &&
-              text::longest(sexagenary::kBranches, Encoding::Gbk) == kGbkCharBytes);
-static_assert(2 * kGbkCharBytes < QUOR_CYCLICAL_NAME_SIZE);
+// A stem-branch name in GBK: two characters of two bytes each, and the NUL.
+static_assert(text::longest(sexagenary::kStems, Encoding::Gbk) == 2 &&
+              text::longest(sexagenary::kBranches, Encoding::Gbk) == 2);
+static_assert(QUOR_CYCLICAL_NAME_SIZE == 5);
 
 void writeCyclicalName(char* destination, std::int64_t cycle) {
-    const sexagenary::CyclicalName parts = sexagenary::cyclicalName(cycle);
-    std::memcpy(destination, parts.stem.gbk, kGbkCharBytes);
-    std::memcpy(destination + kGbkCharBytes, parts.branch.gbk, kGbkCharBytes);
-    destination[2 * kGbkCharBytes] = '\0';
+    std::memcpy(destination, sexagenary::cyclicalNameText<Encoding::Gbk>(cycle).data(), QUOR_CYCLICAL_NAME_SIZE);
 }
 
 void writeCalendar(const classic::DayReport& report, char* weekdayText, std::int32_t* lunarYear,

@@ -20,12 +20,8 @@ TextWriter writerOf(char (&buffer)[Size]) {
     return TextWriter(buffer, Size);
 }
 
-template <std::size_t Size>
-void writeName(char (&buffer)[Size], std::int64_t cycle) {
-    TextWriter out = writerOf(buffer);
-    const sexagenary::CyclicalName name = sexagenary::cyclicalName(cycle);
-    out.append(name.stem.utf8);
-    out.append(name.branch.utf8);
+void writeName(char (&buffer)[sexagenary::kCyclicalNameSize], std::int64_t cycle) {
+    std::memcpy(buffer, sexagenary::cyclicalNameText<Encoding::Utf8>(cycle).data(), sexagenary::kCyclicalNameSize);
 }
 
 template <std::size_t Size>

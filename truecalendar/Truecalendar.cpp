@@ -60,10 +60,35 @@ constexpr std::int64_t kYearCycleOffset = 1864;
 constexpr std::int64_t kMonthCycleOffset = 12 * 1899;
 constexpr std::int64_t kDayCycleOfFirstServedDay = 40;
 
-std::int64_t termInstant(std::int64_t year, std::int32_t n) {
-    return gregorian::daysFromCivil(year, 1, 1) * gregorian::kSecondsPerDay +
-           generated::kTermSeconds[year - kFirstYear][n];
+std::int64_t yearStartSeconds(std::int64_t year) { return gregorian::daysFromCivil(year, 1, 1) * gregorian::kSecondsPerDay; }
+
+// Term n of a year held by the tables, given the instant its year begins.
+std::int64_t termInstant(std::int64_t year, std::int64_t yearStart, std::int32_t n) {
+    return yearStart + generated::kTermSeconds[year - kFirstYear][n];
 }
+
+// The Beijing day of month of each term: term n falls in Gregorian month
+// n / 2 + 1 (between the 3rd and the 24th), which the compiler checks.
+constexpr auto kTermDays = [] {
+    std::array<std::array<std::int8_t, solarterms::kTermCount>, kYearCount> days{};
+    for (std::int32_t year = kFirstYear; year <= kLastYear; ++year) {
+        const std::int64_t yearStart = gregorian::daysFromCivil(year, 1, 1) * gregorian::kSecondsPerDay;
+        for (std::int32_t n = 0; n < solarterms::kTermCount; ++n) {
+            const gregorian::Date date =
+                gregorian::civilFromDays(beijingDay(yearStart + generated::kTermSeconds[year - kFirstYear][n]));
+            days[year - kFirstYear][n] = static_cast<std::int8_t>(date.month == n / 2 + 1 ? date.day : 0);
+        }
+    }
+    return days;
+}();
+static_assert([] {
+    for (const auto& year : kTermDays) {
+        for (const std::int8_t day : year) {
+            if (day < 3 || day > 24) return false;
+        }
+    }
+    return true;
+}());
 
 // The last day of a lunar year, 除夕, is the day before the next New Year.
 bool isLastDayOfLunarYear(std::int64_t day, std::int32_t lunarYear) {
@@ -74,30 +99,42 @@ bool isLastDayOfLunarYear(std::int64_t day, std::int32_t lunarYear) {
 
 const lunar::YearTable kLunarYears{kFirstYear, kYearCount, kYearWords.data(), kNewYearDays.data()};
 
+namespace {
+
+// The day count of a served date; nothing for any other input.
+std::optional<std::int64_t> servedDay(std::int64_t year, std::int64_t month, std::int64_t day) {
+    if (year < kFirstYear || year > kLastYear || !gregorian::isRealDate(year, month, day)) return std::nullopt;
+    const std::int64_t days = gregorian::daysFromCivil(year, month, day);
+    if (days < kFirstServedDay) return std::nullopt;
+    return days;
+}
+
+}  // namespace
+
 bool isServedDate(std::int64_t year, std::int64_t month, std::int64_t day) {
-    if (year < kFirstYear || year > kLastYear || !gregorian::isRealDate(year, month, day)) return false;
-    return gregorian::daysFromCivil(year, month, day) >= kFirstServedDay;
+    return servedDay(year, month, day).has_value();
 }
 
 std::optional<std::array<SolarTerm, 24>> solarTerms(std::int64_t year) {
     if (year < kFirstYear || year > kLastYear) return std::nullopt;
     std::array<SolarTerm, 24> terms{};
-    for (std::int32_t n = 0; n < solarterms::kTermCount; ++n) terms[n] = {n, termInstant(year, n)};
+    const std::int64_t yearStart = yearStartSeconds(year);
+    for (std::int32_t n = 0; n < solarterms::kTermCount; ++n) terms[n] = {n, termInstant(year, yearStart, n)};
     return terms;
 }
 
 std::optional<DayReport> dayReport(std::int64_t year, std::int64_t month, std::int64_t day) {
-    if (!isServedDate(year, month, day)) return std::nullopt;
-    const std::int64_t days = gregorian::daysFromCivil(year, month, day);
+    const std::optional<std::int64_t> served = servedDay(year, month, day);
+    if (!served) return std::nullopt;
+    const std::int64_t days = *served;
     const std::optional<lunar::LunarDate> date = lunar::toLunar(kLunarYears, days);
     if (!date) return std::nullopt;  // not reached: the table holds every served day
 
     // Terms 2m-2 (a 节, which begins a month of the stem-branch calendar) and
-    // 2m-1 (a 中气) fall in Gregorian month m, from the 4th to the 24th.
+    // 2m-1 (a 中气) fall in Gregorian month m.
     const auto firstTerm = static_cast<std::int32_t>(2 * month - 2);
-    const SolarTerm monthTerms[2] = {{firstTerm, termInstant(year, firstTerm)},
-                                     {firstTerm + 1, termInstant(year, firstTerm + 1)}};
-    const std::int64_t startOfSpringDay = beijingDay(termInstant(year, solarterms::kStartOfSpring));
+    const auto& termDays = kTermDays[year - kFirstYear];
+    const bool beforeStartOfSpring = month < 2 || (month == 2 && day < termDays[solarterms::kStartOfSpring]);
 
     DayReport report{};
     report.date = {year, static_cast<std::int32_t>(month), static_cast<std::int32_t>(day)};
@@ -106,14 +143,15 @@ std::optional<DayReport> dayReport(std::int64_t year, std::int64_t month, std::i
     const lunar::YearWord word = kLunarYears.wordOf(date->year);
     report.lunarMonthDays = date->isLeapMonth ? lunar::leapMonthDays(word) : lunar::monthDays(word, date->month);
     report.leapMonthOfYear = lunar::leapMonth(word);
-    report.yearCycle = year - kYearCycleOffset - (days < startOfSpringDay ? 1 : 0);
-    report.monthCycle = 12 * year + month - kMonthCycleOffset - (days < beijingDay(monthTerms[0].utcSeconds) ? 1 : 0);
+    report.yearCycle = year - kYearCycleOffset - (beforeStartOfSpring ? 1 : 0);
+    report.monthCycle = 12 * year + month - kMonthCycleOffset - (day < termDays[firstTerm] ? 1 : 0);
     report.dayCycle = days - kFirstServedDay + kDayCycleOfFirstServedDay;
-    for (const SolarTerm& term : monthTerms) {
-        if (beijingDay(term.utcSeconds) == days) report.solarTerm = term;
+    for (const std::int32_t n : {firstTerm, firstTerm + 1}) {
+        if (termDays[n] == day) report.solarTerm = SolarTerm{n, termInstant(year, yearStartSeconds(year), n)};
     }
+    const std::int32_t firstWeekday = gregorian::floorMod(report.weekday - (day - 1), 7);
     report.festivals = festivals::gregorianFestivals(static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
-                                                     static_cast<std::int32_t>(day));
+                                                     static_cast<std::int32_t>(day), firstWeekday);
     if (isLastDayOfLunarYear(days, date->year)) {
         report.lunarFestival = festivals::lunarFestival(1, festivals::kNewYearsEve);
     } else if (!date->isLeapMonth) {
