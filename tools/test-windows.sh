@@ -31,7 +31,10 @@ cmake -S "$root" -B "$win32" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALENDAR_BUILD_TESTS=OFF -DCALENDAR_BUILD_CLI=OFF \
   -DCALENDAR_BUILD_BENCH=OFF >/dev/null
 cmake --build "$win32" -j "$jobs"
-ctest --test-dir "$win32" --output-on-failure --no-tests=error
+# A failing host still goes on to the range comparison, which names the first
+# differing call.
+host_status=0
+ctest --test-dir "$win32" --output-on-failure --no-tests=error || host_status=$?
 
 echo "=== the whole served range through Calendar.dll and through the native library"
 if [ ! -f "$native/CMakeCache.txt" ]; then
@@ -51,7 +54,7 @@ reference() {
 
 # The first line of two listings that differs, as "native|dll".
 first_difference() {
-  paste -d '|' <(printf '%s\n' "$1") <(printf '%s\n' "$2") | awk -F '|' '$1 != $2 { print; exit }'
+  paste -d '|' <(printf '%s\n' "$1") <(printf '%s\n' "$2") | awk -F '|' '!found && $1 != $2 { print; found = 1 }'
 }
 
 expected="$(reference --digest)"
@@ -60,7 +63,8 @@ got="$(dll --digest)" || status=$?
 if [ "$status" -eq 0 ] && [ "$got" = "$expected" ]; then
   calls="$(awk '{ calls += $2 } END { print calls }' <<<"$expected")"
   echo "=== Calendar.dll under wine32 answers as the native build on all $calls calls of $(wc -l <<<"$expected") years"
-  exit 0
+  if [ "$host_status" -ne 0 ]; then echo "FAIL the host checks of Calendar.dll (above)"; fi
+  exit "$host_status"
 fi
 
 echo "FAIL Calendar.dll under wine32 differs from the native build (host exit status $status)"
@@ -71,8 +75,11 @@ if [ -n "$year" ]; then
   calls_status=0
   got_calls="$(dll --calls "$year")" || calls_status=$?
   call="$(first_difference "$(reference --calls "$year")" "$got_calls")"
-  echo "  first differing call of $year (host exit status $calls_status):"
-  echo "    native: ${call%%|*}"
-  echo "    DLL:    ${call#*|}"
+  echo "  first differing call of $year (host exit status $calls_status): ${call%% *}"
+  # The outputs that differ, then both lines whole.
+  awk -F '|' '{ n = split($1, native, " "); split($2, dll, " ")
+                for (at = 2; at <= n; ++at) if (native[at] != dll[at]) print "    native " native[at] "\n    DLL    " dll[at] }' <<<"$call"
+  echo "  native: ${call%%|*}"
+  echo "  DLL:    ${call#*|}"
 fi
 exit 1

@@ -24,7 +24,9 @@ prefix="$home/prefix"
 system=/usr/lib/wine
 
 export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+# No Mono, no Gecko, no menu entries, and no debugger on a crash: the program's
+# status is the answer.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winedbg.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
 
 # The wine that is installed: the tree is remade when it changes.
