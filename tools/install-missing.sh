@@ -2,7 +2,15 @@
 # Debian's packages those that are not installed yet, in one apt-get run (apt's
 # talk goes to stderr, so that a script's own output stays clean). A package of
 # another architecture, such as wine32:i386, has that architecture added first.
+#
+# With CALENDAR_LIST_PACKAGES set it installs nothing: it prints the packages,
+# one a line, and ends the script that called it. tools/test.sh asks each stage
+# so for its packages and installs those of all stages in one apt-get run.
 install_missing() {
+  if [ -n "${CALENDAR_LIST_PACKAGES:-}" ]; then
+    printf '%s\n' "$@"
+    exit 0
+  fi
   local missing=() package architecture
   for package in "$@"; do dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package"); done
   [ "${#missing[@]}" -eq 0 ] && return 0
