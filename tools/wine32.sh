@@ -65,6 +65,19 @@ make_prefix() {
     echo "wine32: making the prefix $prefix failed" >&2
     return 1
   fi
+  link_system_dlls
+}
+
+# wineboot copies wine's own DLLs and programs into system32: some 540 MB,
+# byte for byte the installed files. Links to those keep the prefix near 50 MB.
+link_system_dlls() {
+  local copy installed
+  for copy in "$prefix/drive_c/windows/system32"/*; do
+    installed="/usr/lib/i386-linux-gnu/wine/i386-windows/${copy##*/}"
+    if [ -f "$installed" ] && [ ! -L "$copy" ] && cmp -s "$copy" "$installed"; then
+      ln -sf "$installed" "$copy"
+    fi
+  done
 }
 
 # Makes the tree and the prefix when missing or stale; one maker at a time.
