@@ -53,10 +53,10 @@ static size_t callCalendar(const CalendarExports* exports, int32_t year, int32_t
                       out->solarTerm, &out->yearIsLeap, &out->monthIsLeap, &out->leapMonthOfYear,
                       &out->lunarMonthLength);
     const Field list[CALENDAR_FIELDS] = {
-        FIELD(out, weekday, TEXT),         FIELD(out, lunarYear, NUMBER),   FIELD(out, lunarMonth, NUMBER),
-        FIELD(out, lunarDay, NUMBER),      FIELD(out, yearName, TEXT),      FIELD(out, monthName, TEXT),
-        FIELD(out, dayName, TEXT),         FIELD(out, animal, TEXT),        FIELD(out, lunarFestival, TEXT),
-        FIELD(out, festival, TEXT),        FIELD(out, solarTerm, TEXT),     FIELD(out, yearIsLeap, FLAG),
+        FIELD(out, weekday, TEXT),         FIELD(out, lunarYear, NUMBER),       FIELD(out, lunarMonth, NUMBER),
+        FIELD(out, lunarDay, NUMBER),      FIELD(out, yearName, TEXT),          FIELD(out, monthName, TEXT),
+        FIELD(out, dayName, TEXT),         FIELD(out, animal, TEXT),            FIELD(out, lunarFestival, TEXT),
+        FIELD(out, festival, TEXT),        FIELD(out, solarTerm, TEXT),         FIELD(out, yearIsLeap, FLAG),
         FIELD(out, monthIsLeap, FLAG),     FIELD(out, leapMonthOfYear, NUMBER), FIELD(out, lunarMonthLength, NUMBER),
     };
     memcpy(fields, list, sizeof list);
