@@ -13,16 +13,9 @@ seconds="${FUZZ_SECONDS:-60}"
 
 source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
 
-install_missing clang cmake make libgtest-dev
-# libFuzzer and the sanitizer runtimes come with compiler-rt, packaged for
-# each clang version: libclang-rt-N-dev, in older releases libclang-common-N-dev.
-clang_major="$(clang -dumpversion | cut -d. -f1)"
-if apt-cache show "libclang-rt-$clang_major-dev" >/dev/null 2>&1 ||
-    ! apt-cache show "libclang-common-$clang_major-dev" >/dev/null 2>&1; then
-    install_missing "libclang-rt-$clang_major-dev"
-else
-    install_missing "libclang-common-$clang_major-dev"
-fi
+# libFuzzer and the sanitizer runtimes come with compiler-rt: libclang-rt-dev
+# for the default clang.
+install_missing clang libclang-rt-dev cmake make libgtest-dev
 
 cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALENDAR_FUZZ=ON -DCALENDAR_BUILD_CLI=OFF >/dev/null

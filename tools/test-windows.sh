@@ -1,39 +1,85 @@
 #!/usr/bin/env bash
-# Calendar.dll for Windows hosts, checked two ways on this Linux machine:
-#  - build-win32: the real 32-bit DLL (MinGW-w64 i686), checked as a file by
-#    objdump: PE32 i386, module Calendar.dll, the eleven exports at ordinals
-#    1..11 and nothing else, only system DLLs imported. The host program is
-#    compiled too (its declarations must match Calendar.h) but not run: this
-#    machine runs no 32-bit code.
-#  - build-win64: the same sources and Calendar.def for x86-64, the same file
-#    check, and the host program run under wine64, loading the DLL, looking up
-#    every export by name and ordinal and checking the results byte by byte.
-# Installs the cross compilers and wine64 when missing. Exits non-zero on any
-# failure. Runs from any directory.
+# The real 32-bit Calendar.dll (MinGW-w64 i686, build-win32), checked three ways:
+#  - as a file, by objdump: PE32 i386, module Calendar.dll, the eleven exports
+#    at ordinals 1..11 and nothing else, only system DLLs imported;
+#  - run under wine32 (tools/wine32.sh): the host program tests/windows/host.c
+#    loads it, finds every export by name and by ordinal, and checks the bytes
+#    written into canary-guarded buffers for a table of dates;
+#  - on every input of the served range: the host digests every output of both
+#    exports a year at a time through the DLL, export_digest does the same with
+#    the native library, and any difference fails with the first differing call
+#    and both answers.
+# The native side comes from the build tree named by CALENDAR_NATIVE_BUILD
+# (tools/test.sh passes the suite's), else from build-win32-native. Installs
+# what it needs when missing. Exits non-zero on any failure. Runs from any
+# directory.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
+win32="$root/build-win32"
+native="${CALENDAR_NATIVE_BUILD:-$root/build-win32-native}"
 
-# wine64 only: with wine32 beside it the `wine` wrapper would pick the 32-bit
-# loader; the 64-bit toolchain names /usr/lib/wine/wine64 itself anyway.
-packages=(cmake make g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-win32 wine64)
+# wine32-preloader: without it each wine process spends minutes under qemu
+# reserving its address space.
+packages=(cmake make g++ libgtest-dev g++-mingw-w64-i686-win32 qemu-user-static wine32:i386 wine32-preloader:i386)
 source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
 install_missing "${packages[@]}"
 
-# build NAME TOOLCHAIN: configures, builds and runs the tree's tests.
-build() {
-  local dir="$root/$1"
-  echo "=== $1"
-  cmake -S "$root" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$2" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCALENDAR_BUILD_TESTS=OFF -DCALENDAR_BUILD_CLI=OFF -DCALENDAR_BUILD_BENCH=OFF >/dev/null
-  cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure --no-tests=error
+echo "=== build-win32: Calendar.dll and host.exe, export table and host checks under wine32"
+cmake -S "$root" -B "$win32" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-i686.cmake" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALENDAR_BUILD_TESTS=OFF -DCALENDAR_BUILD_CLI=OFF \
+  -DCALENDAR_BUILD_BENCH=OFF >/dev/null
+cmake --build "$win32" -j "$jobs"
+# A failing host still goes on to the range comparison, which names the first
+# differing call.
+host_status=0
+ctest --test-dir "$win32" --output-on-failure --no-tests=error || host_status=$?
+
+echo "=== the whole served range through Calendar.dll and through the native library"
+if [ ! -f "$native/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALENDAR_BUILD_CLI=OFF >/dev/null
+fi
+cmake --build "$native" --target export_digest -j "$jobs"
+
+# The host under wine32, in the directory of the DLL, with Unix line ends.
+dll() {
+  (cd "$win32" && "$root/tools/wine32.sh" ./host.exe "$@") | tr -d '\r'
 }
 
-build build-win32 toolchain-mingw-i686.cmake
-build build-win64 toolchain-mingw-x86_64.cmake
+# Native reference.
+reference() {
+  "$native/tests/export_digest" "$@"
+}
 
-# Let the wine server of the test prefix finish before returning.
-WINEPREFIX="$root/build-win64/wineprefix" /usr/lib/wine/wineserver64 -w || true
-echo "=== Calendar.dll: 32-bit file check and 64-bit host run passed"
+# The first line of two listings that differs, as "native|dll".
+first_difference() {
+  paste -d '|' <(printf '%s\n' "$1") <(printf '%s\n' "$2") | awk -F '|' '!found && $1 != $2 { print; found = 1 }'
+}
+
+expected="$(reference --digest)"
+status=0
+got="$(dll --digest)" || status=$?
+if [ "$status" -eq 0 ] && [ "$got" = "$expected" ]; then
+  calls="$(awk '{ calls += $2 } END { print calls }' <<<"$expected")"
+  echo "=== Calendar.dll under wine32 answers as the native build on all $calls calls of $(wc -l <<<"$expected") years"
+  if [ "$host_status" -ne 0 ]; then echo "FAIL the host checks of Calendar.dll (above)"; fi
+  exit "$host_status"
+fi
+
+echo "FAIL Calendar.dll under wine32 differs from the native build (host exit status $status)"
+difference="$(first_difference "$expected" "$got")"
+echo "  first differing year digest: native [${difference%%|*}], DLL [${difference#*|}]"
+year="$(awk '{ print $1; exit }' <<<"${difference%%|*}")"
+if [ -n "$year" ]; then
+  calls_status=0
+  got_calls="$(dll --calls "$year")" || calls_status=$?
+  call="$(first_difference "$(reference --calls "$year")" "$got_calls")"
+  echo "  first differing call of $year (host exit status $calls_status): ${call%% *}"
+  # The outputs that differ, then both lines whole.
+  awk -F '|' '{ n = split($1, native, " "); split($2, dll, " ")
+                for (at = 2; at <= n; ++at) if (native[at] != dll[at]) print "    native " native[at] "\n    DLL    " dll[at] }' <<<"$call"
+  echo "  native: ${call%%|*}"
+  echo "  DLL:    ${call#*|}"
+fi
+exit 1

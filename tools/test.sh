@@ -1,55 +1,114 @@
 #!/usr/bin/env bash
 # Builds and runs every test of the project on a Debian machine, installing
 # what it needs: the suite, the suite under AddressSanitizer with
-# UndefinedBehaviorSanitizer and under ThreadSanitizer, the Windows DLL with
-# its host program, the suite on 32-bit x86 under emulation, the fuzzer and
-# valgrind. Exits non-zero when any stage fails.
+# UndefinedBehaviorSanitizer and under ThreadSanitizer, the real 32-bit
+# Calendar.dll under wine32 on every served input, the suite on 32-bit x86
+# under emulation, the fuzzer and valgrind. Exits non-zero when any stage fails.
+#
+# The packages of every stage are installed first, in one apt-get run. The
+# stages then run in two lanes side by side, one for each core; a stage's
+# output is printed whole when it ends, and the last line counts the stages
+# passed and failed. Logs stay in build-test-logs/.
 set -uo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
+logs="$root/build-test-logs"
+started=$SECONDS
 
-packages=(build-essential cmake libgtest-dev googletest python3 pkg-config liberfa-dev)
+# A lane's stages run one after another. The first lane builds the suite's
+# tree build-ci first: test-windows (its native reference) and test-valgrind
+# reuse it, so they stay after it in the same lane. A name is a function
+# below or a script tools/NAME.sh.
+first_lane=(suite test-windows suite-asan-ubsan suite-tsan test-valgrind)
+second_lane=(test-i386 test-fuzz test-web)
+export CALENDAR_NATIVE_BUILD="$root/build-ci"
+
 source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
-install_missing "${packages[@]}" || exit 1
+
+# build_tree DIR CMAKE_ARGS...: configures and builds one tree.
+build_tree() {
+  local dir="$root/$1"
+  shift
+  cmake -S "$root" -B "$dir" "$@" >/dev/null && cmake --build "$dir" -j "$jobs"
+}
+
+suite() {
+  build_tree build-ci -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+    ctest --test-dir "$root/build-ci" -j "$jobs" --output-on-failure
+}
+
+# The sanitizers are there for memory errors, undefined behaviour and data
+# races, not for wrong answers: under ASan+UBSan the whole-range sweeps, which
+# the suite runs, are left out (export_sweep and the corpus replay still call
+# both exports across the range and outside it); TSan runs the tests that call
+# from several threads at once.
+suite-asan-ubsan() {
+  build_tree build-ci-asan -DCMAKE_BUILD_TYPE=Debug -DCALENDAR_SANITIZE=address,undefined &&
+    ctest --test-dir "$root/build-ci-asan" -j "$jobs" --output-on-failure -E 'WholeRange'
+}
+
+suite-tsan() {
+  local dir="$root/build-ci-tsan"
+  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALENDAR_SANITIZE=thread >/dev/null &&
+    cmake --build "$dir" -j "$jobs" --target calendar_tests soak_test &&
+    ctest --test-dir "$dir" -j "$jobs" --output-on-failure --no-tests=error -R 'AcrossThreads|ConcurrencySoak'
+}
+
+# run_stage NAME: the function NAME, else tools/NAME.sh.
+run_stage() {
+  if declare -F "$1" >/dev/null; then "$1"; else "$root/tools/$1.sh"; fi
+}
+
+# stage NAME: runs it with its output in build-test-logs/NAME.log, prints that
+# whole (one stage at a time) and keeps "passed|failed SECONDS" in NAME.result.
+stage() {
+  local name="$1" log="$logs/$1.log" begun=$SECONDS outcome=passed
+  run_stage "$name" >"$log" 2>&1 || outcome=failed
+  echo "$outcome $((SECONDS - begun))" >"$logs/$name.result"
+  {
+    flock 9
+    echo "=== $name"
+    cat "$log"
+    echo "=== $name: $outcome in $((SECONDS - begun)) s"
+  } 9>"$logs/.output"
+}
+
+lane() {
+  local name
+  for name in "$@"; do stage "$name"; done
+}
+
+rm -rf "$logs"
+mkdir -p "$logs"
+
+# Every package of every stage, in one apt-get run.
+packages=(build-essential cmake libgtest-dev googletest python3 pkg-config liberfa-dev)
+for name in "${first_lane[@]}" "${second_lane[@]}"; do
+  [ -x "$root/tools/$name.sh" ] || continue
+  listed="$(CALENDAR_LIST_PACKAGES=1 "$root/tools/$name.sh")" || exit 1
+  mapfile -t -O "${#packages[@]}" packages <<<"$listed"
+done
+echo "=== installing what is missing of: $(printf '%s\n' "${packages[@]}" | sort -u | tr '\n' ' ')"
+install_missing $(printf '%s\n' "${packages[@]}" | sort -u) || exit 1
+echo "=== installed in $((SECONDS - started)) s"
+
+lane "${first_lane[@]}" &
+lane "${second_lane[@]}" &
+wait
 
 passed=0
 failed=0
-failures=()
-
-# stage NAME COMMAND...: runs one stage and keeps its outcome.
-stage() {
-  local name="$1"
-  shift
-  local started=$SECONDS
-  echo "=== $name"
-  if "$@"; then
-    passed=$((passed + 1))
-    echo "=== $name: passed in $((SECONDS - started)) s"
-  else
-    failed=$((failed + 1))
-    failures+=("$name")
-    echo "=== $name: FAILED after $((SECONDS - started)) s"
-  fi
-}
-
-# suite BUILD_DIR CMAKE_ARGS...: configures, builds and runs ctest in one tree.
-suite() {
-  local dir="$root/$1"
-  shift
-  cmake -S "$root" -B "$dir" "$@" >/dev/null &&
-    cmake --build "$dir" -j "$jobs" &&
-    ctest --test-dir "$dir" -j "$jobs" --output-on-failure
-}
-
-stage "suite" suite build-ci -DCMAKE_BUILD_TYPE=RelWithDebInfo
-stage "suite under ASan+UBSan" suite build-ci-asan -DCMAKE_BUILD_TYPE=Debug -DCALENDAR_SANITIZE=address,undefined
-stage "suite under TSan" suite build-ci-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALENDAR_SANITIZE=thread
-for extra in test-windows test-i386 test-fuzz test-valgrind test-web; do
-  if [ -x "$root/tools/$extra.sh" ]; then stage "$extra" "$root/tools/$extra.sh"; fi
-done
-
 echo
-for name in "${failures[@]}"; do echo "failed stage: $name"; done
+for name in "${first_lane[@]}" "${second_lane[@]}"; do
+  outcome=failed seconds=0
+  [ -f "$logs/$name.result" ] && read -r outcome seconds <"$logs/$name.result"
+  printf '%-18s %-7s %4d s\n' "$name" "$outcome" "$seconds"
+  if [ "$outcome" = passed ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+done
+echo "total $((SECONDS - started)) s"
+for name in "${first_lane[@]}" "${second_lane[@]}"; do
+  grep -q '^passed' "$logs/$name.result" 2>/dev/null || echo "failed stage: $name"
+done
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

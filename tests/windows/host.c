@@ -6,6 +6,8 @@
  * write past its NUL, past its size or before its start shows up.
  *
  * Prints every failure and "N passed, M failed"; exits 1 on any failure.
+ * With --digest or --calls YEAR it prints instead what ExportDigest.h
+ * describes, through the DLL, for comparison with the native build.
  */
 #include <windows.h>
 
@@ -14,17 +16,8 @@
 #include <string.h>
 
 #include "Calendar.h"
+#include "ExportDigest.h"
 
-/* The two exports as a host declares them: cdecl, 32-bit numbers, byte buffers. */
-typedef void(__cdecl* QuorCalendarFunction)(int32_t year, int32_t month, int32_t day, char* weekdayText,
-                                            int32_t* lunarYear, int32_t* lunarMonth, int32_t* lunarDay,
-                                            char* yearName, char* monthName, char* dayName, char* animalName,
-                                            char* lunarFestivalText, char* festivalText, char* solarTermText,
-                                            unsigned char* yearIsLeap, unsigned char* monthIsLeap,
-                                            int32_t* leapMonthOfYear, int32_t* lunarMonthLength);
-typedef void(__cdecl* QuorHoroscopeFunction)(int32_t year, int32_t month, int32_t day, int32_t hour,
-                                             int32_t minute, char* sunSignCn, char* sunSignEn, char* moonSignCn,
-                                             char* moonSignEn);
 typedef void(__cdecl* UnitFunction)(void);
 
 /* The host's declarations must be the library's own. */
@@ -300,11 +293,23 @@ static void callUnits(HMODULE dll, const char* const* names, size_t count) {
     }
 }
 
-int main(void) {
+int main(int argc, char** argv) {
     HMODULE dll = LoadLibraryA("Calendar.dll");
     if (!dll) {
         printf("FAIL LoadLibraryA(\"Calendar.dll\"): error %lu\n0 passed, 1 failed\n", (unsigned long)GetLastError());
         return 1;
+    }
+
+    if (argc > 1) {
+        const CalendarExports exports = {
+            (QuorCalendarFunction)(void (*)(void))GetProcAddress(dll, "_QuorCalendar"),
+            (QuorHoroscopeFunction)(void (*)(void))GetProcAddress(dll, "_QuorHoroscope"),
+        };
+        if (!exports.calendar || !exports.horoscope) {
+            printf("FAIL _QuorCalendar or _QuorHoroscope not exported\n");
+            return 1;
+        }
+        return runDigestCommand(&exports, argc, argv);
     }
 
     checkExports(dll);

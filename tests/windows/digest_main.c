@@ -1,0 +1,12 @@
+/*
+ * The native build's side of the comparison with Calendar.dll: the same
+ * digests and call listings as the Windows host prints, from the library
+ * linked in (tools/test-windows.sh compares the two).
+ */
+#include "Calendar.h"
+#include "ExportDigest.h"
+
+int main(int argc, char** argv) {
+    const CalendarExports exports = {QuorCalendar, QuorHoroscope};
+    return runDigestCommand(&exports, argc, argv);
+}
