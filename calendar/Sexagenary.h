@@ -78,7 +78,8 @@ inline constexpr auto kCyclicalNameTexts = [] {
     std::array<std::array<char, kCyclicalNameSize>, kCycleLength> names{};
     for (std::int32_t n = 0; n < kCycleLength; ++n) {
         std::size_t at = 0;
-        for (const char* part : {kStems[n % 10].in(E), kBranches[n % 12].in(E)}) {
+        const CyclicalName name = cyclicalName(n);
+        for (const char* part : {name.stem.in(E), name.branch.in(E)}) {
             for (std::size_t i = 0; part[i] != '\0'; ++i) names[n][at++] = part[i];
         }
     }
