@@ -9,8 +9,11 @@
 // and then served from a memo; the longer texts are decoded only on the days
 // that have one.
 
-// The status codes of Quortruecalendar.h, as the kinds of a CalendarError.
+// The status codes of Quortruecalendar.h: QUOR_TRUE_OK, then the errors by
+// their index here, as the kinds of a CalendarError.
+const OK = 0;
 const ERROR_KINDS = [undefined, 'outOfRange', 'noSuchDate', 'badArgument'];
+const OUT_OF_RANGE = ERROR_KINDS.indexOf('outOfRange');
 
 const CLASSIC_DAY_NUMBERS = ['lunarYear', 'lunarMonth', 'lunarDay', 'leapMonthOfYear', 'lunarMonthLength'];
 const CLASSIC_DAY_FLAGS = ['yearIsLeap', 'monthIsLeap'];
@@ -142,8 +145,8 @@ class Calendar {
 
   day(year, month, day, hour = -1) {
     const status = this.exports.trueDay(year, month, day, hour);
-    if (status === ERROR_KINDS.indexOf('outOfRange')) return null;
-    if (status !== 0) throw calendarError(status, `day ${year}-${month}-${day} hour ${hour}`);
+    if (status === OUT_OF_RANGE) return null;
+    if (status !== OK) throw calendarError(status, `day ${year}-${month}-${day} hour ${hour}`);
     const a = this.trueDayAddress, o = this.trueDayOffsets, words = this.words, names = this.utf8;
     const festivals = this.bytes[a + o.festivals] === 0 ? NO_FESTIVALS : festivalsOf(names.text(a + o.festivals));
     return {
@@ -186,7 +189,7 @@ class Calendar {
 
   lunarToGregorian(lunarYear, lunarMonth, isLeapMonth, lunarDay) {
     const status = this.exports.lunarToGregorian(lunarYear, lunarMonth, isLeapMonth ? 1 : 0, lunarDay);
-    if (status !== 0) {
+    if (status !== OK) {
       throw calendarError(status, `lunar ${lunarYear} ${isLeapMonth ? 'leap ' : ''}month ${lunarMonth} day ${lunarDay}`);
     }
     const at = this.gregorianAddress >> 2;
@@ -194,7 +197,7 @@ class Calendar {
   }
 
   solarTerms(year) {
-    if (this.exports.solarTerms(year) !== 0) return null;
+    if (this.exports.solarTerms(year) !== OK) return null;
     const size = this.termOffsets.size;
     return Array.from({ length: 24 }, (_, n) => this.solarTermAt(this.termsAddress + n * size));
   }

@@ -166,7 +166,8 @@ describe('day', () => {
       isHoliday: false, solarTerm: null }],
     [[2006, 10, 1], { weekday: 0, festivals: ['国庆节', '世界音乐日', '国际老人节'], isHoliday: true, hourName: '' }],
     [[2006, 8, 24], { lunarMonth: 7, lunarDay: 1, isLeapMonth: true, lunarMonthName: '闰七月', lunarDayName: '初一' }],
-    // No 七夕 again on the seventh of the leap month.
+    // A name longer than the wrapper's memo of short names; no 七夕 again on the seventh of the leap month.
+    [[2006, 7, 31], { lunarMonth: 7, lunarDay: 7, isLeapMonth: false, lunarFestival: '七夕情人节', lunarDayName: '初七' }],
     [[2006, 8, 30], { isLeapMonth: true, lunarDay: 7, lunarFestival: '' }],
     [[2006, 1, 28], { lunarYear: 2005, lunarMonth: 12, lunarMonthName: '腊月', lunarDay: 29, lunarFestival: '除夕', animal: '鸡' }],
     [[1900, 1, 31, 0], { lunarYear: 1900, lunarMonthName: '正月', lunarDayName: '初一', lunarFestival: '春节', hourName: '甲子' }],

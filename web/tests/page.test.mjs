@@ -18,9 +18,11 @@ let server;
 let browser;
 const problems = []; // console errors, page errors and requests that left 127.0.0.1, of every page
 
-// A page of its own, with its problems collected into `problems`.
-async function openPage(address, viewport = DESKTOP) {
+// A page of its own, with its problems collected into `problems`; its clock
+// stopped at `clock` when given.
+async function openPage(address, viewport = DESKTOP, clock = undefined) {
   const context = await browser.newContext({ viewport, deviceScaleFactor: 1, locale: 'zh-CN' });
+  if (clock) await context.clock.setFixedTime(clock);
   const page = await context.newPage();
   page.on('console', (message) => {
     if (message.type() === 'error' || message.type() === 'warning') problems.push(`console ${message.type()}: ${message.text()}`);
@@ -183,7 +185,8 @@ describe('the page', () => {
   test('month view screenshots at desktop and phone width', async () => {
     mkdirSync(SCREENSHOTS, { recursive: true });
     for (const [name, viewport] of [['month-desktop', DESKTOP], ['month-phone', PHONE]]) {
-      const page = await openPage(`${server.url}#2006-10-06`, viewport);
+      // At noon, so that the day panel always names the same 时辰.
+      const page = await openPage(`${server.url}#2006-10-06`, viewport, new Date(2006, 9, 6, 12));
       const width = await page.evaluate(() => document.documentElement.scrollWidth);
       assert.ok(width <= viewport.width, `${name}: the page is ${width} px wide`);
       await page.screenshot({ path: new URL(`${name}.png`, SCREENSHOTS).pathname, fullPage: name === 'month-phone' });
