@@ -1,13 +1,15 @@
 /*
- * The answers of the two exports for JavaScript: one buffer for each output,
- * allocated once with the module, and a table of where each lies so that the
+ * The library's answers for JavaScript: one buffer for each output, allocated
+ * once with the module, and a table of where each field lies so that the
  * wrapper never hard-codes an offset. The wrapper reads the numbers as 32-bit
- * words and the texts as NUL-terminated GBK bytes.
+ * words and the texts as NUL-terminated bytes: GBK from the two classic
+ * exports, UTF-8 from the true calendar.
  */
 #include <stddef.h>
 #include <stdint.h>
 
 #include "Calendar.h"
+#include "Quortruecalendar.h"
 
 struct DayAnswer {
     int32_t lunarYear, lunarMonth, lunarDay, leapMonthOfYear, lunarMonthLength;
@@ -64,4 +66,51 @@ struct HoroscopeAnswer* horoscope(int32_t year, int32_t month, int32_t day, int3
     struct HoroscopeAnswer* a = &horoscopeAnswer;
     QuorHoroscope(year, month, day, hour, minute, a->sunSignCn, a->sunSignEn, a->moonSignCn, a->moonSignEn);
     return a;
+}
+
+static QuorTrueDay trueDayAnswer;
+static QuorSolarTerm solarTermsAnswer[24];
+static int32_t gregorianAnswer[3]; /* year, month, day */
+
+/* Byte offsets inside QuorTrueDay, in the order of calendar.js's TRUE_DAY_FIELDS. */
+static const int32_t trueDayOffsets[] = {
+    offsetof(QuorTrueDay, year),           offsetof(QuorTrueDay, month),
+    offsetof(QuorTrueDay, day),            offsetof(QuorTrueDay, weekday),
+    offsetof(QuorTrueDay, lunarYear),      offsetof(QuorTrueDay, lunarMonth),
+    offsetof(QuorTrueDay, lunarDay),       offsetof(QuorTrueDay, isLeapMonth),
+    offsetof(QuorTrueDay, lunarMonthDays), offsetof(QuorTrueDay, leapMonthOfYear),
+    offsetof(QuorTrueDay, isHoliday),      offsetof(QuorTrueDay, solarTerm),
+    offsetof(QuorTrueDay, weekdayName),    offsetof(QuorTrueDay, lunarMonthName),
+    offsetof(QuorTrueDay, lunarDayName),   offsetof(QuorTrueDay, yearName),
+    offsetof(QuorTrueDay, monthName),      offsetof(QuorTrueDay, dayName),
+    offsetof(QuorTrueDay, hourName),       offsetof(QuorTrueDay, animal),
+    offsetof(QuorTrueDay, lunarFestival),  offsetof(QuorTrueDay, festivals),
+};
+
+/* Byte offsets inside QuorSolarTerm (index, utcSeconds, name), then its size. */
+static const int32_t solarTermOffsets[] = {
+    offsetof(QuorSolarTerm, index),
+    offsetof(QuorSolarTerm, utcSeconds),
+    offsetof(QuorSolarTerm, name),
+    sizeof(QuorSolarTerm),
+};
+
+const int32_t* trueDayLayout(void) { return trueDayOffsets; }
+const int32_t* solarTermLayout(void) { return solarTermOffsets; }
+QuorTrueDay* trueDayBuffer(void) { return &trueDayAnswer; }
+QuorSolarTerm* solarTermsBuffer(void) { return solarTermsAnswer; }
+int32_t* gregorianBuffer(void) { return gregorianAnswer; }
+
+/* The true calendar's report of a date into the true day buffer; QUOR_TRUE_OK or the error. */
+int32_t trueDay(int32_t year, int32_t month, int32_t day, int32_t hour) {
+    return QuorTrueDayReport(year, month, day, hour, &trueDayAnswer);
+}
+
+/* The 24 solar terms of a year into the solar terms buffer. */
+int32_t solarTerms(int32_t year) { return QuorSolarTerms(year, solarTermsAnswer); }
+
+/* The Gregorian date of a lunar date into the Gregorian buffer. */
+int32_t lunarToGregorian(int32_t lunarYear, int32_t lunarMonth, int32_t isLeapMonth, int32_t lunarDay) {
+    return QuorLunarToGregorian(lunarYear, lunarMonth, isLeapMonth, lunarDay, &gregorianAnswer[0],
+                                &gregorianAnswer[1], &gregorianAnswer[2]);
 }

@@ -1,42 +1,44 @@
 // The calendar engine for JavaScript: calendar.wasm, instantiated once, and its
 // answers as plain objects with JavaScript strings.
 //
-// The module keeps one buffer for each output of each export (Answerbuffers.c)
-// and hands out their offsets, so a call here is one call into the module and
-// a read of its memory. Texts leave the module as GBK; the short names (weekday,
-// stem-branch names, animal, solar term: at most two characters) are decoded
-// once each and then served from a memo, the festival texts are decoded only on
-// the days that have one.
+// The module keeps one buffer for each answer (Answerbuffers.c) and hands out
+// where each field lies, so a call here is one call into the module and a read
+// of its memory. The true calendar's texts leave the module as UTF-8, the
+// classic exports' as GBK. Short names (at most twelve bytes: weekday, lunar
+// month and day, stem-branch names, animal, solar term) are decoded once each
+// and then served from a memo; the longer texts are decoded only on the days
+// that have one.
 
-const DAY_NUMBERS = ['lunarYear', 'lunarMonth', 'lunarDay', 'leapMonthOfYear', 'lunarMonthLength'];
-const DAY_FLAGS = ['yearIsLeap', 'monthIsLeap'];
-const DAY_TEXTS = ['weekdayText', 'yearName', 'monthName', 'dayName', 'animalName', 'lunarFestivalText',
+// The status codes of Quortruecalendar.h: QUOR_TRUE_OK, then the errors by
+// their index here, as the kinds of a CalendarError.
+const OK = 0;
+const ERROR_KINDS = [undefined, 'outOfRange', 'noSuchDate', 'badArgument'];
+const OUT_OF_RANGE = ERROR_KINDS.indexOf('outOfRange');
+
+const CLASSIC_DAY_NUMBERS = ['lunarYear', 'lunarMonth', 'lunarDay', 'leapMonthOfYear', 'lunarMonthLength'];
+const CLASSIC_DAY_FLAGS = ['yearIsLeap', 'monthIsLeap'];
+const CLASSIC_DAY_TEXTS = ['weekdayText', 'yearName', 'monthName', 'dayName', 'animalName', 'lunarFestivalText',
   'festivalText', 'solarTermText'];
+const CLASSIC_WEEKDAY_TEXTS = '日一二三四五六';
 const HOROSCOPE_TEXTS = ['sunSignCn', 'sunSignEn', 'moonSignCn', 'moonSignEn'];
+// The fields of QuorTrueDay, in the order of Answerbuffers.c's trueDayOffsets.
+const TRUE_DAY_FIELDS = ['year', 'month', 'day', 'weekday', 'lunarYear', 'lunarMonth', 'lunarDay', 'isLeapMonth',
+  'lunarMonthDays', 'leapMonthOfYear', 'isHoliday', 'solarTerm', 'weekdayName', 'lunarMonthName', 'lunarDayName',
+  'yearName', 'monthName', 'dayName', 'hourName', 'animal', 'lunarFestival', 'festivals'];
+const SOLAR_TERM_FIELDS = ['index', 'utcSeconds', 'name', 'size'];
+const NO_TERM = -1;
+const NO_FESTIVALS = Object.freeze([]);
 
-// Display names of lunar dates: index n is the character for n, 0 standing
-// for Sunday (日) in weekday labels.
-const NUMERALS = ['日', '一', '二', '三', '四', '五', '六', '七', '八', '九', '十'];
-const WEEKDAY_TEXTS = NUMERALS.slice(0, 7).join('');
-
-/** 正月 二月 … 十月 冬月 腊月, with 闰 before a leap month; '' outside 1..12. */
-export function lunarMonthName(month, isLeap = false) {
-  if (!(month >= 1 && month <= 12)) return '';
-  const name = month === 1 ? '正月' : month === 11 ? '冬月' : month === 12 ? '腊月' : NUMERALS[month] + '月';
-  return isLeap ? '闰' + name : name;
+/** An answer the calendar cannot give; kind is 'outOfRange', 'noSuchDate' or 'badArgument'. */
+export class CalendarError extends RangeError {
+  constructor(kind, message) {
+    super(message);
+    this.name = 'CalendarError';
+    this.kind = kind;
+  }
 }
 
-/** 初一 … 初十 十一 … 十九 二十 廿一 … 廿九 三十; '' outside 1..30. */
-export function lunarDayName(day) {
-  if (!(day >= 1 && day <= 30)) return '';
-  if (day <= 10) return '初' + NUMERALS[day];
-  if (day < 20) return '十' + NUMERALS[day - 10];
-  if (day === 20) return '二十';
-  if (day < 30) return '廿' + NUMERALS[day - 20];
-  return '三十';
-}
-
-/** The Gregorian festivals of a festivalText, which separates (and ends) them by single blanks. */
+/** The Gregorian festivals of a festival text, which separates (and ends) them by single blanks. */
 export function festivalsOf(festivalText) {
   return festivalText.split(' ').filter((name) => name !== '');
 }
@@ -48,11 +50,11 @@ export function festivalsOf(festivalText) {
  * lunar day.
  */
 export function cellOf(report) {
-  if (report.lunarFestivalText) return { kind: 'lunarFestival', text: report.lunarFestivalText };
-  if (report.solarTermText) return { kind: 'solarTerm', text: report.solarTermText };
-  if (report.lunarDay === 1) return { kind: 'lunarMonth', text: lunarMonthName(report.lunarMonth, report.monthIsLeap) };
-  if (report.festivalText) return { kind: 'festival', text: festivalsOf(report.festivalText)[0] };
-  return { kind: 'lunarDay', text: lunarDayName(report.lunarDay) };
+  if (report.lunarFestival) return { kind: 'lunarFestival', text: report.lunarFestival };
+  if (report.solarTerm) return { kind: 'solarTerm', text: report.solarTerm.name };
+  if (report.lunarDay === 1) return { kind: 'lunarMonth', text: report.lunarMonthName };
+  if (report.festivals.length) return { kind: 'festival', text: report.festivals[0] };
+  return { kind: 'lunarDay', text: report.lunarDayName };
 }
 
 function daysInMonth(year, month) {
@@ -65,83 +67,110 @@ function weekdayOf(year, month, day) {
   return date.getUTCDay();
 }
 
-// GBK texts of the module's memory as strings.
+// NUL-terminated texts of the module's memory as strings, in one encoding.
 class TextReader {
-  constructor(bytes) {
+  constructor(bytes, encoding) {
     this.bytes = bytes;
-    this.decoder = new TextDecoder('gbk');
-    this.names = new Map(); // a name's bytes as one integer -> the name
+    this.decoder = new TextDecoder(encoding);
+    // A short name's bytes as two integers of six bytes each -> the name.
+    this.names = new Map();
   }
 
-  // A text of at most four bytes (two characters).
+  // A text of at most twelve bytes, decoded once.
   name(address) {
     const bytes = this.bytes;
-    let key = 0;
-    for (let i = 0; i < 4 && bytes[address + i] !== 0; i++) key = key * 256 + bytes[address + i];
-    if (key === 0) return '';
-    let name = this.names.get(key);
-    if (name === undefined) {
-      name = this.text(address);
-      this.names.set(key, name);
-    }
+    let head = 0, tail = 0, i = 0;
+    for (; i < 6 && bytes[address + i] !== 0; i++) head = head * 256 + bytes[address + i];
+    if (i === 0) return '';
+    for (; i < 12 && bytes[address + i] !== 0; i++) tail = tail * 256 + bytes[address + i];
+    if (i === 12 && bytes[address + i] !== 0) return this.text(address);
+    let tails = this.names.get(head);
+    if (tails === undefined) this.names.set(head, (tails = new Map()));
+    let name = tails.get(tail);
+    if (name === undefined) tails.set(tail, (name = this.text(address)));
     return name;
   }
 
   text(address) {
     const bytes = this.bytes;
     if (bytes[address] === 0) return '';
-    const end = bytes.indexOf(0, address);
-    return this.decoder.decode(bytes.subarray(address, end));
+    return this.decoder.decode(bytes.subarray(address, bytes.indexOf(0, address)));
   }
 }
 
-// Where each output of an export lies: the module's table of offsets, read once.
-function addressesOf(exports, layoutFunction, count) {
-  return Array.from(new Int32Array(exports.memory.buffer, exports[layoutFunction](), count));
+// Where each field of an answer lies: the module's table of offsets, read once.
+function offsetsOf(exports, layoutFunction, fields) {
+  const offsets = new Int32Array(exports.memory.buffer, exports[layoutFunction](), fields.length);
+  return Object.fromEntries(fields.map((field, i) => [field, offsets[i]]));
+}
+
+function calendarError(status, what) {
+  const kind = ERROR_KINDS[status];
+  const reasons = {
+    outOfRange: 'outside the calendar (1900-01-31 .. 2300-12-31)',
+    noSuchDate: 'a date the lunar calendar does not have',
+    badArgument: 'not a valid question',
+  };
+  return new CalendarError(kind, `${what}: ${reasons[kind]}`);
 }
 
 class Calendar {
   constructor(exports) {
     this.exports = exports;
-    this.words = new Int32Array(exports.memory.buffer);
-    this.bytes = new Uint8Array(exports.memory.buffer);
-    this.reader = new TextReader(this.bytes);
-    this.dayOffsets = addressesOf(exports, 'calendarDayLayout', DAY_NUMBERS.length + DAY_FLAGS.length + DAY_TEXTS.length);
-    this.horoscopeOffsets = addressesOf(exports, 'horoscopeLayout', HOROSCOPE_TEXTS.length);
+    const buffer = exports.memory.buffer;
+    this.words = new Int32Array(buffer);
+    this.unsignedWords = new Uint32Array(buffer);
+    this.bytes = new Uint8Array(buffer);
+    this.gbk = new TextReader(this.bytes, 'gbk');
+    this.utf8 = new TextReader(this.bytes, 'utf-8');
+    this.classicOffsets = offsetsOf(exports, 'calendarDayLayout',
+      [...CLASSIC_DAY_NUMBERS, ...CLASSIC_DAY_FLAGS, ...CLASSIC_DAY_TEXTS]);
+    this.horoscopeOffsets = offsetsOf(exports, 'horoscopeLayout', HOROSCOPE_TEXTS);
+    this.trueDayOffsets = offsetsOf(exports, 'trueDayLayout', TRUE_DAY_FIELDS);
+    this.termOffsets = offsetsOf(exports, 'solarTermLayout', SOLAR_TERM_FIELDS);
+    this.trueDayAddress = exports.trueDayBuffer();
+    this.termsAddress = exports.solarTermsBuffer();
+    this.gregorianAddress = exports.gregorianBuffer();
   }
 
-  classicDay(year, month, day) {
-    const answer = this.exports.calendarDay(year, month, day);
-    const o = this.dayOffsets, words = this.words, bytes = this.bytes, reader = this.reader;
-    const lunarYear = words[(answer + o[0]) >> 2];
-    if (lunarYear === 0) return null;
-    const weekdayText = reader.name(answer + o[7]);
+  // A QuorSolarTerm of the module's memory, or null for no term.
+  solarTermAt(address) {
+    const o = this.termOffsets;
+    const index = this.words[(address + o.index) >> 2];
+    if (index === NO_TERM) return null;
+    const seconds = (address + o.utcSeconds) >> 2; // int64, little-endian
+    const utcSeconds = this.words[seconds + 1] * 4294967296 + this.unsignedWords[seconds];
+    return { index, name: this.utf8.name(address + o.name), instant: new Date(utcSeconds * 1000) };
+  }
+
+  day(year, month, day, hour = -1) {
+    const status = this.exports.trueDay(year, month, day, hour);
+    if (status === OUT_OF_RANGE) return null;
+    if (status !== OK) throw calendarError(status, `day ${year}-${month}-${day} hour ${hour}`);
+    const a = this.trueDayAddress, o = this.trueDayOffsets, words = this.words, names = this.utf8;
+    const festivals = this.bytes[a + o.festivals] === 0 ? NO_FESTIVALS : festivalsOf(names.text(a + o.festivals));
     return {
       year, month, day,
-      weekday: WEEKDAY_TEXTS.indexOf(weekdayText),
-      weekdayText,
-      lunarYear,
-      lunarMonth: words[(answer + o[1]) >> 2],
-      lunarDay: words[(answer + o[2]) >> 2],
-      leapMonthOfYear: words[(answer + o[3]) >> 2],
-      lunarMonthLength: words[(answer + o[4]) >> 2],
-      yearIsLeap: bytes[answer + o[5]] !== 0,
-      monthIsLeap: bytes[answer + o[6]] !== 0,
-      yearName: reader.name(answer + o[8]),
-      monthName: reader.name(answer + o[9]),
-      dayName: reader.name(answer + o[10]),
-      animalName: reader.name(answer + o[11]),
-      lunarFestivalText: reader.text(answer + o[12]),
-      festivalText: reader.text(answer + o[13]),
-      solarTermText: reader.name(answer + o[14]),
+      weekday: words[(a + o.weekday) >> 2],
+      weekdayName: names.name(a + o.weekdayName),
+      lunarYear: words[(a + o.lunarYear) >> 2],
+      lunarMonth: words[(a + o.lunarMonth) >> 2],
+      lunarDay: words[(a + o.lunarDay) >> 2],
+      isLeapMonth: words[(a + o.isLeapMonth) >> 2] !== 0,
+      lunarMonthName: names.name(a + o.lunarMonthName),
+      lunarDayName: names.name(a + o.lunarDayName),
+      lunarMonthDays: words[(a + o.lunarMonthDays) >> 2],
+      leapMonthOfYear: words[(a + o.leapMonthOfYear) >> 2],
+      yearName: names.name(a + o.yearName),
+      monthName: names.name(a + o.monthName),
+      dayName: names.name(a + o.dayName),
+      hourName: names.name(a + o.hourName),
+      animal: names.name(a + o.animal),
+      lunarFestival: names.name(a + o.lunarFestival),
+      festivals,
+      isHoliday: words[(a + o.isHoliday) >> 2] !== 0,
+      solarTerm: this.solarTermAt(a + o.solarTerm),
     };
-  }
-
-  lunarYearName(lunarYear) {
-    // Midyear, past both the lunar New Year and the Start of Spring, the
-    // calendar's year name is the lunar year's own.
-    const report = this.classicDay(lunarYear, 6, 1);
-    return report ? report.yearName : '';
   }
 
   month(year, month) {
@@ -152,22 +181,70 @@ class Calendar {
     const first = weekdayOf(year, month, 1);
     const length = daysInMonth(year, month);
     for (let day = 1; day <= length; day++) {
-      const report = this.classicDay(year, month, day);
+      const report = this.day(year, month, day);
       days.push({ year, month, day, weekday: (first + day - 1) % 7, report, cell: report ? cellOf(report) : null });
     }
     return days;
   }
 
+  lunarToGregorian(lunarYear, lunarMonth, isLeapMonth, lunarDay) {
+    const status = this.exports.lunarToGregorian(lunarYear, lunarMonth, isLeapMonth ? 1 : 0, lunarDay);
+    if (status !== OK) {
+      throw calendarError(status, `lunar ${lunarYear} ${isLeapMonth ? 'leap ' : ''}month ${lunarMonth} day ${lunarDay}`);
+    }
+    const at = this.gregorianAddress >> 2;
+    return { year: this.words[at], month: this.words[at + 1], day: this.words[at + 2] };
+  }
+
+  solarTerms(year) {
+    if (this.exports.solarTerms(year) !== OK) return null;
+    const size = this.termOffsets.size;
+    return Array.from({ length: 24 }, (_, n) => this.solarTermAt(this.termsAddress + n * size));
+  }
+
+  lunarYearName(lunarYear) {
+    // Midyear, past both the lunar New Year and the Start of Spring, the
+    // calendar's year name is the lunar year's own.
+    return this.day(lunarYear, 6, 1)?.yearName ?? '';
+  }
+
+  classicDay(year, month, day) {
+    const a = this.exports.calendarDay(year, month, day);
+    const o = this.classicOffsets, words = this.words, bytes = this.bytes, names = this.gbk;
+    const lunarYear = words[(a + o.lunarYear) >> 2];
+    if (lunarYear === 0) return null;
+    const weekdayText = names.name(a + o.weekdayText);
+    return {
+      year, month, day,
+      weekday: CLASSIC_WEEKDAY_TEXTS.indexOf(weekdayText),
+      weekdayText,
+      lunarYear,
+      lunarMonth: words[(a + o.lunarMonth) >> 2],
+      lunarDay: words[(a + o.lunarDay) >> 2],
+      leapMonthOfYear: words[(a + o.leapMonthOfYear) >> 2],
+      lunarMonthLength: words[(a + o.lunarMonthLength) >> 2],
+      yearIsLeap: bytes[a + o.yearIsLeap] !== 0,
+      monthIsLeap: bytes[a + o.monthIsLeap] !== 0,
+      yearName: names.name(a + o.yearName),
+      monthName: names.name(a + o.monthName),
+      dayName: names.name(a + o.dayName),
+      animalName: names.name(a + o.animalName),
+      lunarFestivalText: names.text(a + o.lunarFestivalText),
+      festivalText: names.text(a + o.festivalText),
+      solarTermText: names.name(a + o.solarTermText),
+    };
+  }
+
   horoscope(year, month, day, hour, minute) {
-    const answer = this.exports.horoscope(year, month, day, hour, minute);
-    const o = this.horoscopeOffsets, reader = this.reader;
-    const sunSignCn = reader.text(answer + o[0]);
+    const a = this.exports.horoscope(year, month, day, hour, minute);
+    const o = this.horoscopeOffsets, names = this.gbk;
+    const sunSignCn = names.text(a + o.sunSignCn);
     if (sunSignCn === '') return null;
     return {
       sunSignCn,
-      sunSignEn: reader.text(answer + o[1]),
-      moonSignCn: reader.text(answer + o[2]),
-      moonSignEn: reader.text(answer + o[3]),
+      sunSignEn: names.text(a + o.sunSignEn),
+      moonSignCn: names.text(a + o.moonSignCn),
+      moonSignEn: names.text(a + o.moonSignEn),
     };
   }
 }

@@ -1,11 +1,11 @@
-// The calendar page: a month grid, the report of the chosen day and a
-// horoscope form, all answered by the package's calendar.wasm.
-import { createCalendar, festivalsOf, lunarDayName, lunarMonthName } from '../package/calendar.js';
+// The calendar page: a month grid on the true calendar, the report of the
+// chosen day, a lunar-to-Gregorian converter and a horoscope form, all
+// answered by the package's calendar.wasm.
+import { CalendarError, createCalendar } from '../package/calendar.js';
 
 const FIRST = { year: 1900, month: 1, day: 31 };
-const LAST = { year: 2050, month: 12, day: 31 };
-const WEEKDAY_NAMES = ['星期日', '星期一', '星期二', '星期三', '星期四', '星期五', '星期六'];
-const FESTIVAL_KINDS = new Set(['lunarFestival', 'festival']);
+const LAST = { year: 2300, month: 12, day: 31 };
+const BEIJING_OFFSET_MS = 8 * 3600 * 1000;
 
 const $ = (id) => document.getElementById(id);
 
@@ -41,6 +41,12 @@ function clampedDate(year, month, day) {
   return date;
 }
 
+// An instant as Beijing's clock shows it: 2023-06-21 22:57:45.
+function beijingTime(instant) {
+  const clock = new Date(instant.getTime() + BEIJING_OFFSET_MS).toISOString();
+  return `${clock.slice(0, 10)} ${clock.slice(11, 19)}`;
+}
+
 function localToday() {
   const now = new Date();
   return { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() };
@@ -66,6 +72,7 @@ class CalendarPage {
     this.calendar = calendar;
     this.today = localToday();
     this.selected = clampedDate(this.today.year, this.today.month, this.today.day);
+    this.hour = new Date().getHours(); // the 时辰 the day panel names
   }
 
   start() {
@@ -88,7 +95,21 @@ class CalendarPage {
       event.preventDefault();
       this.showHoroscope();
     });
+    $('converter-form').addEventListener('submit', (event) => {
+      event.preventDefault();
+      this.showConversion();
+    });
+    $('converter-answer').addEventListener('click', (event) => {
+      const link = event.target.closest('[data-date]');
+      if (link) this.select(parseIsoDate(link.dataset.date));
+    });
+    $('day-panel').addEventListener('change', (event) => {
+      if (event.target.id !== 'hour') return;
+      this.hour = Number(event.target.value);
+      this.render();
+    });
     this.render();
+    this.showConversion();
     this.showHoroscope();
   }
 
@@ -107,7 +128,7 @@ class CalendarPage {
     const days = this.calendar.month(year, month);
     this.renderTitle(days);
     this.renderGrid(days);
-    this.renderDay(days[this.selected.day - 1]);
+    this.renderDay(this.calendar.day(year, month, this.selected.day, this.hour));
     this.renderNavigation();
     history.replaceState(null, '', '#' + isoDate(this.selected));
   }
@@ -127,7 +148,7 @@ class CalendarPage {
   }
 
   lunarYearText(report) {
-    return `${this.calendar.lunarYearName(report.lunarYear)}${report.animalName}年`;
+    return `${this.calendar.lunarYearName(report.lunarYear)}${report.animal}年`;
   }
 
   renderGrid(days) {
@@ -155,9 +176,9 @@ class CalendarPage {
     button.append(element('span', 'number', String(day)));
     if (cell) {
       button.classList.add('kind-' + cell.kind);
-      if (FESTIVAL_KINDS.has(cell.kind)) button.classList.add('holiday');
+      if (report.isHoliday) button.classList.add('holiday');
       button.append(element('span', 'cell-text', cell.text));
-      button.title = `${isoDate(date)} ${lunarMonthName(report.lunarMonth, report.monthIsLeap)}${lunarDayName(report.lunarDay)}`;
+      button.title = `${isoDate(date)} ${report.lunarMonthName}${report.lunarDayName}`;
     } else {
       button.disabled = true;
       button.classList.add('unserved');
@@ -165,34 +186,65 @@ class CalendarPage {
     return button;
   }
 
-  renderDay(day) {
+  renderDay(report) {
     const panel = $('day-panel');
-    const report = day.report;
     panel.replaceChildren();
     if (!report) {
-      panel.append(element('p', 'note', '此日在历表（1900-01-31 至 2050-12-31）之外。'));
+      panel.append(element('p', 'note', '此日在历表（1900-01-31 至 2300-12-31）之外。'));
       return;
     }
     const big = element('div', 'day-heading');
     big.append(
       element('span', 'day-number', String(report.day)),
-      element('span', 'day-lunar', lunarMonthName(report.lunarMonth, report.monthIsLeap) + lunarDayName(report.lunarDay)),
+      element('span', 'day-lunar', report.lunarMonthName + report.lunarDayName),
     );
     const list = element('dl', 'facts');
-    // leapMonthOfYear belongs to the lunar year that begins in this Gregorian year.
-    const leapMonth = report.leapMonthOfYear ? '农历' + lunarMonthName(report.leapMonthOfYear, true) : '农历无闰月';
+    const term = report.solarTerm;
     factsList(list, [
-      ['公历', `${report.year}年${report.month}月${report.day}日 ${WEEKDAY_NAMES[report.weekday]}`],
-      ['农历', `${this.lunarYearText(report)} ${lunarMonthName(report.lunarMonth, report.monthIsLeap)}${lunarDayName(report.lunarDay)}`],
+      ['公历', `${report.year}年${report.month}月${report.day}日 星期${report.weekdayName}`],
+      ['农历', `${this.lunarYearText(report)} ${report.lunarMonthName}${report.lunarDayName}`],
       ['干支', `${report.yearName}年 ${report.monthName}月 ${report.dayName}日`],
-      ['生肖', report.animalName],
-      ['节气', report.solarTermText],
-      ['农历节日', report.lunarFestivalText],
-      ['公历节日', festivalsOf(report.festivalText).join('、')],
-      ['农历月', `${lunarMonthName(report.lunarMonth)}${report.lunarMonthLength}天${report.monthIsLeap ? '（闰月）' : ''}`],
-      [`${report.year}年`, `${report.yearIsLeap ? '公历闰年' : '公历平年'}，${leapMonth}`],
+      ['生肖', report.animal],
+      ['节气', term && `${term.name} ${beijingTime(term.instant)}（北京时间）`],
+      ['农历节日', report.lunarFestival],
+      ['公历节日', report.festivals.join('、')],
+      ['假日', report.isHoliday ? '公众假日' : ''],
+      ['农历月', `${report.lunarMonthName} ${report.lunarMonthDays === 30 ? '大' : '小'}月${report.lunarMonthDays}天`],
+      ['闰月', this.leapMonthText(report)],
     ]);
+    const hour = element('dd');
+    hour.append(this.hourPicker(report));
+    list.append(element('dt', '', '时辰'), hour);
     panel.append(big, list);
+  }
+
+  // 农历丙戌年闰七月, or 农历…年无闰月, for the lunar year of a report.
+  leapMonthText(report) {
+    const yearName = `农历${this.calendar.lunarYearName(report.lunarYear)}年`;
+    if (!report.leapMonthOfYear) return `${yearName}无闰月`;
+    return yearName + this.lunarMonthReport(report.lunarYear, report.leapMonthOfYear, true).lunarMonthName;
+  }
+
+  // The day report of the first day of a lunar month.
+  lunarMonthReport(lunarYear, lunarMonth, isLeapMonth) {
+    const date = this.calendar.lunarToGregorian(lunarYear, lunarMonth, isLeapMonth, 1);
+    return this.calendar.day(date.year, date.month, date.day);
+  }
+
+  // The hour the 时辰 is asked for, and the 时辰's stem-branch name.
+  hourPicker(report) {
+    const wrapper = element('span', 'hour-picker');
+    const picker = element('select');
+    picker.id = 'hour';
+    picker.setAttribute('aria-label', '时刻');
+    for (let hour = 0; hour < 24; hour++) {
+      const option = element('option', '', `${two(hour)}:00`);
+      option.value = String(hour);
+      option.selected = hour === this.hour;
+      picker.append(option);
+    }
+    wrapper.append(picker, element('span', 'hour-name', `${report.hourName}时`));
+    return wrapper;
   }
 
   renderNavigation() {
@@ -203,6 +255,49 @@ class CalendarPage {
     $('next-month').disabled = index >= LAST.year * 12 + LAST.month;
     $('next-year').disabled = year >= LAST.year;
     $('date-picker').value = isoDate(this.selected);
+  }
+
+  showConversion() {
+    const lunarYear = Number($('lunar-year').value), lunarMonth = Number($('lunar-month').value);
+    const isLeapMonth = $('lunar-leap').checked, lunarDay = Number($('lunar-day').value);
+    const answer = $('converter-answer');
+    try {
+      const date = this.calendar.lunarToGregorian(lunarYear, lunarMonth, isLeapMonth, lunarDay);
+      const report = this.calendar.day(date.year, date.month, date.day);
+      const link = element('button', 'date-link', `${date.year}年${date.month}月${date.day}日 星期${report.weekdayName}`);
+      link.type = 'button';
+      link.dataset.date = isoDate(date);
+      link.title = '在月历中查看';
+      answer.replaceChildren(link, element('span', 'note', `农历${this.lunarYearText(report)}${report.lunarMonthName}${report.lunarDayName}`));
+      answer.classList.remove('error');
+    } catch (error) {
+      if (!(error instanceof CalendarError)) throw error;
+      answer.replaceChildren(element('span', '', this.conversionProblem(error, lunarYear, lunarMonth, isLeapMonth)));
+      answer.classList.add('error');
+    }
+  }
+
+  // Why a lunar date has no Gregorian date, in words.
+  conversionProblem(error, lunarYear, lunarMonth, isLeapMonth) {
+    const outside = '超出历表范围：可换算的是公历1900-01-31至2300-12-31之间的农历日期。';
+    if (error.kind === 'outOfRange') return outside;
+    let month;
+    try {
+      month = this.lunarMonthReport(lunarYear, lunarMonth, isLeapMonth);
+    } catch {
+      month = null;
+    }
+    if (month) return `农历${lunarYear}年${month.lunarMonthName}只有${month.lunarMonthDays}天，没有这一天。`;
+    if (!isLeapMonth || lunarMonth < 1 || lunarMonth > 12) return `农历${lunarYear}年没有这个月。`;
+    let yearStart;
+    try {
+      yearStart = this.lunarMonthReport(lunarYear, 1, false);
+    } catch {
+      return outside;
+    }
+    if (!yearStart.leapMonthOfYear) return `农历${lunarYear}年没有闰月。`;
+    const leap = this.lunarMonthReport(lunarYear, yearStart.leapMonthOfYear, true);
+    return `农历${lunarYear}年的闰月是${leap.lunarMonthName}，没有闰${lunarMonth}月。`;
   }
 
   showHoroscope() {

@@ -59,31 +59,42 @@ describe('the types', () => {
       files: ['user.ts'],
     }));
     writeFileSync(join(scratch, 'user.ts'), `
-      import { createCalendar, cellOf, festivalsOf, lunarDayName, type Cell, type MonthDay } from 'quor-calendar';
+      import { createCalendar, cellOf, CalendarError, type Cell, type MonthDay, type TrueDay } from 'quor-calendar';
       const calendar = await createCalendar();
-      const day = calendar.classicDay(2006, 10, 6);
+      const day = calendar.day(2006, 10, 6, 12);
       // @ts-expect-error: a date outside the calendar has no report
       day.lunarYear;
       if (day) {
-        const month: number = day.lunarMonth, leap: boolean = day.monthIsLeap, festival: string = day.lunarFestivalText;
+        const name: string = day.lunarMonthName, leap: boolean = day.isLeapMonth, festivals: readonly string[] = day.festivals;
         const kind: Cell['kind'] = cellOf(day).kind;
+        const termTime: number | undefined = day.solarTerm?.instant.getTime();
         // @ts-expect-error: a report is read-only
         day.lunarDay = 1;
-        void [month, leap, festival, kind];
+        void [name, leap, festivals, kind, termTime];
+      }
+      const date: { year: number; month: number; day: number } = calendar.lunarToGregorian(2030, 8, false, 15);
+      try {
+        calendar.lunarToGregorian(2030, 8, true, 15);
+      } catch (error) {
+        if (error instanceof CalendarError && error.kind === 'noSuchDate') void error.message;
       }
       const days: MonthDay[] = calendar.month(2006, 10);
+      const report: TrueDay | null = days[0].report;
+      const terms: string[] | undefined = calendar.solarTerms(2023)?.map((term) => term.name);
+      const classic: string | undefined = calendar.classicDay(2006, 10, 6)?.festivalText;
       const sun: string | undefined = calendar.horoscope(1990, 6, 15, 14, 20)?.sunSignEn;
-      const names: string[] = festivalsOf('a b ');
       const own = await createCalendar({ wasmBinary: new Uint8Array(0) });
       // @ts-expect-error: months are numbers
       calendar.month(2006, '10');
-      void [days, sun, names, own, lunarDayName(1), calendar.lunarYearName(2006)];
+      // @ts-expect-error: the leap flag is a boolean
+      calendar.lunarToGregorian(2030, 8, 0, 15);
+      void [date, report, terms, classic, sun, own, calendar.lunarYearName(2006)];
     `);
     execFileSync(process.execPath, [TSC, '-p', scratch], { encoding: 'utf8' });
   });
 });
 
-describe('classicDay', () => {
+describe('classicDay: the library\'s classic answer', () => {
   const cases = [
     // date, fields expected
     [[2006, 10, 6], { weekday: 5, weekdayText: '五', lunarYear: 2006, lunarMonth: 8, lunarDay: 15, monthIsLeap: false,
@@ -146,41 +157,156 @@ describe('classicDay', () => {
   });
 });
 
-describe('month', () => {
-  test('chooses each cell as the terminal grid does: lunar festival, solar term, lunar month, festival, lunar day', () => {
-    // quorcal 2006-08 shows the same texts, cut to four characters.
-    const cells = calendar.month(2006, 8).map(({ cell }) => cell.text).join(' ');
-    assert.equal(cells, '建军节 初九 初十 十一 十二 十三 十四 中元节 十六 十七 十八 十九 二十 廿一 抗日战争胜利纪念 廿三 ' +
-      '廿四 廿五 廿六 廿七 廿八 廿九 处暑 闰七月 初二 初三 初四 初五 初六 七夕情人节 初八');
-    const kinds = Object.fromEntries(calendar.month(2006, 8).map(({ day, cell }) => [day, cell.kind]));
-    assert.deepEqual([kinds[1], kinds[2], kinds[8], kinds[23], kinds[24]],
-      ['festival', 'lunarDay', 'lunarFestival', 'solarTerm', 'lunarMonth']);
-    // A lunar festival wins over the Gregorian festivals of the day.
-    assert.deepEqual(calendar.month(2006, 10)[5].cell, { kind: 'lunarFestival', text: '中秋节' });
+describe('day', () => {
+  const cases = [
+    // date and hour, fields expected
+    [[2006, 10, 6, 12], { weekday: 5, weekdayName: '五', lunarYear: 2006, lunarMonth: 8, lunarDay: 15, isLeapMonth: false,
+      lunarMonthName: '八月', lunarDayName: '十五', lunarMonthDays: 30, leapMonthOfYear: 7, yearName: '丙戌',
+      monthName: '丁酉', dayName: '戊辰', hourName: '戊午', animal: '狗', lunarFestival: '中秋节', festivals: ['老人节'],
+      isHoliday: false, solarTerm: null }],
+    [[2006, 10, 1], { weekday: 0, festivals: ['国庆节', '世界音乐日', '国际老人节'], isHoliday: true, hourName: '' }],
+    [[2006, 8, 24], { lunarMonth: 7, lunarDay: 1, isLeapMonth: true, lunarMonthName: '闰七月', lunarDayName: '初一' }],
+    // A name longer than the wrapper's memo of short names; no 七夕 again on the seventh of the leap month.
+    [[2006, 7, 31], { lunarMonth: 7, lunarDay: 7, isLeapMonth: false, lunarFestival: '七夕情人节', lunarDayName: '初七' }],
+    [[2006, 8, 30], { isLeapMonth: true, lunarDay: 7, lunarFestival: '' }],
+    [[2006, 1, 28], { lunarYear: 2005, lunarMonth: 12, lunarMonthName: '腊月', lunarDay: 29, lunarFestival: '除夕', animal: '鸡' }],
+    [[1900, 1, 31, 0], { lunarYear: 1900, lunarMonthName: '正月', lunarDayName: '初一', lunarFestival: '春节', hourName: '甲子' }],
+    [[2300, 12, 31, 23], { year: 2300, weekday: 1 }],
+  ];
+  for (const [[year, month, day, hour], expected] of cases) {
+    test(`${year}-${month}-${day}${hour === undefined ? '' : ` hour ${hour}`}`, () => {
+      const report = calendar.day(year, month, day, hour);
+      assert.deepEqual(report, { ...report, ...expected });
+      assert.deepEqual([report.year, report.month, report.day], [year, month, day]);
+    });
+  }
+
+  test('names the solar term of the day with its instant', () => {
+    const { solarTerm } = calendar.day(2023, 6, 21);
+    assert.deepEqual(solarTerm, { index: 11, name: '夏至', instant: new Date('2023-06-21T14:57:45Z') });
+    // 立秋 2006 falls at 23:40 Beijing time: on the 7th, though the 8th in UTC+9.
+    assert.equal(calendar.day(2006, 8, 7).solarTerm.name, '立秋');
+    assert.equal(calendar.day(2006, 8, 8).solarTerm, null);
   });
 
-  test('gives every day with its weekday, and no report for the days before the calendar begins', () => {
+  test('is null for a date the calendar does not serve, and refuses an hour outside 0..23', () => {
+    for (const [year, month, day] of [[1900, 1, 30], [2301, 1, 1], [2006, 2, 29], [2006, 13, 1], [2006, 0, 1],
+      [-2147483648, 1, 1], [2147483647, 12, 31]]) {
+      assert.equal(calendar.day(year, month, day), null, `${year}-${month}-${day}`);
+    }
+    for (const hour of [24, -2]) {
+      assert.throws(() => calendar.day(2006, 10, 6, hour), { name: 'CalendarError', kind: 'badArgument' }, `hour ${hour}`);
+    }
+  });
+
+  test('agrees with lunar-javascript on every lunar month of 1900 .. 2300 but one: its first day, the month and its length', () => {
+    const fixture = readFileSync(new URL('../../tests/fixtures/lunar_month_starts.txt', import.meta.url), 'utf8');
+    const months = fixture.split('\n').filter((line) => /^\d/.test(line)).map((line) => line.split(' '));
+    assert.equal(months.length, 4959);
+    // The new moon of month 9 of 2057 falls 1.4 s before Beijing midnight by
+    // this calendar's ΔT and after it by lunar-javascript's: the month begins
+    // a day earlier here, and month 8 is a day shorter.
+    const known = {
+      '2057-08-30': ['2057-08-30', 29],
+      '2057-09-29': ['2057-09-28', 30],
+    };
+    for (const [theirDate, lunarYear, lunarMonth, leap, theirDays] of months) {
+      const [date, days] = known[theirDate] ?? [theirDate, +theirDays];
+      const [year, month, day] = date.split('-').map(Number);
+      const report = calendar.day(year, month, day);
+      const expected = { lunarYear: +lunarYear, lunarMonth: +lunarMonth, isLeapMonth: leap === '1', lunarDay: 1, lunarMonthDays: days };
+      assert.deepEqual(report, { ...report, ...expected }, date);
+      assert.deepEqual(calendar.lunarToGregorian(+lunarYear, +lunarMonth, leap === '1', 1), { year, month, day }, date);
+    }
+  });
+});
+
+describe('lunarToGregorian', () => {
+  test('gives the Gregorian date of a lunar date', () => {
+    const cases = [
+      [[2030, 8, false, 15], { year: 2030, month: 9, day: 12 }],
+      [[2006, 7, true, 1], { year: 2006, month: 8, day: 24 }],
+      [[2006, 7, false, 30], { year: 2006, month: 8, day: 23 }],
+      [[1900, 1, false, 1], { year: 1900, month: 1, day: 31 }],
+      [[2005, 12, false, 29], { year: 2006, month: 1, day: 28 }],
+    ];
+    for (const [lunar, date] of cases) assert.deepEqual(calendar.lunarToGregorian(...lunar), date, lunar.join(' '));
+  });
+
+  test('throws a CalendarError naming the kind for a lunar date that does not exist or lies outside the calendar', () => {
+    const cases = [
+      [[2030, 8, true, 15], 'noSuchDate'], // 2030 has no leap month
+      [[2006, 8, true, 1], 'noSuchDate'], // 2006's leap month is the seventh
+      [[2006, 7, true, 30], 'noSuchDate'], // the leap seventh month of 2006 has 29 days
+      [[2030, 13, false, 1], 'noSuchDate'],
+      [[2030, 8, false, 0], 'noSuchDate'],
+      [[1899, 12, false, 1], 'outOfRange'],
+      [[2301, 1, false, 1], 'outOfRange'],
+    ];
+    for (const [lunar, kind] of cases) {
+      assert.throws(() => calendar.lunarToGregorian(...lunar), (error) => {
+        assert.ok(error instanceof pkg.CalendarError && error instanceof RangeError);
+        assert.equal(error.kind, kind);
+        assert.match(error.message, new RegExp(`^lunar ${lunar[0]} ${lunar[2] ? 'leap ' : ''}month ${lunar[1]} day ${lunar[3]}: `));
+        return true;
+      }, lunar.join(' '));
+    }
+  });
+});
+
+describe('solarTerms', () => {
+  test('gives the 24 terms of a year with the instants lunar-javascript computes, to the minute', () => {
+    const fixture = readFileSync(new URL('../../tests/fixtures/solar_term_seconds.txt', import.meta.url), 'utf8');
+    const names = '小寒大寒立春雨水惊蛰春分清明谷雨立夏小满芒种夏至小暑大暑立秋处暑白露秋分寒露霜降立冬小雪大雪冬至'.match(/../g);
+    for (const line of fixture.split('\n').filter((row) => /^(1900|2006|2023|2100|2300) /.test(row))) {
+      const [year, ...seconds] = line.split(' ').map(Number);
+      const terms = calendar.solarTerms(year);
+      assert.deepEqual(terms.map(({ index, name }) => [index, name]), names.map((name, index) => [index, name]), `${year}`);
+      terms.forEach(({ instant }, n) => {
+        const expected = Date.UTC(year, 0, 1) + seconds[n] * 1000;
+        assert.ok(Math.abs(instant.getTime() - expected) < 60000, `${year} ${names[n]}: ${instant.toISOString()}`);
+      });
+    }
+    assert.deepEqual([1899, 2301].map((year) => calendar.solarTerms(year)), [null, null]);
+  });
+});
+
+describe('month', () => {
+  test('chooses each cell as the terminal grid does: lunar festival, solar term, lunar month, festival, lunar day', () => {
+    // quorcal 2006-08 shows these texts, cut to four characters, but for the true calendar's 立秋 on the 7th
+    // (at 23:40 Beijing time) and no 七夕 repeated in the leap month on the 30th.
+    const august = calendar.month(2006, 8);
+    assert.equal(august.map(({ cell }) => cell.text).join(' '), '建军节 初九 初十 十一 十二 十三 立秋 中元节 十六 十七 ' +
+      '十八 十九 二十 廿一 抗日战争胜利纪念 廿三 廿四 廿五 廿六 廿七 廿八 廿九 处暑 闰七月 初二 初三 初四 初五 初六 初七 初八');
+    const kinds = Object.fromEntries(august.map(({ day, cell }) => [day, cell.kind]));
+    assert.deepEqual([kinds[1], kinds[2], kinds[7], kinds[8], kinds[24]],
+      ['festival', 'lunarDay', 'solarTerm', 'lunarFestival', 'lunarMonth']);
+    // Days on which two kinds meet.
+    const meetings = [
+      [[1992, 2, 4], { kind: 'lunarFestival', text: '春节' }], // and 立春, and the first of 正月
+      [[2006, 10, 6], { kind: 'lunarFestival', text: '中秋节' }], // and 老人节
+      [[1991, 9, 8], { kind: 'solarTerm', text: '白露' }], // and the first of 八月, and 国际扫盲日
+      [[1990, 11, 17], { kind: 'lunarMonth', text: '十月' }], // and 国际大学生节
+    ];
+    for (const [date, cell] of meetings) assert.deepEqual(pkg.cellOf(calendar.day(...date)), cell, date.join('-'));
+  });
+
+  test('gives every day with its weekday and report, and none for the days outside the calendar', () => {
     const january = calendar.month(1900, 1);
     assert.equal(january.length, 31);
     assert.deepEqual(january.map(({ weekday }) => weekday).slice(0, 8), [1, 2, 3, 4, 5, 6, 0, 1]);
     assert.equal(january.filter(({ report, cell }) => report === null && cell === null).length, 30);
     assert.equal(january[30].cell.text, '春节');
+    const last = calendar.month(2300, 12);
+    assert.deepEqual(last[30].report, calendar.day(2300, 12, 31));
     assert.deepEqual([2000, 2100].map((year) => calendar.month(year, 2).length), [29, 28]);
     for (const [year, month] of [[2006, 0], [2006, 13], [2006.5, 1], [2006, '10']]) {
       assert.throws(() => calendar.month(year, month), RangeError, `${year}-${month}`);
     }
   });
 
-  test('names lunar months and days as the terminal does', () => {
-    assert.deepEqual([1, 2, 10, 11, 12].map((month) => pkg.lunarMonthName(month)), ['正月', '二月', '十月', '冬月', '腊月']);
-    assert.equal(pkg.lunarMonthName(7, true), '闰七月');
-    assert.deepEqual([1, 10, 11, 19, 20, 21, 29, 30].map(pkg.lunarDayName),
-      ['初一', '初十', '十一', '十九', '二十', '廿一', '廿九', '三十']);
-    assert.deepEqual([pkg.lunarMonthName(0), pkg.lunarMonthName(13), pkg.lunarDayName(0), pkg.lunarDayName(31)], ['', '', '', '']);
-  });
-
   test('names the lunar year by its own stem and branch', () => {
-    assert.deepEqual([2006, 1900, 2050].map((year) => calendar.lunarYearName(year)), ['丙戌', '庚子', '庚午']);
+    assert.deepEqual([2006, 1900, 2300].map((year) => calendar.lunarYearName(year)), ['丙戌', '庚子', '庚辰']);
     assert.equal(calendar.lunarYearName(1899), '');
   });
 });

@@ -18,9 +18,11 @@ let server;
 let browser;
 const problems = []; // console errors, page errors and requests that left 127.0.0.1, of every page
 
-// A page of its own, with its problems collected into `problems`.
-async function openPage(address, viewport = DESKTOP) {
+// A page of its own, with its problems collected into `problems`; its clock
+// stopped at `clock` when given.
+async function openPage(address, viewport = DESKTOP, clock = undefined) {
   const context = await browser.newContext({ viewport, deviceScaleFactor: 1, locale: 'zh-CN' });
+  if (clock) await context.clock.setFixedTime(clock);
   const page = await context.newPage();
   page.on('console', (message) => {
     if (message.type() === 'error' || message.type() === 'warning') problems.push(`console ${message.type()}: ${message.text()}`);
@@ -117,8 +119,56 @@ describe('the page', () => {
     assert.equal(await page.locator('#previous-year').isDisabled(), true);
     assert.equal(await page.locator('.day.unserved').count(), 30); // served from 1900-01-31
     assert.equal(await cellText(page, '1900-01-31'), '春节');
-    await page.fill('#date-picker', '2050-12-31');
+    await page.fill('#date-picker', '2300-12-31');
+    assert.equal(await monthTitle(page), '2300年12月');
+    assert.equal(await page.locator('.day.unserved').count(), 0); // the true calendar serves to 2300-12-31
     assert.equal(await page.locator('#next-month').isDisabled(), true);
+    assert.equal(await page.locator('#next-year').isDisabled(), true);
+    await page.context().close();
+  });
+
+  test('the day panel gives the solar term with its time in Beijing and the 时辰 of the hour chosen', async () => {
+    const page = await openPage(`${server.url}#2023-06-21`);
+    assert.equal(await cellText(page, '2023-06-21'), '夏至');
+    const panel = await page.locator('#day-panel').innerText();
+    assert.ok(panel.includes('夏至 2023-06-21 22:57:45（北京时间）'), panel);
+    await page.fill('#date-picker', '2006-10-06');
+    await page.selectOption('#hour', '0');
+    assert.equal(await page.locator('#day-panel .hour-name').textContent(), '壬子时');
+    // From 23:00 the 子 hour of the next day, 己巳.
+    await page.selectOption('#hour', '23');
+    assert.equal(await page.locator('#day-panel .hour-name').textContent(), '甲子时');
+    await page.selectOption('#hour', '12');
+    assert.equal(await page.locator('#day-panel .hour-name').textContent(), '戊午时');
+    assert.equal(await page.inputValue('#hour'), '12');
+    await page.context().close();
+  });
+
+  test('the converter gives the Gregorian date of a lunar date, and says why an impossible one has none', async () => {
+    const page = await openPage(server.url);
+    const answer = page.locator('#converter-answer');
+    assert.equal(await answer.innerText(), '2030年9月12日 星期四\n农历庚戌狗年八月十五');
+    const cases = [
+      // year, month, leap, day, message
+      ['2030', '8', true, '15', '农历2030年没有闰月。'],
+      ['2006', '8', true, '15', '农历2006年的闰月是闰七月，没有闰8月。'],
+      ['2030', '8', false, '30', '农历2030年八月只有29天，没有这一天。'],
+      ['2006', '7', true, '30', '农历2006年闰七月只有29天，没有这一天。'],
+      ['1899', '8', false, '15', '超出历表范围：可换算的是公历1900-01-31至2300-12-31之间的农历日期。'],
+      ['2006', '7', true, '1', '2006年8月24日 星期四\n农历丙戌狗年闰七月初一'],
+    ];
+    for (const [year, month, leap, day, message] of cases) {
+      await page.fill('#lunar-year', year);
+      await page.fill('#lunar-month', month);
+      await page.setChecked('#lunar-leap', leap);
+      await page.fill('#lunar-day', day);
+      await page.click('#converter-form button');
+      assert.equal(await answer.innerText(), message, `${year} ${leap ? 'leap ' : ''}${month} ${day}`);
+    }
+    assert.equal(await answer.getAttribute('class'), 'answer');
+    await page.click('#converter-answer .date-link');
+    assert.equal(await monthTitle(page), '2006年8月');
+    assert.equal(await page.locator('.day.selected').getAttribute('data-date'), '2006-08-24');
     await page.context().close();
   });
 
@@ -135,7 +185,8 @@ describe('the page', () => {
   test('month view screenshots at desktop and phone width', async () => {
     mkdirSync(SCREENSHOTS, { recursive: true });
     for (const [name, viewport] of [['month-desktop', DESKTOP], ['month-phone', PHONE]]) {
-      const page = await openPage(`${server.url}#2006-10-06`, viewport);
+      // At noon, so that the day panel always names the same 时辰.
+      const page = await openPage(`${server.url}#2006-10-06`, viewport, new Date(2006, 9, 6, 12));
       const width = await page.evaluate(() => document.documentElement.scrollWidth);
       assert.ok(width <= viewport.width, `${name}: the page is ${width} px wide`);
       await page.screenshot({ path: new URL(`${name}.png`, SCREENSHOTS).pathname, fullPage: name === 'month-phone' });

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The day answer's time from JavaScript (calendar.wasm in Node) with the
+# native library's beside it: builds calendar.wasm and a Release build of the
+# shared library in build-native/, then runs both benchmarks. Needs what
+# tools/test-web.sh installs, and a C compiler.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+
+"$root/web/build.sh" >/dev/null
+cmake -S "$root" -B "$root/build-native" -DCMAKE_BUILD_TYPE=Release -DCALENDAR_BUILD_TESTS=OFF \
+  -DCALENDAR_BUILD_CLI=OFF -DCALENDAR_BUILD_ASTRONOMY=OFF >/dev/null
+cmake --build "$root/build-native" --target Calendar -j 2 >/dev/null
+cc -O2 -Wall -Wextra -I"$root/library" "$root/web/bench/trueday_native.c" -L"$root/build-native" -lCalendar \
+  -Wl,-rpath,"$root/build-native" -o "$root/build-native/trueday_native"
+
+node "$root/web/bench/dayanswers.bench.mjs"
+echo
+"$root/build-native/trueday_native"
