@@ -121,14 +121,15 @@ GregorianOfLunar gregorianOf(LunarDate lunar) {
     using Answer = GregorianOfLunar::Answer;
     if (const auto date = lunarToGregorian(lunar)) return {Answer::Found, *date, 0, 0};
     if (const auto monthStart = lunarToGregorian({lunar.year, lunar.month, 1, lunar.isLeap})) {
-        const DayFacts first = callQuorTrueDayReport(*monthStart);
-        if (lunar.day > first.lunarMonthLength) return {Answer::NoSuchDay, {}, 0, first.lunarMonthLength};
-        return {Answer::OutOfRange, {}, 0, 0};  // the day exists, past the calendar's last
+        const int monthDays = callQuorTrueDayReport(*monthStart).lunarMonthLength;
+        if (lunar.day > monthDays) return {Answer::NoSuchDay, {}, 0, monthDays};
+        return {Answer::OutOfRange, {}, 0, 0};  // the day exists, after the calendar's last
     }
     if (const auto newYear = lunarToGregorian({lunar.year, 1, 1, false})) {
-        return {Answer::NoSuchMonth, {}, callQuorTrueDayReport(*newYear).leapMonthOfYear, 0};
+        const int leapMonth = callQuorTrueDayReport(*newYear).leapMonthOfYear;
+        if (lunar.isLeap && lunar.month != leapMonth) return {Answer::NoSuchMonth, {}, leapMonth, 0};
     }
-    return {Answer::OutOfRange, {}, 0, 0};
+    return {Answer::OutOfRange, {}, 0, 0};  // the month exists, after the calendar's last
 }
 
 std::vector<TermFacts> solarTermsOf(int year) {
