@@ -391,6 +391,161 @@ class JsonForms(unittest.TestCase):
         self.assertEqual(date, LAST_CLASSIC_DATE + datetime.timedelta(days=1))
 
 
+def fixture_rows(name):
+    """The rows of a fixture written from lunar-javascript, split at blanks."""
+    with open(os.path.join(FIXTURES, name), encoding="utf-8") as file:
+        return [line.split() for line in file if line.strip() and not line.startswith("#")]
+
+
+def load(*arguments):
+    result = run("--json", *arguments)
+    if result.returncode != 0:
+        raise AssertionError(result.stderr.decode())
+    return json.loads(result.stdout.decode())
+
+
+SIGNS = ["Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius", "Capricorn",
+         "Aquarius", "Pisces"]
+
+
+class AgainstLunarJavascript(unittest.TestCase):
+    # The true calendar as quorcal prints it against lunar-javascript, an
+    # independent calendar, through the fixtures that tests/fixtures/make_*.js
+    # wrote from it.
+
+    # Month 9 of 2057 begins a day before lunar-javascript's: its new moon is
+    # 1.4 s before Beijing midnight by the library's ΔT, after it by theirs.
+    # So month 8 (from 08-30) has a day less, and month 9 numbers each day one on.
+    KNOWN_MONTHS = [datetime.date(2057, 8, 30) + datetime.timedelta(days=n) for n in range(29 + 30)]
+
+    def test_every_day_has_their_lunar_date(self):
+        theirs = {}
+        for first, year, month, leap, days in fixture_rows("lunar_month_starts.txt"):
+            start = datetime.date.fromisoformat(first)
+            for n in range(int(days)):
+                theirs[start + datetime.timedelta(days=n)] = (int(year), int(month), leap == "1", n + 1, int(days))
+        differing = []
+        date = FIRST_DATE
+        for year in range(FIRST_DATE.year, LAST_DATE.year + 1):
+            for month in load(str(year))["months"]:
+                for day in month:
+                    self.assertEqual(day["date"], date.isoformat())
+                    ours = (day["lunarYear"], day["lunarMonth"], day["monthIsLeap"], day["lunarDay"],
+                            day["lunarMonthLength"])
+                    if ours != theirs[date]:
+                        differing.append(date)
+                    date += datetime.timedelta(days=1)
+        self.assertEqual(date, LAST_DATE + datetime.timedelta(days=1))
+        self.assertEqual(differing, self.KNOWN_MONTHS)
+
+    def test_terms_within_a_minute_of_theirs_and_on_their_day(self):
+        # Each term of each year: the instant within 60 s of theirs, the
+        # Beijing date theirs, and the day view of that date showing it.
+        for year, *seconds in fixture_rows("solar_term_seconds.txt"):
+            terms = load("terms", year)["terms"]
+            year_start = datetime.datetime(int(year), 1, 1, tzinfo=datetime.timezone.utc)
+            shown = {}
+            for term, their_seconds in zip(terms, seconds):
+                theirs = year_start + datetime.timedelta(seconds=int(their_seconds))
+                ours = datetime.datetime.fromtimestamp(term["utcSeconds"], datetime.timezone.utc)
+                self.assertLessEqual(abs((ours - theirs).total_seconds()), 60, (year, term))
+                beijing = theirs.astimezone(datetime.timezone(datetime.timedelta(hours=8)))
+                self.assertEqual(term["date"], beijing.date().isoformat(), (year, term))
+                shown[term["date"]] = term["name"]
+            on_days = {day["date"]: day["solarTermText"] for month in load(year)["months"] for day in month
+                       if day["solarTermText"]}
+            self.assertEqual(on_days, {date: name for date, name in shown.items()
+                                       if datetime.date.fromisoformat(date) >= FIRST_DATE}, year)
+
+
+class LunarDates(unittest.TestCase):
+    def test_each_month_start_and_end_leads_back_to_its_day(self):
+        # The first and the last day of every lunar month of years with a
+        # leap month (2006: 闰七月; 2033: 闰冬月) and of the last year: lunar
+        # gives back the day's date and its report.
+        for year in ["2006", "2033", "2300"]:
+            for month in load(year)["months"]:
+                for day in month:
+                    if day["lunarDay"] not in (1, day["lunarMonthLength"]):
+                        continue
+                    lunar = f"{day['lunarYear']}-{day['lunarMonth']:02d}-{day['lunarDay']:02d}"
+                    leap = ["--leap"] if day["monthIsLeap"] else []
+                    with self.subTest(lunar=lunar, leap=leap):
+                        self.assertEqual(load("lunar", *leap, lunar), day)
+                        text = run("lunar", *leap, lunar).stdout.decode()
+                        self.assertEqual(text, day["date"] + "\n" + run(day["date"]).stdout.decode())
+
+    def test_done_when(self):
+        self.assertEqual(run("lunar", "2030-08-15").stdout.decode().splitlines()[0], "2030-09-12")
+        self.assertIn("夏至 22:57", run("2023-06-21").stdout.decode())
+
+
+class SolarTermsOfAYear(unittest.TestCase):
+    def test_zone_moves_the_clock_not_the_instant(self):
+        beijing = load("terms", "2025")
+        for options, offset, zone in [(["--utc"], 0, "UTC"), (["--zone", "UTC"], 0, "UTC"),
+                                      (["--zone", "-05:30"], -330, "UTC-05:30"),
+                                      (["--zone", "+14:00"], 840, "UTC+14:00")]:
+            with self.subTest(options=options):
+                terms = load(*options, "terms", "2025")
+                self.assertEqual((terms["zone"], terms["offsetMinutes"]), (zone, offset))
+                tz = datetime.timezone(datetime.timedelta(minutes=offset))
+                for ours, base in zip(terms["terms"], beijing["terms"]):
+                    self.assertEqual((ours["index"], ours["name"], ours["utcSeconds"]),
+                                     (base["index"], base["name"], base["utcSeconds"]))
+                    local = datetime.datetime.fromtimestamp(ours["utcSeconds"], tz)
+                    self.assertEqual((ours["date"], ours["time"]),
+                                     (local.date().isoformat(), local.strftime("%H:%M")))
+                    self.assertEqual(ours["instant"], local.isoformat())
+                text = run(*options, "terms", "2025").stdout.decode().splitlines()
+                self.assertEqual(text[0], "2025年二十四节气  " + zone)
+                self.assertEqual(text[1:], [f"{t['name']}  {t['date']}  {t['time']}" for t in terms["terms"]])
+        self.assertEqual([t["index"] for t in beijing["terms"]], list(range(24)))
+
+
+class TrueSigns(unittest.TestCase):
+    def signs(self, *arguments):
+        signs = load(*arguments)
+        for body in ["Sun", "Moon"]:
+            longitude = signs[body.lower() + "Longitude"]
+            self.assertTrue(0 <= longitude < 360, signs)
+            self.assertEqual(signs[f"true{body}SignEn"], SIGNS[int(longitude // 30)], signs)
+        return signs
+
+    def test_the_sun_enters_aries_at_the_equinox(self):
+        # 春分 is the instant the Sun reaches 0°: a minute before it the true
+        # sun sign is Pisces, a minute after it Aries.
+        equinox = load("--utc", "terms", "2025")["terms"][5]
+        self.assertEqual(equinox["name"], "春分")
+        instant = datetime.datetime.fromtimestamp(equinox["utcSeconds"], datetime.timezone.utc)
+        for shift, sign in [(-1, "Pisces"), (2, "Aries")]:
+            at = (instant + datetime.timedelta(minutes=shift)).strftime("%Y-%m-%d %H:%M").split()
+            with self.subTest(at=at):
+                self.assertEqual(self.signs("--utc", "horoscope", *at)["trueSunSignEn"], sign)
+
+    def test_the_zone_names_the_same_instant(self):
+        beijing = self.signs("horoscope", "1990-06-15", "14:20")
+        for options, time in [(["--utc"], "06:20"), (["--zone", "-05:00"], "01:20"), (["--zone", "+08:00"], "14:20")]:
+            with self.subTest(options=options):
+                other = self.signs(*options, "horoscope", "1990-06-15", time)
+                for name in ["sunLongitude", "moonLongitude", "trueSunSignEn", "trueMoonSignEn"]:
+                    self.assertEqual(other[name], beijing[name])
+        # The Moon moves about half a degree an hour: six hours later it is
+        # three degrees on.
+        later = self.signs("horoscope", "1990-06-15", "20:20")
+        self.assertAlmostEqual((later["moonLongitude"] - beijing["moonLongitude"]) % 360, 3.3, delta=0.5)
+
+    def test_the_moon_is_with_the_sun_on_the_first_of_each_lunar_month(self):
+        # A lunar month begins on the Beijing day of the new moon, so at noon
+        # of that day the Moon is within the half day it gains on the Sun.
+        for month in load("2006")["months"]:
+            for day in month:
+                if day["lunarDay"] == 1:
+                    signs = self.signs("horoscope", day["date"], "12:00")
+                    apart = (signs["moonLongitude"] - signs["sunLongitude"] + 180) % 360 - 180
+                    self.assertLess(abs(apart), 8, (day["date"], signs))
+
+
 class RangeEdges(unittest.TestCase):
     # The first and last day, month and year of each calendar's range (the
     # true one's and --classic's), of the lunar dates and of the years of
