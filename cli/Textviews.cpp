@@ -163,7 +163,7 @@ std::string termText(const TextCodec& codec, const DayFacts& facts, bool withTim
     return text;
 }
 
-// The lines of the day report, empty values included.
+// The lines of the day report both calendars have, empty values included.
 std::vector<DayLine> dayLines(const TextCodec& codec, const DayFacts& facts, bool withTermTime) {
     const std::string stemBranch = libraryText(codec, facts, facts.yearName) + codec.fromProgram("年 ") +
                                    libraryText(codec, facts, facts.monthName) + codec.fromProgram("月 ") +
@@ -176,7 +176,6 @@ std::vector<DayLine> dayLines(const TextCodec& codec, const DayFacts& facts, boo
         {"节气", termText(codec, facts, withTermTime)},
         {"农历节日", libraryText(codec, facts, facts.lunarFestivalText)},
         {"公历节日", libraryText(codec, facts, festivalsWithoutTrailingBlank(facts.festivalText))},
-        {"假日", facts.isHoliday ? codec.fromProgram("法定假日") : std::string()},
     };
 }
 
@@ -187,7 +186,7 @@ std::string classicDifferences(const TextCodec& codec, const DayFacts& facts, co
     const std::vector<DayLine> theirs = dayLines(codec, classic, false);
     std::string differences;
     for (std::size_t i = 0; i < ours.size(); ++i) {
-        if (ours[i].value == theirs[i].value || std::string_view(ours[i].label) == "假日") continue;
+        if (ours[i].value == theirs[i].value) continue;
         differences += codec.fromProgram(differences.empty() ? "--classic: " : "; ") +
                        codec.fromProgram(ours[i].label) + " " +
                        (theirs[i].value.empty() ? codec.fromProgram("无") : theirs[i].value);
@@ -219,6 +218,7 @@ std::string cellText(const TextCodec& codec, const DayFacts& facts) {
 std::string dayView(const TextCodec& codec, const DayFacts& facts, const std::optional<DayFacts>& classic) {
     std::string view;
     for (const DayLine& line : dayLines(codec, facts, true)) view += labelledLine(codec, line.label, line.value);
+    if (facts.isHoliday) view += labelledLine(codec, "假日", codec.fromProgram("法定假日"));
     if (classic) view += labelledLine(codec, "旧版答案", classicDifferences(codec, facts, *classic));
     return view;
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds quorcal (installing the compilers, CMake, ERFA for the true signs of
-# the horoscope and man when missing), puts
-# its manual page where man(1) finds it, and runs it with the given
-# arguments, e.g. tools/quorcal.sh 2006-10-06
+# the horoscope and man when missing), puts its manual page where man(1)
+# finds it, and runs it with the given arguments, e.g. tools/quorcal.sh
+# 2006-10-06
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
