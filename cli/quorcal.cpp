@@ -29,20 +29,24 @@ std::string helpText() {
 
 SYNOPSIS
     quorcal [--json] [--encoding E] [--classic] YYYY-MM-DD
-    quorcal [--json] [--encoding E] [--classic] [--monday] [--color[=WHEN]] [YYYY-MM]
-    quorcal [--json] [--encoding E] [--classic] [--monday] [--color[=WHEN]] [--columns N] YYYY
+    quorcal [--json] [--encoding E] [--classic] [--monday] [--color[=WHEN]]
+            [YYYY-MM]
+    quorcal [--json] [--encoding E] [--classic] [--monday] [--color[=WHEN]]
+            [--columns N] YYYY
     quorcal [--json] [--encoding E] lunar [--leap] YYYY-MM-DD
     quorcal [--json] [--encoding E] [--zone Z | --utc] terms YYYY
-    quorcal [--json] [--encoding E] [--zone Z | --utc | --classic] horoscope YYYY-MM-DD HH:MM
+    quorcal [--json] [--encoding E] [--zone Z | --utc | --classic]
+            horoscope YYYY-MM-DD HH:MM
     quorcal --help | --version
 
 DESCRIPTION
     quorcal shows the true calendar: the Chinese calendar by the rules of
-    the national standard, days reckoned in Beijing time, for )" +
-           first + " to " + last + R"(. --classic shows instead
-    what the library's old export QuorCalendar gives for )" +
-           first + " to " + classicLast + R"(,
-    whose solar terms are sometimes a day off.
+    the national standard, days reckoned in Beijing time, from )" +
+           first + R"(
+    to )" + last + R"(. --classic shows instead what the library's old
+    export QuorCalendar gives, from )" +
+           first + " to " + classicLast + R"(; its solar terms
+    are sometimes a day off.
 
     quorcal YYYY-MM-DD
         The day: the Gregorian date and weekday; the lunar date, with the
