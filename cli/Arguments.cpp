@@ -4,23 +4,31 @@
 #include <optional>
 #include <regex>
 
+#include "Dayfacts.h"
 #include "Shownargument.h"
 
 namespace {
 
 // ---- Ranges and dates -------------------------------------------------------
 
-std::string dateRangeText() { return "dates from " + isoText(firstServedDate()) + " to " + isoText(lastServedDate()); }
+// " with --classic" after the range of the classic calendar.
+std::string calendarNote(CalendarKind calendar) { return calendar == CalendarKind::Classic ? " with --classic" : ""; }
 
-std::string monthRangeText() {
-    const Date first = firstServedDate();
-    const Date last = lastServedDate();
-    return "months from " + isoText(YearMonth{first.year, first.month}) + " to " +
-           isoText(YearMonth{last.year, last.month});
+std::string dateRangeText(CalendarKind calendar) {
+    return "dates from " + isoText(firstServedDate(calendar)) + " to " + isoText(lastServedDate(calendar)) +
+           calendarNote(calendar);
 }
 
-std::string yearRangeText() {
-    return "years from " + std::to_string(firstServedDate().year) + " to " + std::to_string(lastServedDate().year);
+std::string monthRangeText(CalendarKind calendar) {
+    const Date first = firstServedDate(calendar);
+    const Date last = lastServedDate(calendar);
+    return "months from " + isoText(YearMonth{first.year, first.month}) + " to " +
+           isoText(YearMonth{last.year, last.month}) + calendarNote(calendar);
+}
+
+std::string yearRangeText(CalendarKind calendar) {
+    return "years from " + std::to_string(firstServedDate(calendar).year) + " to " +
+           std::to_string(lastServedDate(calendar).year) + calendarNote(calendar);
 }
 
 const char* const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
@@ -35,18 +43,21 @@ std::optional<Date> dateForm(const std::string& text) {
 }
 
 // A date of the served range, or the reason it is not one.
-Date checkedDate(const std::string& text, Date date) {
+Date checkedDate(const std::string& text, Date date, CalendarKind calendar) {
     const int year = date.year;
     const int month = date.month;
     if (month < 1 || month > 12) {
-        throw UsageError(shownArgument(text) + " is not a date: months run from 01 to 12 (" + dateRangeText() + ")");
+        throw UsageError(shownArgument(text) + " is not a date: months run from 01 to 12 (" + dateRangeText(calendar) +
+                         ")");
     }
     if (!isRealDate(date)) {
         throw UsageError(shownArgument(text) + " is not a date: " + kMonthNames[month - 1] + " " +
                          std::to_string(year) + " has " + std::to_string(daysInMonth({year, month})) + " days (" +
-                         dateRangeText() + ")");
+                         dateRangeText(calendar) + ")");
     }
-    if (!isServedDate(date)) throw UsageError(shownArgument(text) + " is outside the calendar: " + dateRangeText());
+    if (!isServedDate(date, calendar)) {
+        throw UsageError(shownArgument(text) + " is outside the calendar: " + dateRangeText(calendar));
+    }
     return date;
 }
 
@@ -56,34 +67,40 @@ Date checkedDate(const std::string& text, Date date) {
 void readCalendarArgument(const std::string& text, Request& request) {
     static const std::regex monthForm(R"((\d{4})-(\d{1,2}))");
     static const std::regex yearForm(R"(\d{4})");
+    const CalendarKind calendar = request.calendar;
     std::smatch parts;
     if (const auto date = dateForm(text)) {
         request.command = Command::Day;
-        request.date = checkedDate(text, *date);
+        request.date = checkedDate(text, *date, calendar);
     } else if (std::regex_match(text, parts, monthForm)) {
         const YearMonth month{std::stoi(parts[1]), std::stoi(parts[2])};
         if (month.month < 1 || month.month > 12) {
-            throw UsageError(shownArgument(text) + " is not a month: months run from 01 to 12 (" + monthRangeText() +
-                             ")");
+            throw UsageError(shownArgument(text) + " is not a month: months run from 01 to 12 (" +
+                             monthRangeText(calendar) + ")");
         }
-        if (!isServedMonth(month)) throw UsageError(shownArgument(text) + " is outside the calendar: " + monthRangeText());
+        if (!isServedMonth(month, calendar)) {
+            throw UsageError(shownArgument(text) + " is outside the calendar: " + monthRangeText(calendar));
+        }
         request.command = Command::Month;
         request.date = {month.year, month.month, 1};
     } else if (std::regex_match(text, yearForm)) {
         const int year = std::stoi(text);
-        if (!isServedYear(year)) throw UsageError(shownArgument(text) + " is outside the calendar: " + yearRangeText());
+        if (!isServedYear(year, calendar)) {
+            throw UsageError(shownArgument(text) + " is outside the calendar: " + yearRangeText(calendar));
+        }
         request.command = Command::Year;
         request.date = {year, 1, 1};
     } else {
         throw UsageError(shownArgument(text) + " is not a date, month or year: expected YYYY-MM-DD, YYYY-MM or YYYY (" +
-                         dateRangeText() + ")");
+                         dateRangeText(calendar) + ")");
     }
 }
 
 void readCurrentMonth(Request& request) {
     const YearMonth month = currentMonth();
-    if (!isServedMonth(month)) {
-        throw UsageError("the current month " + isoText(month) + " is outside the calendar: " + monthRangeText());
+    if (!isServedMonth(month, request.calendar)) {
+        throw UsageError("the current month " + isoText(month) + " is outside the calendar: " +
+                         monthRangeText(request.calendar));
     }
     request.command = Command::Month;
     request.date = {month.year, month.month, 1};
@@ -104,21 +121,88 @@ void readTime(const std::string& text, Request& request) {
 }
 
 const char* const kHoroscopeUsage = "horoscope YYYY-MM-DD HH:MM";
+// The horoscope shows the library's signs too, which QuorHoroscope gives for
+// the classic range.
+constexpr CalendarKind kBirthCalendar = CalendarKind::Classic;
 
 // operands: horoscope DATE TIME.
 void readBirth(const std::vector<std::string>& operands, Request& request) {
     if (operands.size() != 3) {
         throw UsageError(std::string("horoscope takes a birth date and time: quorcal ") + kHoroscopeUsage + " (" +
-                         dateRangeText() + ")");
+                         dateRangeText(kBirthCalendar) + ")");
     }
     const auto date = dateForm(operands[1]);
     if (!date) {
-        throw UsageError(shownArgument(operands[1]) + " is not a birth date: expected YYYY-MM-DD (" + dateRangeText() +
-                         ")");
+        throw UsageError(shownArgument(operands[1]) + " is not a birth date: expected YYYY-MM-DD (" +
+                         dateRangeText(kBirthCalendar) + ")");
     }
     request.command = Command::Horoscope;
-    request.date = checkedDate(operands[1], *date);
+    request.date = checkedDate(operands[1], *date, kBirthCalendar);
     readTime(operands[2], request);
+}
+
+const char* const kLunarUsage = "lunar [--leap] YYYY-MM-DD";
+
+std::string lunarRangeText() {
+    return "lunar years from " + std::to_string(firstServedDate(CalendarKind::True).year) + " to " +
+           std::to_string(lastServedDate(CalendarKind::True).year) + ", up to " +
+           isoText(lastServedDate(CalendarKind::True));
+}
+
+// operands: lunar DATE, the lunar year, month and day; --leap for the leap month.
+void readLunarDate(const std::vector<std::string>& operands, Request& request) {
+    if (operands.size() != 2) throw UsageError(std::string("lunar takes one lunar date: quorcal ") + kLunarUsage);
+    const std::string& text = operands[1];
+    const auto numbers = dateForm(text);
+    if (!numbers) {
+        throw UsageError(shownArgument(text) + " is not a lunar date: expected YYYY-MM-DD, the lunar year, month and " +
+                         "day (--leap for a leap month)");
+    }
+    const LunarDate lunar{numbers->year, numbers->month, numbers->day, request.leapMonth};
+    const std::string shown = "lunar " + std::string(lunar.isLeap ? "--leap " : "") + shownArgument(text);
+    if (lunar.month < 1 || lunar.month > 12) {
+        throw UsageError(shown + " is not a lunar date: lunar months run from 1 to 12");
+    }
+    if (lunar.day < 1 || lunar.day > 30) throw UsageError(shown + " is not a lunar date: lunar days run from 1 to 30");
+    const GregorianOfLunar found = gregorianOf(lunar);
+    using Answer = GregorianOfLunar::Answer;
+    switch (found.answer) {
+        case Answer::Found:
+            request.command = Command::Lunar;
+            request.date = found.date;
+            return;
+        case Answer::OutOfRange:
+            throw UsageError(shown + " is outside the calendar: " + lunarRangeText());
+        case Answer::NoSuchMonth:
+            throw UsageError(shown + " does not exist: lunar year " + std::to_string(lunar.year) +
+                             " has no leap month " + std::to_string(lunar.month) +
+                             (found.leapMonthOfYear == 0 ? " (it has none)"
+                                                         : " (its leap month is " +
+                                                               std::to_string(found.leapMonthOfYear) + ")"));
+        case Answer::NoSuchDay:
+            throw UsageError(shown + " does not exist: " + (lunar.isLeap ? "leap month " : "month ") +
+                             std::to_string(lunar.month) + " of lunar year " + std::to_string(lunar.year) + " has " +
+                             std::to_string(found.monthDays) + " days");
+    }
+}
+
+const char* const kTermsUsage = "terms YYYY";
+
+// operands: terms YEAR.
+void readTermsYear(const std::vector<std::string>& operands, Request& request) {
+    static const std::regex yearForm(R"(\d{4})");
+    if (operands.size() != 2) throw UsageError(std::string("terms takes one year: quorcal ") + kTermsUsage);
+    const std::string& text = operands[1];
+    if (!std::regex_match(text, yearForm)) {
+        throw UsageError(shownArgument(text) + " is not a year: expected YYYY (" + yearRangeText(CalendarKind::True) +
+                         ")");
+    }
+    const int year = std::stoi(text);
+    if (!isServedYear(year, CalendarKind::True)) {
+        throw UsageError(shownArgument(text) + " is outside the calendar: " + yearRangeText(CalendarKind::True));
+    }
+    request.command = Command::Terms;
+    request.date = {year, 1, 1};
 }
 
 // A form named by its first operand; its reader takes all the operands.
@@ -130,6 +214,8 @@ struct KeywordForm {
 
 const KeywordForm kKeywordForms[] = {
     {"horoscope", kHoroscopeUsage, readBirth},
+    {"lunar", kLunarUsage, readLunarDate},
+    {"terms", kTermsUsage, readTermsYear},
 };
 
 void readForm(const std::vector<std::string>& operands, Request& request) {
@@ -155,6 +241,10 @@ std::string formName(Command command) {
             return "a year";
         case Command::Horoscope:
             return "horoscope";
+        case Command::Lunar:
+            return "lunar";
+        case Command::Terms:
+            return "terms";
         case Command::Help:
             return "--help";
         case Command::Version:
@@ -168,7 +258,10 @@ std::string formName(Command command) {
 using Forms = unsigned;  // a set of commands
 constexpr Forms formsOf(Command command) { return 1u << static_cast<unsigned>(command); }
 constexpr Forms kGrids = formsOf(Command::Month) | formsOf(Command::Year);
-constexpr Forms kReports = kGrids | formsOf(Command::Day) | formsOf(Command::Horoscope);
+constexpr Forms kCalendars = kGrids | formsOf(Command::Day);
+constexpr Forms kClocks = formsOf(Command::Horoscope) | formsOf(Command::Terms);
+constexpr Forms kReports =
+    kCalendars | formsOf(Command::Horoscope) | formsOf(Command::Lunar) | formsOf(Command::Terms);
 
 enum class Value { None, Required, OptionalAfterEquals };
 
@@ -212,6 +305,23 @@ int monthsPerRowNamed(const std::string& text) {
                      std::to_string(kMostMonthsPerRow));
 }
 
+// The largest offsets of the world's zones.
+constexpr int kWestmostOffsetMinutes = -12 * 60;
+constexpr int kEastmostOffsetMinutes = 14 * 60;
+
+// UTC, or +HH:MM / -HH:MM east of UTC.
+int offsetMinutesNamed(const std::string& text) {
+    static const std::regex offset(R"(([+-])(\d{2}):(\d{2}))");
+    if (text == "UTC") return 0;
+    std::smatch parts;
+    if (std::regex_match(text, parts, offset) && std::stoi(parts[3]) < 60) {
+        const int minutes = (parts[1] == "-" ? -1 : 1) * (std::stoi(parts[2]) * 60 + std::stoi(parts[3]));
+        if (minutes >= kWestmostOffsetMinutes && minutes <= kEastmostOffsetMinutes) return minutes;
+    }
+    throw UsageError("--zone " + shownArgument(text) + ": a zone is UTC or an offset from -12:00 to +14:00, " +
+                     "such as +08:00 (Beijing time) or -05:00");
+}
+
 // name, short name, values, how the value is given, value when bare, forms,
 // with --json, purpose, effect
 const OptionRule kOptions[] = {
@@ -229,6 +339,17 @@ const OptionRule kOptions[] = {
     {"--color", nullptr, "auto|always|never", Value::OptionalAfterEquals, "always", kGrids, false,
      "it turns the highlight of today in month and year grids on or off",
      [](Request& request, const std::string& value) { request.color = colorNamed(value); }},
+    {"--classic", nullptr, nullptr, Value::None, nullptr, kCalendars | formsOf(Command::Horoscope), true,
+     "it shows what the library's QuorCalendar and QuorHoroscope export",
+     [](Request& request, const std::string&) { request.calendar = CalendarKind::Classic; }},
+    {"--leap", nullptr, nullptr, Value::None, nullptr, formsOf(Command::Lunar), true,
+     "it reads a lunar date in the leap month",
+     [](Request& request, const std::string&) { request.leapMonth = true; }},
+    {"--zone", nullptr, "UTC|+HH:MM", Value::Required, nullptr, kClocks, true,
+     "it sets the zone of the birth time and of the times of the terms",
+     [](Request& request, const std::string& value) { request.offsetMinutes = offsetMinutesNamed(value); }},
+    {"--utc", nullptr, nullptr, Value::None, nullptr, kClocks, true, "it is --zone UTC",
+     [](Request& request, const std::string&) { request.offsetMinutes = 0; }},
     {"--help", "-h", nullptr, Value::None, nullptr, formsOf(Command::Help), false, "it shows the help",
      [](Request& request, const std::string&) { request.command = Command::Help; }},
     {"--version", "-V", nullptr, Value::None, nullptr, formsOf(Command::Version), false, "it shows the version",
@@ -291,6 +412,13 @@ void checkApplies(const GivenOption& option, const Request& request) {
     if ((option.rule->forms & formsOf(request.command)) == 0) {
         throw UsageError(shownArgument(option.spelling) + " does not apply to " + formName(request.command) + ": " +
                          option.rule->purpose);
+    }
+    // The zone places the birth instant of the true signs; the library's
+    // signs take the clock time as it is given.
+    const bool setsTheZone = (option.rule->forms & ~kClocks) == 0;
+    if (request.calendar == CalendarKind::Classic && setsTheZone) {
+        throw UsageError(shownArgument(option.spelling) + " does not apply to --classic: the library's signs take " +
+                         "the birth time as it is given");
     }
     if (request.json && !option.rule->withJson) {
         throw UsageError(shownArgument(option.spelling) + " does not apply to --json: " + option.rule->purpose);

@@ -17,13 +17,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class Command { Day, Month, Year, Horoscope, Help, Version };
+enum class Command { Day, Month, Year, Horoscope, Lunar, Terms, Help, Version };
 
 struct Request {
     Command command = Command::Month;
-    Date date{};         // Day and Horoscope: the date; Month: year and month; Year: the year
-    int hour = 0;        // Horoscope
-    int minute = 0;      // Horoscope
+    // Day and Horoscope: the date; Lunar: the Gregorian date of the lunar
+    // one; Month: year and month; Year and Terms: the year
+    Date date{};
+    int hour = 0;    // Horoscope
+    int minute = 0;  // Horoscope
+    CalendarKind calendar = CalendarKind::True;
+    bool leapMonth = false;                     // Lunar: the date is in the leap month
+    int offsetMinutes = kBeijingOffsetMinutes;  // Horoscope and Terms: the zone of clock times
     bool json = false;
     bool mondayFirst = false;
     Encoding encoding = Encoding::Utf8;

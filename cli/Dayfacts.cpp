@@ -3,16 +3,19 @@
 #include <stdexcept>
 
 #include "Calendar.h"
+#include "Dayreport.h"
+#include "Lunarnames.h"
+#include "Quortruecalendar.h"
 
 namespace {
-
-// Display numerals of the program, not calendar data: index n is the
-// character for n (0 stands for Sunday, 日, in weekday labels).
-const char* const kNumerals[11] = {"日", "一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
 
 // The month in which a lunar year's name is always the year's own: past the
 // lunar new year (by February 20) and past the Start of Spring (by February 5).
 constexpr int kMonthInsideLunarYear = 6;
+
+std::runtime_error noReport(Date date) {
+    return std::runtime_error("the calendar library gave no report for " + isoText(date));
+}
 
 DayFacts callQuorCalendar(Date date) {
     char weekday[QUOR_WEEKDAY_TEXT_SIZE], yearName[QUOR_CYCLICAL_NAME_SIZE], monthName[QUOR_CYCLICAL_NAME_SIZE],
@@ -23,6 +26,8 @@ DayFacts callQuorCalendar(Date date) {
     QuorCalendar(date.year, date.month, date.day, weekday, &lunarYear, &lunarMonth, &lunarDay, yearName, monthName,
                  dayName, animal, lunarFestival, festival, term, &yearIsLeap, &monthIsLeap, &leapMonth, &monthLength);
     DayFacts facts;
+    facts.calendar = CalendarKind::Classic;
+    facts.textEncoding = Encoding::Gbk;
     facts.date = date;
     facts.weekdayText = weekday;
     facts.yearName = yearName;
@@ -39,42 +44,102 @@ DayFacts callQuorCalendar(Date date) {
     facts.monthIsLeap = monthIsLeap != 0;
     facts.leapMonthOfYear = leapMonth;
     facts.lunarMonthLength = monthLength;
+    // QuorCalendar gives the numbers only; the names are the library's.
+    facts.lunarMonthName = std::string(facts.monthIsLeap ? lunar::kLeapMark : "") + lunar::monthName(lunarMonth);
+    facts.lunarDayName = lunar::dayName(lunarDay);
+    // The library's empty state: a served date always has a lunar year.
+    if (facts.lunarYear == 0 || facts.weekdayText.empty()) throw noReport(date);
     return facts;
 }
 
-// The library's empty state: a served date always has a lunar year.
-bool isEmptyReport(const DayFacts& facts) { return facts.lunarYear == 0 || facts.weekdayText.empty(); }
+DayFacts callQuorTrueDayReport(Date date) {
+    QuorTrueDay day{};
+    if (QuorTrueDayReport(date.year, date.month, date.day, -1, &day) != QUOR_TRUE_OK) throw noReport(date);
+    DayFacts facts;
+    facts.calendar = CalendarKind::True;
+    facts.textEncoding = Encoding::Utf8;
+    facts.date = date;
+    facts.weekdayText = day.weekdayName;
+    facts.yearName = day.yearName;
+    facts.monthName = day.monthName;
+    facts.dayName = day.dayName;
+    facts.animalName = day.animal;
+    facts.lunarFestivalText = day.lunarFestival;
+    facts.festivalText = day.festivals;
+    facts.lunarYear = day.lunarYear;
+    facts.lunarMonth = day.lunarMonth;
+    facts.lunarDay = day.lunarDay;
+    facts.yearIsLeap = day.leapMonthOfYear != 0;
+    facts.monthIsLeap = day.isLeapMonth != 0;
+    facts.leapMonthOfYear = day.leapMonthOfYear;
+    facts.lunarMonthLength = day.lunarMonthDays;
+    facts.lunarMonthName = day.lunarMonthName;
+    facts.lunarDayName = day.lunarDayName;
+    if (day.solarTerm.index != QUOR_TRUE_NO_TERM) {
+        facts.solarTermText = day.solarTerm.name;
+        facts.solarTermUtcSeconds = day.solarTerm.utcSeconds;
+    }
+    facts.isHoliday = day.isHoliday != 0;
+    return facts;
+}
+
+DayFacts callLibrary(Date date, CalendarKind calendar) {
+    return calendar == CalendarKind::Classic ? callQuorCalendar(date) : callQuorTrueDayReport(date);
+}
 
 }  // namespace
 
-DayFacts reportOf(Date date) {
-    DayFacts facts = callQuorCalendar(date);
-    if (isEmptyReport(facts)) throw std::runtime_error("the calendar library gave no report for " + isoText(date));
-    const Date insideLunarYear{facts.lunarYear, kMonthInsideLunarYear, 1};
-    const DayFacts yearFacts = callQuorCalendar(insideLunarYear);
-    if (isEmptyReport(yearFacts)) {
-        throw std::runtime_error("the calendar library gave no report for " + isoText(insideLunarYear));
-    }
-    facts.lunarYearName = yearFacts.yearName;
+DayFacts reportOf(Date date, CalendarKind calendar) {
+    DayFacts facts = callLibrary(date, calendar);
+    facts.lunarYearName = callLibrary({facts.lunarYear, kMonthInsideLunarYear, 1}, calendar).yearName;
     return facts;
 }
 
-HoroscopeFacts horoscopeOf(Date birthDate, int hour, int minute) {
-    char sunCn[QUOR_SIGN_CN_SIZE], sunEn[QUOR_SIGN_EN_SIZE], moonCn[QUOR_SIGN_CN_SIZE], moonEn[QUOR_SIGN_EN_SIZE];
-    QuorHoroscope(birthDate.year, birthDate.month, birthDate.day, hour, minute, sunCn, sunEn, moonCn, moonEn);
-    if (sunCn[0] == '\0' || sunEn[0] == '\0' || moonCn[0] == '\0' || moonEn[0] == '\0') {
-        throw std::runtime_error("the horoscope library gave no signs for " + isoText(birthDate));
-    }
-    return HoroscopeFacts{sunCn, sunEn, moonCn, moonEn};
-}
-
-std::vector<DayFacts> servedDaysOf(YearMonth month) {
+std::vector<DayFacts> servedDaysOf(YearMonth month, CalendarKind calendar) {
     std::vector<DayFacts> days;
     for (int day = 1; day <= daysInMonth(month); ++day) {
         const Date date{month.year, month.month, day};
-        if (isServedDate(date)) days.push_back(reportOf(date));
+        if (isServedDate(date, calendar)) days.push_back(reportOf(date, calendar));
     }
     return days;
+}
+
+namespace {
+
+std::optional<Date> lunarToGregorian(LunarDate lunar) {
+    std::int32_t year = 0, month = 0, day = 0;
+    if (QuorLunarToGregorian(lunar.year, lunar.month, lunar.isLeap ? 1 : 0, lunar.day, &year, &month, &day) !=
+        QUOR_TRUE_OK) {
+        return std::nullopt;
+    }
+    return Date{year, month, day};
+}
+
+}  // namespace
+
+GregorianOfLunar gregorianOf(LunarDate lunar) {
+    using Answer = GregorianOfLunar::Answer;
+    if (const auto date = lunarToGregorian(lunar)) return {Answer::Found, *date, 0, 0};
+    if (const auto monthStart = lunarToGregorian({lunar.year, lunar.month, 1, lunar.isLeap})) {
+        const int monthDays = callQuorTrueDayReport(*monthStart).lunarMonthLength;
+        if (lunar.day > monthDays) return {Answer::NoSuchDay, {}, 0, monthDays};
+        return {Answer::OutOfRange, {}, 0, 0};  // the day exists, after the calendar's last
+    }
+    if (const auto newYear = lunarToGregorian({lunar.year, 1, 1, false})) {
+        const int leapMonth = callQuorTrueDayReport(*newYear).leapMonthOfYear;
+        if (lunar.isLeap && lunar.month != leapMonth) return {Answer::NoSuchMonth, {}, leapMonth, 0};
+    }
+    return {Answer::OutOfRange, {}, 0, 0};  // the month exists, after the calendar's last
+}
+
+std::vector<TermFacts> solarTermsOf(int year) {
+    QuorSolarTerm terms[24];
+    if (QuorSolarTerms(year, terms) != QUOR_TRUE_OK) {
+        throw std::runtime_error("the calendar library gave no solar terms for " + std::to_string(year));
+    }
+    std::vector<TermFacts> facts;
+    for (const QuorSolarTerm& term : terms) facts.push_back({term.index, term.name, term.utcSeconds});
+    return facts;
 }
 
 std::string festivalsWithoutTrailingBlank(const std::string& festivalText) {
@@ -84,22 +149,6 @@ std::string festivalsWithoutTrailingBlank(const std::string& festivalText) {
 
 std::string firstFestival(const std::string& festivalText) { return festivalText.substr(0, festivalText.find(' ')); }
 
-std::string lunarMonthText(int month, bool isLeap) {
-    if (month < 1 || month > 12) return std::string();
-    std::string text = isLeap ? "闰" : "";
-    if (month == 1) return text + "正月";
-    if (month == 11) return text + "冬月";
-    if (month == 12) return text + "腊月";
-    return text + kNumerals[month] + "月";
-}
+std::string lunarDateText(const DayFacts& facts) { return facts.lunarMonthName + facts.lunarDayName; }
 
-std::string lunarDayText(int day) {
-    if (day < 1 || day > 30) return std::string();
-    if (day <= 10) return std::string("初") + kNumerals[day];
-    if (day < 20) return std::string("十") + kNumerals[day - 10];
-    if (day == 20) return "二十";
-    if (day < 30) return std::string("廿") + kNumerals[day - 20];
-    return "三十";
-}
-
-std::string weekdayLabel(int weekday) { return weekday >= 0 && weekday < 7 ? kNumerals[weekday] : ""; }
+std::string weekdayLabel(int weekday) { return weekday >= 0 && weekday < 7 ? classic::kWeekdayNames[weekday].utf8 : ""; }

@@ -36,22 +36,43 @@ const TextCodec& utf8Codec() {
 
 std::string utf8(const std::string& gbk) { return utf8Codec().fromLibrary(gbk); }
 
-std::vector<std::string> festivalList(const std::string& festivalText) {
+// A text of the day's report in UTF-8.
+std::string utf8(const DayFacts& facts, const std::string& text) { return utf8Codec().from(facts.textEncoding, text); }
+
+std::vector<std::string> festivalList(const DayFacts& facts, const std::string& festivalText) {
     std::vector<std::string> names;
     std::size_t start = 0;
     while (start < festivalText.size()) {
         std::size_t end = festivalText.find(' ', start);
         if (end == std::string::npos) end = festivalText.size();
-        if (end > start) names.push_back(jsonString(utf8(festivalText.substr(start, end - start))));
+        if (end > start) names.push_back(jsonString(utf8(facts, festivalText.substr(start, end - start))));
         start = end + 1;
     }
     return names;
 }
 
-std::string monthArray(YearMonth month, const char* separator) {
+// 2023-06-21T22:57:37+08:00
+std::string instantText(std::int64_t utcSeconds, int offsetMinutes) {
+    const ZonedTime at = zonedTimeOf(utcSeconds, offsetMinutes);
+    const int second = static_cast<int>(((utcSeconds % 60) + 60) % 60);
+    const int minutes = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
+    char text[64];
+    std::snprintf(text, sizeof text, "%sT%s:%02d%c%s", isoText(at.date).c_str(), clockText(at.hour, at.minute).c_str(),
+                  second, offsetMinutes < 0 ? '-' : '+', clockText(minutes / 60, minutes % 60).c_str());
+    return text;
+}
+
+std::string monthArray(YearMonth month, CalendarKind calendar, const char* separator) {
     std::vector<std::string> days;
-    for (const DayFacts& facts : servedDaysOf(month)) days.push_back(dayJson(facts));
+    for (const DayFacts& facts : servedDaysOf(month, calendar)) days.push_back(dayJson(facts));
     return jsonArray(days, separator);
+}
+
+// Degrees of longitude to 1/1000°, far finer than the signs need.
+std::string degreesJson(double degrees) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", degrees);
+    return text;
 }
 
 }  // namespace
@@ -75,51 +96,87 @@ std::string jsonString(const std::string& utf8) {
 }
 
 std::string dayJson(const DayFacts& facts) {
-    return JsonObject()
-        .text("date", isoText(facts.date))
+    JsonObject day;
+    day.text("date", isoText(facts.date))
         .number("year", facts.date.year)
         .number("month", facts.date.month)
         .number("day", facts.date.day)
-        .text("weekdayText", utf8(facts.weekdayText))
+        .text("weekdayText", utf8(facts, facts.weekdayText))
         .number("lunarYear", facts.lunarYear)
         .number("lunarMonth", facts.lunarMonth)
         .number("lunarDay", facts.lunarDay)
         .flag("monthIsLeap", facts.monthIsLeap)
-        .text("lunarDateText", lunarMonthText(facts.lunarMonth, facts.monthIsLeap) + lunarDayText(facts.lunarDay))
-        .text("lunarYearName", utf8(facts.lunarYearName))
-        .text("yearName", utf8(facts.yearName))
-        .text("monthName", utf8(facts.monthName))
-        .text("dayName", utf8(facts.dayName))
-        .text("animalName", utf8(facts.animalName))
-        .text("solarTermText", utf8(facts.solarTermText))
-        .text("lunarFestivalText", utf8(facts.lunarFestivalText))
-        .text("festivalText", utf8(facts.festivalText))
-        .raw("festivals", jsonArray(festivalList(facts.festivalText), ","))
+        .text("lunarDateText", lunarDateText(facts))
+        .text("lunarYearName", utf8(facts, facts.lunarYearName))
+        .text("yearName", utf8(facts, facts.yearName))
+        .text("monthName", utf8(facts, facts.monthName))
+        .text("dayName", utf8(facts, facts.dayName))
+        .text("animalName", utf8(facts, facts.animalName))
+        .text("solarTermText", utf8(facts, facts.solarTermText))
+        .text("lunarFestivalText", utf8(facts, facts.lunarFestivalText))
+        .text("festivalText", utf8(facts, facts.festivalText))
+        .raw("festivals", jsonArray(festivalList(facts, facts.festivalText), ","))
         .flag("yearIsLeap", facts.yearIsLeap)
         .number("leapMonthOfYear", facts.leapMonthOfYear)
-        .number("lunarMonthLength", facts.lunarMonthLength)
-        .str();
+        .number("lunarMonthLength", facts.lunarMonthLength);
+    if (facts.calendar == CalendarKind::True) {
+        day.text("solarTermTime",
+                 facts.solarTermUtcSeconds ? instantText(*facts.solarTermUtcSeconds, kBeijingOffsetMinutes) : "")
+            .flag("isHoliday", facts.isHoliday);
+    }
+    return day.str();
 }
 
-std::string monthJson(YearMonth month) { return monthArray(month, ",\n"); }
+std::string monthJson(YearMonth month, CalendarKind calendar) { return monthArray(month, calendar, ",\n"); }
 
-std::string yearJson(int year) {
+std::string yearJson(int year, CalendarKind calendar) {
     std::vector<std::string> months;
-    for (int month = 1; month <= 12; ++month) months.push_back(monthArray({year, month}, ",\n"));
+    for (int month = 1; month <= 12; ++month) months.push_back(monthArray({year, month}, calendar, ",\n"));
     return JsonObject().number("year", year).raw("months", jsonArray(months, ",\n")).str();
 }
 
-std::string horoscopeJson(Date birthDate, int hour, int minute, const HoroscopeFacts& facts) {
+std::string horoscopeJson(const Birth& birth, const LibrarySigns& library, const TrueSigns* signs) {
+    JsonObject horoscope;
+    horoscope.text("date", isoText(birth.date))
+        .number("year", birth.date.year)
+        .number("month", birth.date.month)
+        .number("day", birth.date.day)
+        .number("hour", birth.hour)
+        .number("minute", birth.minute)
+        .text("sunSignCn", utf8(library.sunCn))
+        .text("sunSignEn", utf8(library.sunEn))
+        .text("moonSignCn", utf8(library.moonCn))
+        .text("moonSignEn", utf8(library.moonEn));
+    if (signs != nullptr) {
+        horoscope.text("zone", zoneText(birth.offsetMinutes))
+            .number("offsetMinutes", birth.offsetMinutes)
+            .text("trueSunSignCn", signNameCn(signs->sun.index))
+            .text("trueSunSignEn", signNameEn(signs->sun.index))
+            .raw("sunLongitude", degreesJson(signs->sun.longitudeDegrees))
+            .text("trueMoonSignCn", signNameCn(signs->moon.index))
+            .text("trueMoonSignEn", signNameEn(signs->moon.index))
+            .raw("moonLongitude", degreesJson(signs->moon.longitudeDegrees));
+    }
+    return horoscope.str();
+}
+
+std::string termsJson(int year, const std::vector<TermFacts>& terms, int offsetMinutes) {
+    std::vector<std::string> objects;
+    for (const TermFacts& term : terms) {
+        const ZonedTime at = zonedTimeOf(term.utcSeconds, offsetMinutes);
+        objects.push_back(JsonObject()
+                              .number("index", term.index)
+                              .text("name", term.name)
+                              .text("date", isoText(at.date))
+                              .text("time", clockText(at.hour, at.minute))
+                              .text("instant", instantText(term.utcSeconds, offsetMinutes))
+                              .number("utcSeconds", static_cast<long>(term.utcSeconds))
+                              .str());
+    }
     return JsonObject()
-        .text("date", isoText(birthDate))
-        .number("year", birthDate.year)
-        .number("month", birthDate.month)
-        .number("day", birthDate.day)
-        .number("hour", hour)
-        .number("minute", minute)
-        .text("sunSignCn", utf8(facts.sunSignCn))
-        .text("sunSignEn", utf8(facts.sunSignEn))
-        .text("moonSignCn", utf8(facts.moonSignCn))
-        .text("moonSignEn", utf8(facts.moonSignEn))
+        .number("year", year)
+        .text("zone", zoneText(offsetMinutes))
+        .number("offsetMinutes", offsetMinutes)
+        .raw("terms", jsonArray(objects, ",\n"))
         .str();
 }

@@ -1,5 +1,5 @@
-// Text for the terminal: the library speaks GBK, the program's own words are
-// UTF-8, and the output is one of the two. Widths are display columns: a
+// Text for the terminal: the library's old exports speak GBK, its true
+// calendar and the program's own words UTF-8, and the output is one of the two. Widths are display columns: a
 // Chinese character takes two, an ASCII character one.
 #ifndef CLI_TEXTCODEC_H
 #define CLI_TEXTCODEC_H
@@ -37,6 +37,10 @@ public:
     std::string fromLibrary(std::string_view gbk) const;
     // The program's own UTF-8 text in the output encoding.
     std::string fromProgram(std::string_view utf8) const;
+    // A text in either encoding in the output encoding.
+    std::string from(Encoding source, std::string_view text) const {
+        return source == Encoding::Gbk ? fromLibrary(text) : fromProgram(text);
+    }
 
     // Display columns of a text in the output encoding.
     int width(std::string_view text) const;

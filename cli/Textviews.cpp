@@ -1,6 +1,7 @@
 #include "Textviews.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,11 @@ std::string withoutTrailingBlanks(std::string line) {
     return line;
 }
 
+// A text of the library's report in the output encoding.
+std::string libraryText(const TextCodec& codec, const DayFacts& facts, std::string_view text) {
+    return codec.from(facts.textEncoding, text);
+}
+
 // A labelled line of the day report; nothing when the value is empty.
 std::string labelledLine(const TextCodec& codec, std::string_view label, const std::string& value) {
     if (value.empty()) return std::string();
@@ -34,7 +40,8 @@ std::string gregorianDateText(const TextCodec& codec, Date date) {
 
 // 丙戌狗年: the lunar year's stem-branch name, its animal and 年.
 std::string lunarYearText(const TextCodec& codec, const DayFacts& facts) {
-    return codec.fromLibrary(facts.lunarYearName) + codec.fromLibrary(facts.animalName) + codec.fromProgram("年");
+    return libraryText(codec, facts, facts.lunarYearName) + libraryText(codec, facts, facts.animalName) +
+           codec.fromProgram("年");
 }
 
 // 农历丙戌狗年, or 农历乙酉鸡年/丙戌狗年 for a month in which a lunar year begins.
@@ -91,8 +98,9 @@ bool isHighlighted(const GridStyle& style, YearMonth month, int day) {
 
 // The lines of a month's grid, each exactly gridColumns(cellColumns) wide:
 // the title, the weekday labels, and two lines a week.
-std::vector<std::string> gridLines(const TextCodec& codec, YearMonth month, const GridStyle& style, int cellColumns) {
-    const std::vector<DayFacts> served = servedDaysOf(month);
+std::vector<std::string> gridLines(const TextCodec& codec, YearMonth month, CalendarKind calendar,
+                                   const GridStyle& style, int cellColumns) {
+    const std::vector<DayFacts> served = servedDaysOf(month, calendar);
     const std::string title = codec.fromProgram(std::to_string(month.year) + "年" + std::to_string(month.month) +
                                                 "月  ") +
                               lunarYearsText(codec, served);
@@ -118,12 +126,12 @@ std::vector<std::string> gridLines(const TextCodec& codec, YearMonth month, cons
 
 // Months first .. last of the year side by side, shorter grids continued by
 // blank lines.
-std::string monthsSideBySide(const TextCodec& codec, int year, int first, int last, const GridStyle& style,
-                             int cellColumns) {
+std::string monthsSideBySide(const TextCodec& codec, int year, int first, int last, CalendarKind calendar,
+                             const GridStyle& style, int cellColumns) {
     std::vector<std::vector<std::string>> grids;
     std::size_t height = 0;
     for (int month = first; month <= last; ++month) {
-        grids.push_back(gridLines(codec, {year, month}, style, cellColumns));
+        grids.push_back(gridLines(codec, {year, month}, calendar, style, cellColumns));
         height = std::max(height, grids.back().size());
     }
     const std::string blankLine(static_cast<std::size_t>(gridColumns(cellColumns)), ' ');
@@ -139,33 +147,84 @@ std::string monthsSideBySide(const TextCodec& codec, int year, int first, int la
     return view;
 }
 
+// A line of the day report: its label and its value in the output encoding.
+struct DayLine {
+    const char* label;
+    std::string value;
+};
+
+// The term's name, and on a true day its Beijing clock time: 夏至 22:57.
+std::string termText(const TextCodec& codec, const DayFacts& facts, bool withTime) {
+    std::string text = libraryText(codec, facts, facts.solarTermText);
+    if (withTime && facts.solarTermUtcSeconds) {
+        const ZonedTime at = zonedTimeOf(*facts.solarTermUtcSeconds, kBeijingOffsetMinutes);
+        text += " " + clockText(at.hour, at.minute);
+    }
+    return text;
+}
+
+// The lines of the day report both calendars have, empty values included.
+std::vector<DayLine> dayLines(const TextCodec& codec, const DayFacts& facts, bool withTermTime) {
+    const std::string stemBranch = libraryText(codec, facts, facts.yearName) + codec.fromProgram("年 ") +
+                                   libraryText(codec, facts, facts.monthName) + codec.fromProgram("月 ") +
+                                   libraryText(codec, facts, facts.dayName) + codec.fromProgram("日");
+    return {
+        {"公历", gregorianDateText(codec, facts.date) + codec.fromProgram(" 星期") +
+                     libraryText(codec, facts, facts.weekdayText)},
+        {"农历", lunarYearText(codec, facts) + " " + codec.fromProgram(lunarDateText(facts))},
+        {"干支", stemBranch},
+        {"节气", termText(codec, facts, withTermTime)},
+        {"农历节日", libraryText(codec, facts, facts.lunarFestivalText)},
+        {"公历节日", libraryText(codec, facts, festivalsWithoutTrailingBlank(facts.festivalText))},
+    };
+}
+
+// What the classic report says where it differs from the true one, line by
+// line (无 for nothing): "--classic: 节气 夏至". Empty when they agree.
+std::string classicDifferences(const TextCodec& codec, const DayFacts& facts, const DayFacts& classic) {
+    const std::vector<DayLine> ours = dayLines(codec, facts, false);
+    const std::vector<DayLine> theirs = dayLines(codec, classic, false);
+    std::string differences;
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+        if (ours[i].value == theirs[i].value) continue;
+        differences += codec.fromProgram(differences.empty() ? "--classic: " : "; ") +
+                       codec.fromProgram(ours[i].label) + " " +
+                       (theirs[i].value.empty() ? codec.fromProgram("无") : theirs[i].value);
+    }
+    return differences;
+}
+
+std::string birthText(const TextCodec& codec, const Birth& birth) {
+    return gregorianDateText(codec, birth.date) + " " + clockText(birth.hour, birth.minute);
+}
+
+// 双子座 Gemini  黄经 83.9°
+std::string trueSignText(const TextCodec& codec, const TrueSign& sign) {
+    char longitude[32];
+    std::snprintf(longitude, sizeof longitude, "%.1f", sign.longitudeDegrees);
+    return codec.fromProgram(signNameCn(sign.index) + " " + signNameEn(sign.index) + "  黄经 " + longitude + "°");
+}
+
 }  // namespace
 
 std::string cellText(const TextCodec& codec, const DayFacts& facts) {
-    if (!facts.lunarFestivalText.empty()) return codec.fromLibrary(facts.lunarFestivalText);
-    if (!facts.solarTermText.empty()) return codec.fromLibrary(facts.solarTermText);
-    if (facts.lunarDay == 1) return codec.fromProgram(lunarMonthText(facts.lunarMonth, facts.monthIsLeap));
-    if (!facts.festivalText.empty()) return codec.fromLibrary(firstFestival(facts.festivalText));
-    return codec.fromProgram(lunarDayText(facts.lunarDay));
+    if (!facts.lunarFestivalText.empty()) return libraryText(codec, facts, facts.lunarFestivalText);
+    if (!facts.solarTermText.empty()) return libraryText(codec, facts, facts.solarTermText);
+    if (facts.lunarDay == 1) return codec.fromProgram(facts.lunarMonthName);
+    if (!facts.festivalText.empty()) return libraryText(codec, facts, firstFestival(facts.festivalText));
+    return codec.fromProgram(facts.lunarDayName);
 }
 
-std::string dayView(const TextCodec& codec, const DayFacts& facts) {
-    const std::string lunarDate = codec.fromProgram(lunarMonthText(facts.lunarMonth, facts.monthIsLeap) +
-                                                    lunarDayText(facts.lunarDay));
-    const std::string stemBranch = codec.fromLibrary(facts.yearName) + codec.fromProgram("年 ") +
-                                   codec.fromLibrary(facts.monthName) + codec.fromProgram("月 ") +
-                                   codec.fromLibrary(facts.dayName) + codec.fromProgram("日");
-    return labelledLine(codec, "公历", gregorianDateText(codec, facts.date) + codec.fromProgram(" 星期") +
-                                           codec.fromLibrary(facts.weekdayText)) +
-           labelledLine(codec, "农历", lunarYearText(codec, facts) + " " + lunarDate) +
-           labelledLine(codec, "干支", stemBranch) +
-           labelledLine(codec, "节气", codec.fromLibrary(facts.solarTermText)) +
-           labelledLine(codec, "农历节日", codec.fromLibrary(facts.lunarFestivalText)) +
-           labelledLine(codec, "公历节日", codec.fromLibrary(festivalsWithoutTrailingBlank(facts.festivalText)));
+std::string dayView(const TextCodec& codec, const DayFacts& facts, const std::optional<DayFacts>& classic) {
+    std::string view;
+    for (const DayLine& line : dayLines(codec, facts, true)) view += labelledLine(codec, line.label, line.value);
+    if (facts.isHoliday) view += labelledLine(codec, "假日", codec.fromProgram("法定假日"));
+    if (classic) view += labelledLine(codec, "旧版答案", classicDifferences(codec, facts, *classic));
+    return view;
 }
 
-std::string monthView(const TextCodec& codec, YearMonth month, const GridStyle& style) {
-    return monthsSideBySide(codec, month.year, month.month, month.month, style, kCellColumns);
+std::string monthView(const TextCodec& codec, YearMonth month, CalendarKind calendar, const GridStyle& style) {
+    return monthsSideBySide(codec, month.year, month.month, month.month, calendar, style, kCellColumns);
 }
 
 YearLayout yearLayout(std::optional<int> outputColumns, int monthsPerRow) {
@@ -184,20 +243,39 @@ YearLayout yearLayout(std::optional<int> outputColumns, int monthsPerRow) {
     return {1, kCellColumns};
 }
 
-std::string yearView(const TextCodec& codec, int year, const GridStyle& style, YearLayout layout) {
+std::string yearView(const TextCodec& codec, int year, CalendarKind calendar, const GridStyle& style,
+                     YearLayout layout) {
     std::string view;
     for (int first = 1; first <= 12; first += layout.monthsPerRow) {
         if (first > 1) view += "\n";
-        view += monthsSideBySide(codec, year, first, std::min(first + layout.monthsPerRow - 1, 12), style,
+        view += monthsSideBySide(codec, year, first, std::min(first + layout.monthsPerRow - 1, 12), calendar, style,
                                  layout.cellColumns);
     }
     return view;
 }
 
-std::string horoscopeView(const TextCodec& codec, Date birthDate, int hour, int minute, const HoroscopeFacts& facts) {
-    const std::string time = (hour < 10 ? "0" : "") + std::to_string(hour) + (minute < 10 ? ":0" : ":") +
-                             std::to_string(minute);
-    return labelledLine(codec, "出生时间", gregorianDateText(codec, birthDate) + " " + time) +
-           labelledLine(codec, "太阳星座", codec.fromLibrary(facts.sunSignCn) + " " + codec.fromLibrary(facts.sunSignEn)) +
-           labelledLine(codec, "月亮星座", codec.fromLibrary(facts.moonSignCn) + " " + codec.fromLibrary(facts.moonSignEn));
+std::string classicHoroscopeView(const TextCodec& codec, const Birth& birth, const LibrarySigns& library) {
+    return labelledLine(codec, "出生时间", birthText(codec, birth)) +
+           labelledLine(codec, "太阳星座", codec.fromLibrary(library.sunCn) + " " + codec.fromLibrary(library.sunEn)) +
+           labelledLine(codec, "月亮星座", codec.fromLibrary(library.moonCn) + " " + codec.fromLibrary(library.moonEn));
+}
+
+std::string horoscopeView(const TextCodec& codec, const Birth& birth, const TrueSigns& signs,
+                          const LibrarySigns& library) {
+    const std::string librarySigns = codec.fromProgram("--classic: 太阳 ") + codec.fromLibrary(library.sunCn) + " " +
+                                     codec.fromLibrary(library.sunEn) + codec.fromProgram(", 月亮 ") +
+                                     codec.fromLibrary(library.moonCn) + " " + codec.fromLibrary(library.moonEn);
+    return labelledLine(codec, "出生时间", birthText(codec, birth) + " " + zoneText(birth.offsetMinutes)) +
+           labelledLine(codec, "太阳星座", trueSignText(codec, signs.sun)) +
+           labelledLine(codec, "月亮星座", trueSignText(codec, signs.moon)) +
+           labelledLine(codec, "旧版星座", librarySigns);
+}
+
+std::string termsView(const TextCodec& codec, int year, const std::vector<TermFacts>& terms, int offsetMinutes) {
+    std::string view = codec.fromProgram(std::to_string(year) + "年二十四节气  " + zoneText(offsetMinutes)) + "\n";
+    for (const TermFacts& term : terms) {
+        const ZonedTime at = zonedTimeOf(term.utcSeconds, offsetMinutes);
+        view += codec.fromProgram(term.name) + "  " + isoText(at.date) + "  " + clockText(at.hour, at.minute) + "\n";
+    }
+    return view;
 }

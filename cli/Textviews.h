@@ -4,7 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "Birthsigns.h"
 #include "Dates.h"
 #include "Dayfacts.h"
 #include "Textcodec.h"
@@ -14,8 +16,10 @@ struct GridStyle {
     std::optional<Date> highlighted;  // today, shown in reverse video
 };
 
-std::string dayView(const TextCodec& codec, const DayFacts& facts);
-std::string monthView(const TextCodec& codec, YearMonth month, const GridStyle& style);
+// The day report; a true day's view ends in a line with what the classic
+// calendar says where it says otherwise (classic: its report of the day).
+std::string dayView(const TextCodec& codec, const DayFacts& facts, const std::optional<DayFacts>& classic);
+std::string monthView(const TextCodec& codec, YearMonth month, CalendarKind calendar, const GridStyle& style);
 
 // How a year's month grids stand: so many side by side, their cells so wide.
 struct YearLayout {
@@ -27,8 +31,16 @@ struct YearLayout {
 // (12, 6, 4, 3, 2 or 1). Cells are 8 columns wide, 7 when that lets the
 // months fit.
 YearLayout yearLayout(std::optional<int> outputColumns, int monthsPerRow);
-std::string yearView(const TextCodec& codec, int year, const GridStyle& style, YearLayout layout);
-std::string horoscopeView(const TextCodec& codec, Date birthDate, int hour, int minute, const HoroscopeFacts& facts);
+std::string yearView(const TextCodec& codec, int year, CalendarKind calendar, const GridStyle& style,
+                     YearLayout layout);
+// The library's signs alone, as QuorHoroscope gives them.
+std::string classicHoroscopeView(const TextCodec& codec, const Birth& birth, const LibrarySigns& library);
+// The true signs, with the library's after them.
+std::string horoscopeView(const TextCodec& codec, const Birth& birth, const TrueSigns& signs,
+                          const LibrarySigns& library);
+// The 24 terms of a year, one a line, at their clock time in the zone.
+std::string termsView(const TextCodec& codec, int year, const std::vector<TermFacts>& terms,
+                      int offsetMinutes);
 
 // The grid shows one short text under each day, the first of these that the
 // day has: the lunar festival, the solar term, the lunar month's name (on the

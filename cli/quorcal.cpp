@@ -1,9 +1,12 @@
 // quorcal: the Chinese perpetual calendar and the Western horoscope of the
 // Calendar library, for a person at a terminal or for a script (--json).
-// It asks the library only through the public C interface of Calendar.h.
+// It asks the library only through its public C interfaces: the true
+// calendar of Quortruecalendar.h, and Calendar.h's exports for --classic and
+// the library's signs. The true signs come from the astronomy (ERFA).
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "Arguments.h"
@@ -18,27 +21,44 @@
 namespace {
 
 std::string helpText() {
-    const std::string first = isoText(firstServedDate());
-    const std::string last = isoText(lastServedDate());
+    const std::string first = isoText(firstServedDate(CalendarKind::True));
+    const std::string last = isoText(lastServedDate(CalendarKind::True));
+    const std::string classicLast = isoText(lastServedDate(CalendarKind::Classic));
     return R"(NAME
     quorcal - Chinese perpetual calendar and Western horoscope
 
 SYNOPSIS
-    quorcal [--json] [--encoding E] YYYY-MM-DD
-    quorcal [--json] [--encoding E] [--monday] [--color[=WHEN]] [YYYY-MM]
-    quorcal [--json] [--encoding E] [--monday] [--color[=WHEN]] [--columns N] YYYY
-    quorcal [--json] [--encoding E] horoscope YYYY-MM-DD HH:MM
+    quorcal [--json] [--encoding E] [--classic] YYYY-MM-DD
+    quorcal [--json] [--encoding E] [--classic] [--monday] [--color[=WHEN]]
+            [YYYY-MM]
+    quorcal [--json] [--encoding E] [--classic] [--monday] [--color[=WHEN]]
+            [--columns N] YYYY
+    quorcal [--json] [--encoding E] lunar [--leap] YYYY-MM-DD
+    quorcal [--json] [--encoding E] [--zone Z | --utc] terms YYYY
+    quorcal [--json] [--encoding E] [--zone Z | --utc | --classic]
+            horoscope YYYY-MM-DD HH:MM
     quorcal --help | --version
 
 DESCRIPTION
+    quorcal shows the true calendar: the Chinese calendar by the rules of
+    the national standard, days reckoned in Beijing time, from )" +
+           first + R"(
+    to )" + last + R"(. --classic shows instead what the library's old
+    export QuorCalendar gives, from )" +
+           first + " to " + classicLast + R"(; its solar terms
+    are sometimes a day off.
+
     quorcal YYYY-MM-DD
         The day: the Gregorian date and weekday; the lunar date, with the
         lunar year's stem-branch name and animal (丙戌狗年 八月十五); the
-        stem-branch names of year, month and day; the solar term; the lunar
-        festival; the Gregorian festivals. Lines with nothing to show are left
-        out. The stem-branch year changes on the day of 立春 (Start of Spring),
-        the lunar year on the lunar new year, so around February the two may
-        differ.
+        stem-branch names of year, month and day; the solar term and its
+        time in Beijing time (夏至 22:57); the lunar festival; the Gregorian
+        festivals; 法定假日 on a public holiday. Lines with nothing to show
+        are left out. The stem-branch year changes on the day of 立春 (Start
+        of Spring), the month on the day of each month's first term, the
+        lunar year on the lunar new year, so around February the two years
+        may differ. Where --classic says otherwise, a last line 旧版答案
+        shows what it says (--classic: 节气 夏至).
 
         Lunar months are named 正月, 二月 ... 十月, 冬月, 腊月 (the traditional
         names of months 1, 11 and 12); a leap month is the month it follows
@@ -68,15 +88,32 @@ DESCRIPTION
         pipe, the year is one month a row. --columns N sets the months a
         row.
 
-    quorcal horoscope YYYY-MM-DD HH:MM
-        The sun sign and the moon sign of a birth date and time (24-hour
-        clock, 00:00 to 23:59), in Chinese and in English.
+    quorcal lunar YYYY-MM-DD, quorcal lunar --leap YYYY-MM-DD
+        The Gregorian date of a lunar date (year, month 1 to 12, day 1 to
+        30) on a line of its own, then that day. --leap reads the month as
+        the leap month that follows it: lunar --leap 2006-07-01 is 闰七月初一
+        of 2006. A lunar date that does not exist (a leap month the year
+        lacks, day 30 of a 29-day month) is an error.
 
-    The calendar serves the dates from )" +
-           first + " to " + last + R"(. A date
-    outside that range, a date that does not exist (2006-02-30), a time
-    such as 25:00 or -1:00, an unknown option, an option that does not
-    apply to the form asked for (--monday with a day) or a malformed
+    quorcal terms YYYY
+        The 24 solar terms of the Gregorian year, 小寒 first, each with its
+        date and time (to the minute, seconds dropped) in Beijing time
+        (UTC+08:00), or in the zone of --zone or --utc.
+
+    quorcal horoscope YYYY-MM-DD HH:MM
+        The true sun sign and moon sign of a birth: the signs of the
+        ecliptic (30° each from the equinox, 牡羊座 Aries first) the Sun
+        and the Moon stood in at that instant, with their longitudes. The
+        time (24-hour clock, 00:00 to 23:59) is Beijing time (UTC+08:00)
+        unless --zone or --utc names another zone. A last line 旧版星座
+        gives the library's signs (QuorHoroscope: the sun sign by fixed
+        dates, the moon sign by the lunar day), which --classic shows
+        alone. Birth dates run from )" +
+           first + " to " + classicLast + R"(.
+
+    A date outside the range, a date that does not exist (2006-02-30), a
+    time such as 25:00 or -1:00, an unknown option, an option that does
+    not apply to the form asked for (--monday with a day) or a malformed
     argument is reported in one line on standard error, with exit status
     2. The line shows at most 80 characters of the argument, with control
     characters and bytes that are not UTF-8 escaped (\n, \x1b, \xff).
@@ -92,12 +129,34 @@ OPTIONS
         festivalText, solarTermText, yearIsLeap, monthIsLeap,
         leapMonthOfYear, lunarMonthLength), with date, year, month, day,
         lunarDateText, lunarYearName and festivals (the festival names as
-        an array).
+        an array); a day of the true calendar adds solarTermTime (the
+        term's instant, 2023-06-21T22:57:37+08:00) and isHoliday. lunar
+        writes its day's object; terms writes {"year", "zone",
+        "offsetMinutes", "terms": [{"index", "name", "date", "time",
+        "instant", "utcSeconds"}]}; a horoscope adds to the library's
+        signs (sunSignCn, sunSignEn, moonSignCn, moonSignEn) zone,
+        offsetMinutes, trueSunSignCn, trueSunSignEn, sunLongitude,
+        trueMoonSignCn, trueMoonSignEn and moonLongitude (degrees).
 
     --encoding E, E one of utf-8 and gbk
         The encoding of the text form; utf-8 by default. With gbk the
         library's own GBK bytes are written unchanged, and quorcal's words
         are converted to GBK. JSON is always UTF-8.
+
+    --classic
+        Show what the library's old exports give: QuorCalendar's day, month
+        and year, for )" +
+           first + " to " + classicLast + R"(, and QuorHoroscope's signs.
+
+    --leap
+        lunar: the month is the leap month.
+
+    --zone Z, Z one of UTC, +HH:MM and -HH:MM (-12:00 to +14:00)
+        The zone of a birth time and of the times of terms; +08:00, Beijing
+        time, by default.
+
+    --utc
+        The same as --zone UTC.
 
     --monday
         Start the weeks of month and year grids on Monday.
@@ -118,8 +177,11 @@ OPTIONS
         Show the version.
 
     An option given with a form it does not apply to is refused: --json
-    and --encoding apply to every report, --monday and --color to month
-    and year grids, --columns to a year; none but --json to JSON.
+    and --encoding apply to every report, --classic to days, months, years
+    and the horoscope, --leap to lunar, --zone and --utc to terms and the
+    horoscope (not with --classic), --monday and --color to month and year
+    grids, --columns to a year; none but --json, --classic, --leap, --zone
+    and --utc to JSON.
 
 ENVIRONMENT
     COLUMNS     the width the year is laid out in
@@ -132,12 +194,42 @@ EXIT STATUS
     2   bad input: an unknown option, a malformed or out-of-range argument
 
 EXAMPLES
-    quorcal 2006-10-06
+    quorcal 2023-06-21
+    quorcal --classic 2023-06-22
     quorcal --monday 2006-08
     quorcal --columns 3 2024
+    quorcal lunar 2030-08-15
+    quorcal lunar --leap 2006-07-01
+    quorcal terms 2025
+    quorcal --utc --json terms 2025
     quorcal --json 2006-01-28 | python3 -m json.tool
     quorcal horoscope 1990-06-15 14:20
+    quorcal --zone -05:00 horoscope 1990-06-15 14:20
 )";
+}
+
+// A true day's view, with what the classic calendar says where it differs.
+std::string trueDayView(const TextCodec& codec, Date date) {
+    std::optional<DayFacts> classic;
+    if (isServedDate(date, CalendarKind::Classic)) classic = reportOf(date, CalendarKind::Classic);
+    return dayView(codec, reportOf(date, CalendarKind::True), classic);
+}
+
+std::string dayReport(const Request& request, const TextCodec& codec) {
+    if (request.json) return dayJson(reportOf(request.date, request.calendar)) + "\n";
+    if (request.calendar == CalendarKind::Classic) return dayView(codec, reportOf(request.date, request.calendar), {});
+    return trueDayView(codec, request.date);
+}
+
+std::string horoscopeReport(const Request& request, const TextCodec& codec) {
+    const Birth birth{request.date, request.hour, request.minute, request.offsetMinutes};
+    const LibrarySigns library = librarySignsOf(birth);
+    if (request.calendar == CalendarKind::Classic) {
+        return request.json ? horoscopeJson(birth, library, nullptr) + "\n"
+                            : classicHoroscopeView(codec, birth, library);
+    }
+    const TrueSigns signs = trueSignsOf(birth);
+    return request.json ? horoscopeJson(birth, library, &signs) + "\n" : horoscopeView(codec, birth, signs, library);
 }
 
 std::string render(const Request& request) {
@@ -151,19 +243,23 @@ std::string render(const Request& request) {
             return helpText();
         case Command::Version:
             return std::string("quorcal ") + QUORCAL_VERSION + "\n";
-        case Command::Day: {
-            const DayFacts facts = reportOf(date);
-            return request.json ? dayJson(facts) + "\n" : dayView(codec, facts);
-        }
+        case Command::Day:
+            return dayReport(request, codec);
+        case Command::Lunar:
+            return request.json ? dayReport(request, codec) : isoText(date) + "\n" + dayReport(request, codec);
         case Command::Month:
-            return request.json ? monthJson({date.year, date.month}) + "\n"
-                                : monthView(codec, {date.year, date.month}, style);
+            return request.json ? monthJson({date.year, date.month}, request.calendar) + "\n"
+                                : monthView(codec, {date.year, date.month}, request.calendar, style);
         case Command::Year:
-            return request.json ? yearJson(date.year) + "\n" : yearView(codec, date.year, style, yearLayout(outputColumns(), request.monthsPerRow));
-        case Command::Horoscope: {
-            const HoroscopeFacts facts = horoscopeOf(date, request.hour, request.minute);
-            return request.json ? horoscopeJson(date, request.hour, request.minute, facts) + "\n"
-                                : horoscopeView(codec, date, request.hour, request.minute, facts);
+            return request.json ? yearJson(date.year, request.calendar) + "\n"
+                                : yearView(codec, date.year, request.calendar, style,
+                                           yearLayout(outputColumns(), request.monthsPerRow));
+        case Command::Horoscope:
+            return horoscopeReport(request, codec);
+        case Command::Terms: {
+            const std::vector<TermFacts> terms = solarTermsOf(date.year);
+            return request.json ? termsJson(date.year, terms, request.offsetMinutes) + "\n"
+                                : termsView(codec, date.year, terms, request.offsetMinutes);
         }
     }
     return std::string();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds quorcal (installing the compilers, CMake and man when missing), puts
-# its manual page where man(1) finds it, and runs it with the given
-# arguments, e.g. tools/quorcal.sh 2006-10-06
+# Builds quorcal (installing the compilers, CMake, ERFA for the true signs of
+# the horoscope and man when missing), puts its manual page where man(1)
+# finds it, and runs it with the given arguments, e.g. tools/quorcal.sh
+# 2006-10-06
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -10,9 +11,9 @@ build="$root/build-quorcal"
 mandir="${QUORCAL_MANDIR:-/usr/local/share/man}"
 
 source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
-install_missing build-essential cmake man-db
+install_missing build-essential cmake pkg-config liberfa-dev man-db
 
-if [ ! -x "$build/cli/quorcal" ] || [ -n "$(find "$root/calendar" "$root/horoscope" "$root/library" "$root/cli" -newer "$build/cli/quorcal" -print -quit)" ]; then
+if [ ! -x "$build/cli/quorcal" ] || [ -n "$(find "$root/calendar" "$root/horoscope" "$root/library" "$root/truecalendar" "$root/astronomy" "$root/cli" -newer "$build/cli/quorcal" -print -quit)" ]; then
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCALENDAR_BUILD_TESTS=OFF >/dev/null
   cmake --build "$build" -j "$(nproc)" --target quorcal >/dev/null
 fi

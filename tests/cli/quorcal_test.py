@@ -18,8 +18,10 @@ import unittest
 
 QUORCAL = MANPAGE = VERSION = None
 EXPECTED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "expected")
+FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures")
 FIRST_DATE = datetime.date(1900, 1, 31)
-LAST_DATE = datetime.date(2050, 12, 31)
+LAST_DATE = datetime.date(2300, 12, 31)  # the true calendar's
+LAST_CLASSIC_DATE = datetime.date(2050, 12, 31)  # QuorCalendar's, --classic
 
 
 def environment(**variables):
@@ -92,25 +94,42 @@ def expected(name):
 
 
 class TextForms(unittest.TestCase):
-    # Each file was checked by eye against the calendar: 2006-10-06 is 八月十五
-    # of 丙戌 (狗), 丁酉月 戊辰日, 中秋节 and 老人节; 2006-08-24 opens 闰七月;
-    # 2006-02-04 is 立春; 2006-01-28 is 除夕; 2006-10-13 is a Friday the 13th;
-    # on 2006-01-30 the lunar year 丙戌 has begun while the stem-branch year is
-    # still 乙酉 until 立春.
+    # Each file was checked by eye against the calendar. --classic, the
+    # library's QuorCalendar: 2006-10-06 is 八月十五 of 丙戌 (狗), 丁酉月 戊辰日,
+    # 中秋节 and 老人节; 2006-08-24 opens 闰七月; 2006-02-04 is 立春;
+    # 2006-01-28 is 除夕; 2006-10-13 is a Friday the 13th; on 2006-01-30 the
+    # lunar year 丙戌 has begun while the stem-branch year is still 乙酉 until
+    # 立春. The true calendar: the solstice of 2023 was 06-21 22:57 Beijing
+    # time, where --classic has it on 06-22 (端午节); 立春 2009 was 02-04
+    # 00:49, so 02-03 is still 戊子年 乙丑月 (--classic: 己丑 丙寅, 立春);
+    # 2024-02-10 is 春节 and a holiday; 2033 has its leap month after the
+    # eleventh (闰冬月 from 12-22); 2300-12-31 closes the range; 八月十五 of
+    # 2030 is 09-12; the moon of 1990-06-15 14:20 Beijing time stood at 342°
+    # (Pisces).
     CASES = [
-        (["2006-10-06"], "day-2006-10-06.txt"),
-        (["2006-08-24"], "day-2006-08-24.txt"),
-        (["2006-02-04"], "day-2006-02-04.txt"),
-        (["2006-01-28"], "day-2006-01-28.txt"),
-        (["2006-10-13"], "day-2006-10-13.txt"),
-        (["2006-01-30"], "day-2006-01-30.txt"),
-        (["1900-01-31"], "day-1900-01-31.txt"),
-        (["2050-12-31"], "day-2050-12-31.txt"),
-        (["2006-08"], "month-2006-08.txt"),
-        (["2006-01"], "month-2006-01.txt"),
-        (["--monday", "2006-10"], "month-2006-10-monday.txt"),
-        (["1900-01"], "month-1900-01.txt"),
-        (["horoscope", "1990-06-15", "14:20"], "horoscope-1990-06-15-1420.txt"),
+        (["--classic", "2006-10-06"], "day-2006-10-06.txt"),
+        (["--classic", "2006-08-24"], "day-2006-08-24.txt"),
+        (["--classic", "2006-02-04"], "day-2006-02-04.txt"),
+        (["--classic", "2006-01-28"], "day-2006-01-28.txt"),
+        (["--classic", "2006-10-13"], "day-2006-10-13.txt"),
+        (["--classic", "2006-01-30"], "day-2006-01-30.txt"),
+        (["--classic", "1900-01-31"], "day-1900-01-31.txt"),
+        (["--classic", "2050-12-31"], "day-2050-12-31.txt"),
+        (["--classic", "2006-08"], "month-2006-08.txt"),
+        (["--classic", "2006-01"], "month-2006-01.txt"),
+        (["--classic", "--monday", "2006-10"], "month-2006-10-monday.txt"),
+        (["--classic", "1900-01"], "month-1900-01.txt"),
+        (["--classic", "horoscope", "1990-06-15", "14:20"], "horoscope-1990-06-15-1420.txt"),
+        (["2006-10-06"], "day-2006-10-06.txt"),  # the two calendars agree
+        (["2023-06-21"], "true-day-2023-06-21.txt"),
+        (["2023-06-22"], "true-day-2023-06-22.txt"),
+        (["2009-02-03"], "true-day-2009-02-03.txt"),
+        (["2024-02-10"], "true-day-2024-02-10.txt"),
+        (["2300-12-31"], "true-day-2300-12-31.txt"),
+        (["2033-12"], "true-month-2033-12.txt"),
+        (["lunar", "2030-08-15"], "true-lunar-2030-08-15.txt"),
+        (["terms", "2025"], "true-terms-2025.txt"),
+        (["horoscope", "1990-06-15", "14:20"], "true-horoscope-1990-06-15-1420.txt"),
     ]
 
     def test_exact_output(self):
@@ -122,8 +141,10 @@ class TextForms(unittest.TestCase):
                 self.assertEqual(result.stdout.decode(), expected(name).decode())
 
     def test_year_is_its_twelve_months(self):
-        months = [run(f"2006-{month:02d}").stdout for month in range(1, 13)]
-        self.assertEqual(run("2006").stdout, b"\n".join(months))
+        for calendar in [[], ["--classic"]]:
+            with self.subTest(calendar=calendar):
+                months = [run(*calendar, f"2006-{month:02d}").stdout for month in range(1, 13)]
+                self.assertEqual(run(*calendar, "2006").stdout, b"\n".join(months))
 
     def test_grid_cells_keep_their_columns(self):
         # Every cell is 8 columns and a blank, a Chinese character two, and
@@ -263,7 +284,8 @@ class GbkEncoding(unittest.TestCase):
         def words(text):
             return re.sub(" +", " ", text)
 
-        for arguments in [["2006-10-13"], ["2006-10"], ["horoscope", "1990-06-15", "14:20"]]:
+        for arguments in [["2006-10-13"], ["2006-10"], ["horoscope", "1990-06-15", "14:20"], ["2023-06-21"],
+                          ["terms", "2025"], ["--classic", "2006-10-13"], ["--classic", "horoscope", "1990-06-15", "14:20"]]:
             with self.subTest(arguments=arguments):
                 utf8 = run(*arguments).stdout.decode()
                 gbk = run("--encoding", "gbk", *arguments)
@@ -273,11 +295,13 @@ class GbkEncoding(unittest.TestCase):
     def test_library_bytes_unchanged(self):
         # 九·一八事变纪念日 holds the GBK middle dot A1 A4, which a round trip
         # through Unicode could change.
-        day = run("--encoding", "gbk", "2006-09-18").stdout
-        self.assertIn("九·一八事变纪念日".encode("gbk"), day)
-        self.assertIn(b"\xa1\xa4", day)
-        grid = run("--encoding", "gbk", "2006-09").stdout
-        self.assertIn(b"\xbe\xc5\xa1\xa4\xd2\xbb\xa1\xad ", grid)  # 九·一… in 8 columns
+        for calendar in [["--classic"], []]:  # GBK from QuorCalendar, and the true calendar's UTF-8 converted
+            with self.subTest(calendar=calendar):
+                day = run(*calendar, "--encoding", "gbk", "2006-09-18").stdout
+                self.assertIn("九·一八事变纪念日".encode("gbk"), day)
+                self.assertIn(b"\xa1\xa4", day)
+                grid = run(*calendar, "--encoding", "gbk", "2006-09").stdout
+                self.assertIn(b"\xbe\xc5\xa1\xa4\xd2\xbb\xa1\xad ", grid)  # 九·一… in 8 columns
 
 
 class JsonForms(unittest.TestCase):
@@ -294,8 +318,11 @@ class JsonForms(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         return json.loads(result.stdout.decode())
 
+    def classic(self, *arguments):
+        return self.load("--classic", *arguments)
+
     def test_day(self):
-        day = self.load("2006-10-06")
+        day = self.classic("2006-10-06")
         self.assertEqual({name: type(value) for name, value in day.items()}, self.DAY_FIELDS)
         self.assertEqual(day, {
             "date": "2006-10-06", "year": 2006, "month": 10, "day": 6, "weekdayText": "五",
@@ -305,24 +332,45 @@ class JsonForms(unittest.TestCase):
             "festivals": ["老人节"], "yearIsLeap": False, "leapMonthOfYear": 7, "lunarMonthLength": 30})
 
     def test_leap_month_and_festival_list(self):
-        leap = self.load("2006-08-24")
+        leap = self.classic("2006-08-24")
         self.assertEqual((leap["lunarMonth"], leap["lunarDay"], leap["monthIsLeap"], leap["lunarDateText"]),
                          (7, 1, True, "闰七月初一"))
-        friday = self.load("2006-10-13")
+        friday = self.classic("2006-10-13")
         self.assertEqual(friday["festivals"], ["世界保健日", "国际教师节", "黑色星期五"])
 
+    def test_true_day(self):
+        # The classic fields, the instant of the term and the holiday.
+        day = self.load("2023-06-21")
+        self.assertEqual({name: type(value) for name, value in day.items()},
+                         {**self.DAY_FIELDS, "solarTermTime": str, "isHoliday": bool})
+        self.assertEqual({name: day[name] for name in ["lunarDateText", "yearName", "monthName", "dayName",
+                                                       "solarTermText", "leapMonthOfYear", "isHoliday"]},
+                         {"lunarDateText": "五月初四", "yearName": "癸卯", "monthName": "戊午", "dayName": "庚戌",
+                          "solarTermText": "夏至", "leapMonthOfYear": 2, "isHoliday": False})
+        self.assertRegex(day["solarTermTime"], r"^2023-06-21T22:57:\d\d\+08:00$")
+        self.assertEqual(self.load("2023-06-22")["solarTermTime"], "")
+        self.assertTrue(self.load("2024-02-10")["isHoliday"])
+
     def test_month_and_year(self):
-        month = self.load("2006-02")
-        self.assertEqual([day["date"] for day in month], [f"2006-02-{d:02d}" for d in range(1, 29)])
-        self.assertEqual(self.load("1900-01"), [self.load("1900-01-31")])
-        year = self.load("2006")
-        self.assertEqual(year["year"], 2006)
-        self.assertEqual(year["months"], [self.load(f"2006-{m:02d}") for m in range(1, 13)])
+        for load in [self.load, self.classic]:
+            with self.subTest(load=load.__name__):
+                month = load("2006-02")
+                self.assertEqual([day["date"] for day in month], [f"2006-02-{d:02d}" for d in range(1, 29)])
+                self.assertEqual(load("1900-01"), [load("1900-01-31")])
+                year = load("2006")
+                self.assertEqual(year["year"], 2006)
+                self.assertEqual(year["months"], [load(f"2006-{m:02d}") for m in range(1, 13)])
 
     def test_horoscope(self):
-        self.assertEqual(self.load("horoscope", "1990-06-15", "14:20"), {
-            "date": "1990-06-15", "year": 1990, "month": 6, "day": 15, "hour": 14, "minute": 20,
-            "sunSignCn": "双子座", "sunSignEn": "Gemini", "moonSignCn": "双鱼座", "moonSignEn": "Pisces"})
+        classic = {"date": "1990-06-15", "year": 1990, "month": 6, "day": 15, "hour": 14, "minute": 20,
+                   "sunSignCn": "双子座", "sunSignEn": "Gemini", "moonSignCn": "双鱼座", "moonSignEn": "Pisces"}
+        self.assertEqual(self.classic("horoscope", "1990-06-15", "14:20"), classic)
+        signs = self.load("horoscope", "1990-06-15", "14:20")
+        self.assertEqual({name: signs.pop(name) for name in list(classic)}, classic)
+        self.assertAlmostEqual(signs.pop("sunLongitude"), 83.9, delta=0.05)
+        self.assertAlmostEqual(signs.pop("moonLongitude"), 342.2, delta=0.05)
+        self.assertEqual(signs, {"zone": "UTC+08:00", "offsetMinutes": 480, "trueSunSignCn": "双子座",
+                                 "trueSunSignEn": "Gemini", "trueMoonSignCn": "双鱼座", "trueMoonSignEn": "Pisces"})
 
     def test_every_served_day(self):
         # Every year of the range parses; each served day comes once, in
@@ -332,28 +380,199 @@ class JsonForms(unittest.TestCase):
         day_names = (["初" + n for n in numerals] + ["十" + n for n in numerals[:9]] + ["二十"] +
                      ["廿" + n for n in numerals[:9]] + ["三十"])
         date = FIRST_DATE
-        for year in range(FIRST_DATE.year, LAST_DATE.year + 1):
-            for month in self.load(str(year))["months"]:
+        for year in range(FIRST_DATE.year, LAST_CLASSIC_DATE.year + 1):
+            for month in self.classic(str(year))["months"]:
                 for day in month:
                     self.assertEqual(day["date"], date.isoformat())
                     self.assertEqual(day["lunarDateText"], ("闰" if day["monthIsLeap"] else "") +
                                      month_names[day["lunarMonth"] - 1] + day_names[day["lunarDay"] - 1])
                     self.assertEqual(day["festivals"], day["festivalText"].split())
                     date += datetime.timedelta(days=1)
+        self.assertEqual(date, LAST_CLASSIC_DATE + datetime.timedelta(days=1))
+
+
+def fixture_rows(name):
+    """The rows of a fixture written from lunar-javascript, split at blanks."""
+    with open(os.path.join(FIXTURES, name), encoding="utf-8") as file:
+        return [line.split() for line in file if line.strip() and not line.startswith("#")]
+
+
+def load(*arguments):
+    result = run("--json", *arguments)
+    if result.returncode != 0:
+        raise AssertionError(result.stderr.decode())
+    return json.loads(result.stdout.decode())
+
+
+SIGNS = ["Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius", "Capricorn",
+         "Aquarius", "Pisces"]
+
+
+class AgainstLunarJavascript(unittest.TestCase):
+    # The true calendar as quorcal prints it against lunar-javascript, an
+    # independent calendar, through the fixtures that tests/fixtures/make_*.js
+    # wrote from it.
+
+    # Month 9 of 2057 begins a day before lunar-javascript's: its new moon is
+    # 1.4 s before Beijing midnight by the library's ΔT, after it by theirs.
+    # So month 8 (from 08-30) has a day less, and month 9 numbers each day one on.
+    KNOWN_MONTHS = [datetime.date(2057, 8, 30) + datetime.timedelta(days=n) for n in range(29 + 30)]
+
+    def test_every_day_has_their_lunar_date(self):
+        theirs = {}
+        for first, year, month, leap, days in fixture_rows("lunar_month_starts.txt"):
+            start = datetime.date.fromisoformat(first)
+            for n in range(int(days)):
+                theirs[start + datetime.timedelta(days=n)] = (int(year), int(month), leap == "1", n + 1, int(days))
+        differing = []
+        date = FIRST_DATE
+        for year in range(FIRST_DATE.year, LAST_DATE.year + 1):
+            for month in load(str(year))["months"]:
+                for day in month:
+                    self.assertEqual(day["date"], date.isoformat())
+                    ours = (day["lunarYear"], day["lunarMonth"], day["monthIsLeap"], day["lunarDay"],
+                            day["lunarMonthLength"])
+                    if ours != theirs[date]:
+                        differing.append(date)
+                    date += datetime.timedelta(days=1)
         self.assertEqual(date, LAST_DATE + datetime.timedelta(days=1))
+        self.assertEqual(differing, self.KNOWN_MONTHS)
+
+    def test_terms_within_a_minute_of_theirs_and_on_their_day(self):
+        # Each term of each year: the instant within 60 s of theirs, the
+        # Beijing date theirs, and the day view of that date showing it.
+        for year, *seconds in fixture_rows("solar_term_seconds.txt"):
+            terms = load("terms", year)["terms"]
+            year_start = datetime.datetime(int(year), 1, 1, tzinfo=datetime.timezone.utc)
+            shown = {}
+            for term, their_seconds in zip(terms, seconds):
+                theirs = year_start + datetime.timedelta(seconds=int(their_seconds))
+                ours = datetime.datetime.fromtimestamp(term["utcSeconds"], datetime.timezone.utc)
+                self.assertLessEqual(abs((ours - theirs).total_seconds()), 60, (year, term))
+                beijing = theirs.astimezone(datetime.timezone(datetime.timedelta(hours=8)))
+                self.assertEqual(term["date"], beijing.date().isoformat(), (year, term))
+                shown[term["date"]] = term["name"]
+            on_days = {day["date"]: day["solarTermText"] for month in load(year)["months"] for day in month
+                       if day["solarTermText"]}
+            self.assertEqual(on_days, {date: name for date, name in shown.items()
+                                       if datetime.date.fromisoformat(date) >= FIRST_DATE}, year)
+
+
+class LunarDates(unittest.TestCase):
+    def test_each_month_start_and_end_leads_back_to_its_day(self):
+        # The first and the last day of every lunar month of years with a
+        # leap month (2006: 闰七月; 2033: 闰冬月) and of the last year: lunar
+        # gives back the day's date and its report.
+        for year in ["2006", "2033", "2300"]:
+            for month in load(year)["months"]:
+                for day in month:
+                    if day["lunarDay"] not in (1, day["lunarMonthLength"]):
+                        continue
+                    lunar = f"{day['lunarYear']}-{day['lunarMonth']:02d}-{day['lunarDay']:02d}"
+                    leap = ["--leap"] if day["monthIsLeap"] else []
+                    with self.subTest(lunar=lunar, leap=leap):
+                        self.assertEqual(load("lunar", *leap, lunar), day)
+                        text = run("lunar", *leap, lunar).stdout.decode()
+                        self.assertEqual(text, day["date"] + "\n" + run(day["date"]).stdout.decode())
+
+    def test_done_when(self):
+        self.assertEqual(run("lunar", "2030-08-15").stdout.decode().splitlines()[0], "2030-09-12")
+        self.assertIn("夏至 22:57", run("2023-06-21").stdout.decode())
+
+
+class SolarTermsOfAYear(unittest.TestCase):
+    def test_zone_moves_the_clock_not_the_instant(self):
+        beijing = load("terms", "2025")
+        for options, offset, zone in [(["--utc"], 0, "UTC"), (["--zone", "UTC"], 0, "UTC"),
+                                      (["--zone", "-05:30"], -330, "UTC-05:30"),
+                                      (["--zone", "+14:00"], 840, "UTC+14:00")]:
+            with self.subTest(options=options):
+                terms = load(*options, "terms", "2025")
+                self.assertEqual((terms["zone"], terms["offsetMinutes"]), (zone, offset))
+                tz = datetime.timezone(datetime.timedelta(minutes=offset))
+                for ours, base in zip(terms["terms"], beijing["terms"]):
+                    self.assertEqual((ours["index"], ours["name"], ours["utcSeconds"]),
+                                     (base["index"], base["name"], base["utcSeconds"]))
+                    local = datetime.datetime.fromtimestamp(ours["utcSeconds"], tz)
+                    self.assertEqual((ours["date"], ours["time"]),
+                                     (local.date().isoformat(), local.strftime("%H:%M")))
+                    self.assertEqual(ours["instant"], local.isoformat())
+                text = run(*options, "terms", "2025").stdout.decode().splitlines()
+                self.assertEqual(text[0], "2025年二十四节气  " + zone)
+                self.assertEqual(text[1:], [f"{t['name']}  {t['date']}  {t['time']}" for t in terms["terms"]])
+        self.assertEqual([t["index"] for t in beijing["terms"]], list(range(24)))
+
+
+class TrueSigns(unittest.TestCase):
+    def signs(self, *arguments):
+        signs = load(*arguments)
+        for body in ["Sun", "Moon"]:
+            longitude = signs[body.lower() + "Longitude"]
+            self.assertTrue(0 <= longitude < 360, signs)
+            self.assertEqual(signs[f"true{body}SignEn"], SIGNS[int(longitude // 30)], signs)
+        return signs
+
+    def test_the_sun_enters_aries_at_the_equinox(self):
+        # 春分 is the instant the Sun reaches 0°: a minute before it the true
+        # sun sign is Pisces, a minute after it Aries.
+        equinox = load("--utc", "terms", "2025")["terms"][5]
+        self.assertEqual(equinox["name"], "春分")
+        instant = datetime.datetime.fromtimestamp(equinox["utcSeconds"], datetime.timezone.utc)
+        for shift, sign in [(-1, "Pisces"), (2, "Aries")]:
+            at = (instant + datetime.timedelta(minutes=shift)).strftime("%Y-%m-%d %H:%M").split()
+            with self.subTest(at=at):
+                self.assertEqual(self.signs("--utc", "horoscope", *at)["trueSunSignEn"], sign)
+
+    def test_the_zone_names_the_same_instant(self):
+        beijing = self.signs("horoscope", "1990-06-15", "14:20")
+        for options, time in [(["--utc"], "06:20"), (["--zone", "-05:00"], "01:20"), (["--zone", "+08:00"], "14:20")]:
+            with self.subTest(options=options):
+                other = self.signs(*options, "horoscope", "1990-06-15", time)
+                for name in ["sunLongitude", "moonLongitude", "trueSunSignEn", "trueMoonSignEn"]:
+                    self.assertEqual(other[name], beijing[name])
+        # The Moon moves about half a degree an hour: six hours later it is
+        # three degrees on.
+        later = self.signs("horoscope", "1990-06-15", "20:20")
+        self.assertAlmostEqual((later["moonLongitude"] - beijing["moonLongitude"]) % 360, 3.3, delta=0.5)
+
+    def test_the_moon_is_with_the_sun_on_the_first_of_each_lunar_month(self):
+        # A lunar month begins on the Beijing day of the new moon, so at noon
+        # of that day the Moon is within the half day it gains on the Sun.
+        for month in load("2006")["months"]:
+            for day in month:
+                if day["lunarDay"] == 1:
+                    signs = self.signs("horoscope", day["date"], "12:00")
+                    apart = (signs["moonLongitude"] - signs["sunLongitude"] + 180) % 360 - 180
+                    self.assertLess(abs(apart), 8, (day["date"], signs))
 
 
 class RangeEdges(unittest.TestCase):
-    # The first and last day, month and year of the range, and the first and
-    # last minute of a day, are served: arguments, a text the output holds.
-    # (Their neighbours are in BadInput.)
+    # The first and last day, month and year of each calendar's range (the
+    # true one's and --classic's), of the lunar dates and of the years of
+    # terms, the first and last minute of a day and the zones at the ends of
+    # the world are served: arguments, a text the output holds. (Their
+    # neighbours are in BadInput.)
     CASES = [
         (["1900-01-31"], "1900年1月31日"),
-        (["2050-12-31"], "2050年12月31日"),
+        (["2300-12-31"], "2300年12月31日"),
         (["1900-01"], "1900年1月"),
-        (["2050-12"], "2050年12月"),
+        (["2300-12"], "2300年12月"),
         (["1900"], "1900年12月"),
-        (["2050"], "2050年12月"),
+        (["2300"], "2300年12月"),
+        (["--classic", "1900-01-31"], "1900年1月31日"),
+        (["--classic", "2050-12-31"], "2050年12月31日"),
+        (["--classic", "1900-01"], "1900年1月"),
+        (["--classic", "2050-12"], "2050年12月"),
+        (["--classic", "1900"], "1900年12月"),
+        (["--classic", "2050"], "2050年12月"),
+        (["lunar", "1900-01-01"], "1900-01-31\n"),
+        (["lunar", "2300-11-20"], "2300-12-31\n"),
+        (["lunar", "--leap", "2300-02-01"], "闰二月初一"),
+        (["lunar", "2030-08-29"], "2030-09-26\n"),  # the last day of a 29-day month
+        (["terms", "1900"], "小寒  1900-01-06  02:03"),
+        (["terms", "2300"], "冬至  2300-12-22  16:54"),
+        (["--zone", "-12:00", "terms", "2025"], "UTC-12:00"),
+        (["--zone", "+14:00", "horoscope", "1990-06-15", "14:20"], "14:20 UTC+14:00"),
         (["horoscope", "1900-01-31", "00:00"], "1900年1月31日 00:00"),
         (["horoscope", "2050-12-31", "23:59"], "2050年12月31日 23:59"),
         (["horoscope", "1990-06-15", "14:05"], "14:05"),
@@ -368,16 +587,20 @@ class RangeEdges(unittest.TestCase):
                 self.assertIn(text, result.stdout.decode())
 
     def test_last_served_day_closes_the_last_month(self):
-        last = run("2050-12").stdout.decode().splitlines()
-        self.assertEqual(grid_cells(last, 8)[-1][0], "31")
-        self.assertNotIn("", [text for _, text in grid_cells(last, 8)])
+        for arguments in [["2300-12"], ["--classic", "2050-12"]]:
+            with self.subTest(arguments=arguments):
+                last = run(*arguments).stdout.decode().splitlines()
+                self.assertEqual(grid_cells(last, 8)[-1][0], "31")
+                self.assertNotIn("", [text for _, text in grid_cells(last, 8)])
 
 
 class BadInput(unittest.TestCase):
     # arguments, words the one line on stderr must hold
     CASES = [
-        (["2051-01-01"], ["2051-01-01", "1900-01-31", "2050-12-31"]),
-        (["1900-01-30"], ["1900-01-30", "1900-01-31", "2050-12-31"]),
+        (["2301-01-01"], ["2301-01-01", "1900-01-31", "2300-12-31"]),
+        (["1900-01-30"], ["1900-01-30", "1900-01-31", "2300-12-31"]),
+        (["--classic", "2051-01-01"], ["2051-01-01", "1900-01-31", "2050-12-31 with --classic"]),
+        (["--classic", "1900-01-30"], ["1900-01-30", "1900-01-31", "2050-12-31"]),
         (["1899-12-31"], ["1899-12-31", "1900-01-31"]),
         (["2006-02-30"], ["2006-02-30", "February 2006 has 28 days", "1900-01-31"]),
         (["2000-02-30"], ["February 2000 has 29 days"]),
@@ -385,17 +608,19 @@ class BadInput(unittest.TestCase):
         (["2006-13-01"], ["2006-13-01", "01 to 12"]),
         (["2006-00-10"], ["2006-00-10", "01 to 12"]),
         (["2006-10-00"], ["2006-10-00", "31 days"]),
-        (["2006-13"], ["2006-13", "01 to 12", "1900-01", "2050-12"]),
-        (["2051-01"], ["2051-01", "1900-01", "2050-12"]),
-        (["1899"], ["1899", "1900", "2050"]),
+        (["2006-13"], ["2006-13", "01 to 12", "1900-01", "2300-12"]),
+        (["--classic", "2006-13"], ["2006-13", "01 to 12", "1900-01", "2050-12"]),
+        (["2301-01"], ["2301-01", "1900-01", "2300-12"]),
+        (["--classic", "2051-01"], ["2051-01", "1900-01", "2050-12"]),
+        (["1899"], ["1899", "1900", "2300"]),
+        (["--classic", "1899"], ["1899", "1900", "2050"]),
         (["20061006"], ["20061006", "YYYY-MM-DD"]),
         (["2006/10/06"], ["2006/10/06", "YYYY-MM-DD", "1900-01-31"]),
         (["2006-10-06x"], ["2006-10-06x", "YYYY-MM-DD"]),
         (["１９９０"], ["YYYY-MM-DD"]),
         ([""], ["YYYY-MM-DD"]),
-        (["2006", "2007"], ["2007"]),
-        (["--frobnicate"], ["--frobnicate", "--json", "--encoding", "--monday", "--columns", "--color", "--help",
-                            "--version"]),
+        (["--frobnicate"], ["--frobnicate", "--json", "--encoding", "--monday", "--columns", "--color", "--classic",
+                            "--leap", "--zone", "--utc", "--help", "--version"]),
         (["-x", "2006"], ["-x", "--json"]),
         (["--encoding"], ["--encoding", "utf-8", "gbk"]),
         (["--encoding", "latin1", "2006"], ["latin1", "utf-8", "gbk"]),
@@ -413,7 +638,43 @@ class BadInput(unittest.TestCase):
         (["horoscope", "1990-06-15", "24:00"], ["24:00", "00 to 23"]),
         (["horoscope", "1900-01-30", "00:00"], ["1900-01-30", "1900-01-31"]),
         (["1899-12"], ["1899-12", "1900-01"]),
-        (["2051"], ["2051", "2050"]),
+        (["2301"], ["2301", "2300"]),
+        (["--classic", "2051"], ["2051", "2050"]),
+        (["2006", "2007"], ["2007", "lunar [--leap] YYYY-MM-DD", "terms YYYY"]),
+        # lunar dates: malformed, missing, outside the calendar
+        (["lunar", "2030-08-30"], ["lunar '2030-08-30' does not exist", "month 8 of lunar year 2030 has 29 days"]),
+        (["lunar", "--leap", "2030-08-01"], ["lunar --leap '2030-08-01'", "no leap month 8 (it has none)"]),
+        (["lunar", "--leap", "2006-08-01"], ["no leap month 8 (its leap month is 7)"]),
+        (["lunar", "--leap", "2006-07-30"], ["leap month 7 of lunar year 2006 has 29 days"]),
+        (["lunar", "1899-12-29"], ["1899-12-29", "lunar years from 1900 to 2300"]),
+        (["lunar", "2300-11-21"], ["2300-11-21", "is outside the calendar", "2300-12-31"]),
+        (["lunar", "2300-12-01"], ["2300-12-01", "is outside the calendar"]),
+        (["lunar", "2030-13-01"], ["2030-13-01", "1 to 12"]),
+        (["lunar", "2030-00-01"], ["2030-00-01", "1 to 12"]),
+        (["lunar", "2030-08-31"], ["2030-08-31", "1 to 30"]),
+        (["lunar", "2030-08-00"], ["2030-08-00", "1 to 30"]),
+        (["lunar", "2030-08"], ["'2030-08' is not a lunar date", "YYYY-MM-DD", "--leap"]),
+        (["lunar"], ["lunar [--leap] YYYY-MM-DD"]),
+        (["lunar", "2030-08-15", "x"], ["lunar [--leap] YYYY-MM-DD"]),
+        (["--classic", "lunar", "2030-08-15"], ["--classic", "does not apply to lunar"]),
+        (["--leap", "2030-08-15"], ["--leap", "does not apply to a day"]),
+        # terms and zones
+        (["terms", "2301"], ["2301", "years from 1900 to 2300"]),
+        (["terms", "1899"], ["1899", "years from 1900 to 2300"]),
+        (["terms", "25"], ["'25' is not a year", "YYYY"]),
+        (["terms"], ["terms YYYY"]),
+        (["terms", "2025", "2026"], ["terms YYYY"]),
+        (["--classic", "terms", "2025"], ["--classic", "does not apply to terms"]),
+        (["--monday", "terms", "2025"], ["--monday", "does not apply to terms"]),
+        (["--zone", "+14:01", "terms", "2025"], ["'+14:01'", "-12:00 to +14:00"]),
+        (["--zone", "-12:01", "terms", "2025"], ["'-12:01'", "-12:00 to +14:00"]),
+        (["--zone", "+08:60", "terms", "2025"], ["'+08:60'"]),
+        (["--zone", "8", "terms", "2025"], ["'8'", "UTC"]),
+        (["--zone", "+8:00", "terms", "2025"], ["'+8:00'"]),
+        (["--zone"], ["--zone needs a value"]),
+        (["--zone", "+08:00", "2025-01-01"], ["--zone +08:00", "does not apply to a day"]),
+        (["--utc", "2025"], ["--utc", "does not apply to a year"]),
+        (["--classic", "--utc", "horoscope", "1990-06-15", "14:20"], ["--utc", "does not apply to --classic"]),
         (["-5"], ["'-5' is not a date"]),
         # options that do not apply to the form, or take no value
         (["--monday", "2006-10-06"], ["--monday", "does not apply to a day"]),
@@ -477,8 +738,8 @@ class MessageText(unittest.TestCase):
 
 
 class HelpAndVersion(unittest.TestCase):
-    OPTIONS = ["--json", "--encoding", "--monday", "--columns", "--color", "NO_COLOR", "--help", "--version",
-               "horoscope"]
+    OPTIONS = ["--json", "--encoding", "--monday", "--columns", "--color", "--classic", "--leap", "--zone", "--utc",
+               "NO_COLOR", "--help", "--version", "horoscope", "lunar", "terms", "Beijing time"]
 
     def test_version(self):
         for option in ["--version", "-V"]:
@@ -492,7 +753,7 @@ class HelpAndVersion(unittest.TestCase):
         with open(MANPAGE, encoding="utf-8") as file:
             manual = file.read().replace("\\-", "-")
         for text in [result.stdout.decode(), manual]:
-            for word in self.OPTIONS + ["1900-01-31", "2050-12-31", "正月", "冬月", "腊月", "EXIT STATUS"]:
+            for word in self.OPTIONS + ["1900-01-31", "2050-12-31", "2300-12-31", "正月", "冬月", "腊月", "EXIT STATUS"]:
                 self.assertIn(word, text)
         self.assertNotIn("@", manual)
 

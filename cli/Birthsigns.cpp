@@ -1,0 +1,51 @@
+#include "Birthsigns.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "Calendar.h"
+#include "Deltat.h"
+#include "Longitudes.h"
+#include "Signs.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kSecondsPerDay = 86400;
+constexpr double kSecondsPerJulianYear = 365.25 * kSecondsPerDay;
+constexpr double kJ2000UtcSeconds = 946728000;  // 2000-01-01 12:00:00 UTC
+constexpr double kDegreesPerSign = 30;
+
+// Terrestrial Time of a UTC instant (UTC taken as UT), as days since J2000.0:
+// the time the ephemeris runs on is ΔT ahead of the clocks.
+double ttDaysSinceJ2000(double utcSeconds) {
+    const double decimalYear = 2000.0 + (utcSeconds - kJ2000UtcSeconds) / kSecondsPerJulianYear;
+    return (utcSeconds + astronomy::deltaTSeconds(decimalYear) - kJ2000UtcSeconds) / kSecondsPerDay;
+}
+
+TrueSign signAt(double longitudeRadians) {
+    const double degrees = longitudeRadians * 180 / kPi;
+    const int index = static_cast<int>(std::floor(degrees / kDegreesPerSign)) % signs::kSignCount;
+    return {index, degrees};
+}
+
+}  // namespace
+
+LibrarySigns librarySignsOf(const Birth& birth) {
+    char sunCn[QUOR_SIGN_CN_SIZE], sunEn[QUOR_SIGN_EN_SIZE], moonCn[QUOR_SIGN_CN_SIZE], moonEn[QUOR_SIGN_EN_SIZE];
+    QuorHoroscope(birth.date.year, birth.date.month, birth.date.day, birth.hour, birth.minute, sunCn, sunEn, moonCn,
+                  moonEn);
+    if (sunCn[0] == '\0' || sunEn[0] == '\0' || moonCn[0] == '\0' || moonEn[0] == '\0') {
+        throw std::runtime_error("the horoscope library gave no signs for " + isoText(birth.date));
+    }
+    return LibrarySigns{sunCn, sunEn, moonCn, moonEn};
+}
+
+TrueSigns trueSignsOf(const Birth& birth) {
+    const auto instant = static_cast<double>(utcSecondsOf(birth.date, birth.hour, birth.minute, birth.offsetMinutes));
+    const astronomy::Longitudes at = astronomy::apparentLongitudes(ttDaysSinceJ2000(instant));
+    return {signAt(at.sun), signAt(at.moon)};
+}
+
+std::string signNameCn(int index) { return signs::kSigns[index].chinese.utf8; }
+std::string signNameEn(int index) { return signs::kSigns[index].english; }
