@@ -50,4 +50,12 @@ double deltaTSeconds(double y) {
     return -20 + 32 * u * u;
 }
 
+double ttDaysSinceJ2000(double utcSeconds) {
+    constexpr double kSecondsPerDay = 86400;
+    constexpr double kSecondsPerJulianYear = 365.25 * kSecondsPerDay;
+    constexpr double kJ2000UtcSeconds = 946728000;  // 2000-01-01 12:00:00 UTC
+    const double decimalYear = 2000.0 + (utcSeconds - kJ2000UtcSeconds) / kSecondsPerJulianYear;
+    return (utcSeconds + deltaTSeconds(decimalYear) - kJ2000UtcSeconds) / kSecondsPerDay;
+}
+
 }  // namespace astronomy

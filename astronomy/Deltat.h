@@ -9,6 +9,10 @@ namespace astronomy {
 // from 1800 on; beyond the last fitted span the long-term parabola holds.
 double deltaTSeconds(double decimalYear);
 
+// Terrestrial Time of a UTC instant (seconds since 1970-01-01, UTC taken as
+// UT), as days since J2000.0: the time the ephemerides run on.
+double ttDaysSinceJ2000(double utcSeconds);
+
 }  // namespace astronomy
 
 #endif  // CALENDAR_ASTRONOMY_DELTAT_H

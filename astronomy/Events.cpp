@@ -12,15 +12,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kSecondsPerDay = 86400;
-constexpr double kJ2000UtcSeconds = 946728000;  // 2000-01-01 12:00:00 UTC
-constexpr double kSecondsPerJulianYear = 365.25 * kSecondsPerDay;
 constexpr double kFirstNewMoonOf2000 = 947182440;  // 2000-01-06 18:14 UTC, close enough to start from
-
-// Terrestrial Time of a UT instant, as days since J2000.0.
-double ttDaysOf(double utcSeconds) {
-    const double decimalYear = 2000.0 + (utcSeconds - kJ2000UtcSeconds) / kSecondsPerJulianYear;
-    return (utcSeconds + deltaTSeconds(decimalYear) - kJ2000UtcSeconds) / kSecondsPerDay;
-}
 
 // An angle in radians brought into (-π, π].
 double signedAngle(double radians) {
@@ -56,7 +48,7 @@ double angleRoot(Angle angle, double guess, double radiansPerSecond) {
 
 double sunReachesLongitude(double degrees, double guessUtcSeconds) {
     const double target = degrees * kPi / 180;
-    return angleRoot([target](double t) { return signedAngle(apparentSunLongitude(ttDaysOf(t)) - target); },
+    return angleRoot([target](double t) { return signedAngle(apparentSunLongitude(ttDaysSinceJ2000(t)) - target); },
                      guessUtcSeconds, 2 * kPi / (kTropicalYearDays * kSecondsPerDay));
 }
 
@@ -64,7 +56,7 @@ double newMoonNear(double guessUtcSeconds) {
     constexpr double kRadiansPerSecond = 2 * kPi / (kSynodicMonthDays * kSecondsPerDay);
     return angleRoot(
         [](double t) {
-            const Longitudes at = apparentLongitudes(ttDaysOf(t));
+            const Longitudes at = apparentLongitudes(ttDaysSinceJ2000(t));
             return signedAngle(at.moon - at.sun);
         },
         guessUtcSeconds, kRadiansPerSecond);

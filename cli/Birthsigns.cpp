@@ -11,17 +11,7 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kSecondsPerDay = 86400;
-constexpr double kSecondsPerJulianYear = 365.25 * kSecondsPerDay;
-constexpr double kJ2000UtcSeconds = 946728000;  // 2000-01-01 12:00:00 UTC
 constexpr double kDegreesPerSign = 30;
-
-// Terrestrial Time of a UTC instant (UTC taken as UT), as days since J2000.0:
-// the time the ephemeris runs on is ΔT ahead of the clocks.
-double ttDaysSinceJ2000(double utcSeconds) {
-    const double decimalYear = 2000.0 + (utcSeconds - kJ2000UtcSeconds) / kSecondsPerJulianYear;
-    return (utcSeconds + astronomy::deltaTSeconds(decimalYear) - kJ2000UtcSeconds) / kSecondsPerDay;
-}
 
 TrueSign signAt(double longitudeRadians) {
     const double degrees = longitudeRadians * 180 / kPi;
@@ -43,7 +33,7 @@ LibrarySigns librarySignsOf(const Birth& birth) {
 
 TrueSigns trueSignsOf(const Birth& birth) {
     const auto instant = static_cast<double>(utcSecondsOf(birth.date, birth.hour, birth.minute, birth.offsetMinutes));
-    const astronomy::Longitudes at = astronomy::apparentLongitudes(ttDaysSinceJ2000(instant));
+    const astronomy::Longitudes at = astronomy::apparentLongitudes(astronomy::ttDaysSinceJ2000(instant));
     return {signAt(at.sun), signAt(at.moon)};
 }
 
