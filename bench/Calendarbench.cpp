@@ -22,6 +22,7 @@
 #include "Icuchinese.h"
 #include "Quorcalls.h"
 #include "Quortruecalendar.h"
+#include "Truecalendar.h"
 #include "Serveddates.h"
 
 namespace {
@@ -36,6 +37,7 @@ const char* const kCalendarInOrder = "QuorCalendar/date_order";
 const char* const kCalendarShuffled = "QuorCalendar/shuffled";
 const char* const kHoroscope = "QuorHoroscope/date_order_5_times";
 const char* const kTrueDayShuffled = "QuorTrueDayReport/shuffled";
+const char* const kTrueLookupShuffled = "truecal::dayReport/shuffled";
 const char* const kLunarToGregorianShuffled = "QuorLunarToGregorian/shuffled";
 const char* const kIcuInOrder = "IcuChinese/date_order";
 const char* const kIcuShuffled = "IcuChinese/shuffled";
@@ -95,6 +97,16 @@ void sweepTrueDayReport(benchmark::State& state, const std::vector<gregorian::Da
     reportPerCall(state, dates->size(), &allocations);
 }
 
+// The same report as values, without writing its texts.
+void sweepTrueLookup(benchmark::State& state, const std::vector<gregorian::Date>* dates) {
+    const std::uint64_t allocationsBefore = allocationCount();
+    for (auto _ : state) {
+        for (const gregorian::Date& date : *dates) benchmark::DoNotOptimize(truecal::dayReport(date.year, date.month, date.day));
+    }
+    const std::uint64_t allocations = allocationCount() - allocationsBefore;
+    reportPerCall(state, dates->size(), &allocations);
+}
+
 // Lunar to Gregorian over the lunar dates of the same days.
 void sweepLunarToGregorian(benchmark::State& state, const std::vector<gregorian::Date>* dates) {
     struct LunarInput {
@@ -140,6 +152,7 @@ void registerBenchmarks() {
              benchmark::RegisterBenchmark(kCalendarShuffled, sweepQuorCalendar, shuffled),
              benchmark::RegisterBenchmark(kHoroscope, sweepQuorHoroscope, inOrder),
              benchmark::RegisterBenchmark(kTrueDayShuffled, sweepTrueDayReport, shuffled),
+             benchmark::RegisterBenchmark(kTrueLookupShuffled, sweepTrueLookup, shuffled),
              benchmark::RegisterBenchmark(kLunarToGregorianShuffled, sweepLunarToGregorian, shuffled),
              benchmark::RegisterBenchmark(kIcuInOrder, sweepIcuChinese, inOrder),
              benchmark::RegisterBenchmark(kIcuShuffled, sweepIcuChinese, shuffled),
@@ -169,6 +182,7 @@ public:
         printLine(out, "QuorCalendar, all dates shuffled", kCalendarShuffled);
         printLine(out, "QuorHoroscope, all dates x 5 birth times", kHoroscope);
         printLine(out, "QuorTrueDayReport, all dates shuffled", kTrueDayShuffled);
+        printLine(out, "truecal::dayReport (no texts), shuffled", kTrueLookupShuffled);
         printLine(out, "QuorLunarToGregorian, all dates shuffled", kLunarToGregorianShuffled);
         printLine(out, "ICU Chinese calendar, date order", kIcuInOrder);
         printLine(out, "ICU Chinese calendar, shuffled", kIcuShuffled);

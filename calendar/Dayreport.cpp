@@ -88,7 +88,7 @@ std::optional<DayReport> dayReport(std::int32_t year, std::int32_t month, std::i
     static_assert(solarterms::kStartOfSpring == 2, "立春 is the first term of February");
     const bool beforeSpring = month < 2 || (month == 2 && day < terms.firstDay);
 
-    DayReport report{};
+    DayReport report;  // every member is set below
     report.weekday = gregorian::weekdayOfDays(days);
     const std::int32_t firstWeekday = gregorian::floorMod(report.weekday - (day - 1), 7);
     report.lunar = *date;

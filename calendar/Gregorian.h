@@ -34,7 +34,11 @@ struct Date {
     std::int32_t day;    // [1, 31]
 };
 
-constexpr bool isLeapYear(std::int64_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+// Every fourth year, but not every hundredth, unless every four hundredth.
+// (Written with & and |, the three tests need no branch.)
+constexpr bool isLeapYear(std::int64_t year) {
+    return (year % 4 == 0) & ((year % 100 != 0) | (year % 400 == 0));
+}
 
 // Days in month [1, 12] of a year; 0 for any other month.
 constexpr std::int32_t monthLength(std::int64_t year, std::int64_t month) {

@@ -40,7 +40,7 @@ QuorSolarTerm termOf(const truecal::SolarTerm& term) {
 static_assert(festivals::kUtf8FestivalTextSize <= sizeof(QuorTrueDay::festivals));
 
 void writeDay(const truecal::DayReport& day, std::int32_t hour, QuorTrueDay& out) {
-    out = QuorTrueDay{};
+    std::memset(&out, 0, sizeof out);  // every text empty, then filled in
     out.year = static_cast<std::int32_t>(day.date.year);
     out.month = day.date.month;
     out.day = day.date.day;

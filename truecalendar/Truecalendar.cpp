@@ -136,7 +136,7 @@ std::optional<DayReport> dayReport(std::int64_t year, std::int64_t month, std::i
     const auto& termDays = kTermDays[year - kFirstYear];
     const bool beforeStartOfSpring = month < 2 || (month == 2 && day < termDays[solarterms::kStartOfSpring]);
 
-    DayReport report{};
+    DayReport report;  // every member is set below
     report.date = {year, static_cast<std::int32_t>(month), static_cast<std::int32_t>(day)};
     report.weekday = gregorian::weekdayOfDays(days);
     report.lunar = *date;
@@ -152,6 +152,7 @@ std::optional<DayReport> dayReport(std::int64_t year, std::int64_t month, std::i
     const std::int32_t firstWeekday = gregorian::floorMod(report.weekday - (day - 1), 7);
     report.festivals = festivals::gregorianFestivals(static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
                                                      static_cast<std::int32_t>(day), firstWeekday);
+    report.lunarFestival = nullptr;
     if (isLastDayOfLunarYear(days, date->year)) {
         report.lunarFestival = festivals::lunarFestival(1, festivals::kNewYearsEve);
     } else if (!date->isLeapMonth) {
