@@ -9,6 +9,7 @@
 #include "Dayreport.h"
 #include "Gregorian.h"
 #include "Lunardate.h"
+#include "Lunarfixture.h"
 #include "Report.h"
 
 namespace lunar {
@@ -109,6 +110,28 @@ TEST(ToLunar, AgreesWithCountingForwardOnEveryDayOfTheTableAndRoundTrips) {
                                     << ", counting forward gives " << expected;
         ASSERT_EQ(lunar::fromLunar(lunar::kOfficialYears, expected), days) << expected;
     }
+}
+
+// What hosts see, against lunar-javascript, an independent and widely used
+// calendar package (tests/fixtures, one row per lunar month): QuorCalendar's
+// lunar date and leap flag on every served day.
+TEST(QuorCalendarWholeRange, LunarDatesMatchLunarJavascript) {
+    int days = 0;
+    for (const lunarfixture::MonthStart& month : lunarfixture::monthStarts()) {
+        for (std::int32_t d = 0; d < month.days; ++d) {
+            const gregorian::Date date = gregorian::civilFromDays(month.firstDay + d);
+            if (date.year > kLastServed.year) break;
+            const Date served{static_cast<std::int32_t>(date.year), date.month, date.day};
+            const CalendarReport report = quorCalendar(served.year, served.month, served.day);
+            ASSERT_TRUE(report.lunarYear == month.year && report.lunarMonth == month.month &&
+                        report.lunarDay == d + 1 && (report.monthIsLeap == 1) == month.leap)
+                << served << " gives " << report.lunarYear << '-' << report.lunarMonth << '-' << report.lunarDay
+                << (report.monthIsLeap ? " leap" : "") << ", lunar-javascript " << month.year << '-' << month.month
+                << '-' << d + 1 << (month.leap ? " leap" : "");
+            ++days;
+        }
+    }
+    EXPECT_EQ(days, kServedDayCount);
 }
 
 // Outside the table there is no lunar date, and a lunar date that does not
