@@ -4,6 +4,7 @@
 
 #include "Calendar.h"
 #include "Dayreport.h"
+#include "Gregorian.h"
 #include "Lunarnames.h"
 #include "Quortruecalendar.h"
 
@@ -69,7 +70,7 @@ DayFacts callQuorTrueDayReport(Date date) {
     facts.lunarYear = day.lunarYear;
     facts.lunarMonth = day.lunarMonth;
     facts.lunarDay = day.lunarDay;
-    facts.yearIsLeap = day.leapMonthOfYear != 0;
+    facts.yearIsLeap = gregorian::isLeapYear(date.year);  // as QuorCalendar reports it: the Gregorian year
     facts.monthIsLeap = day.isLeapMonth != 0;
     facts.leapMonthOfYear = day.leapMonthOfYear;
     facts.lunarMonthLength = day.lunarMonthDays;
