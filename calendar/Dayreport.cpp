@@ -50,27 +50,28 @@ const festivals::LunarFestival* lunarFestivalOf(const lunar::LunarDate& date) {
 
 }  // namespace
 
-bool isServedCountedDate(std::int32_t year, std::int32_t month, std::int32_t day) {
-    if (month < 1 || month > 12 || day < 1 || day > 31) return false;
-    const std::int64_t days = gregorian::daysFromCivil(year, month, day);
-    return days >= kFirstServedDay && days <= kLastServedDay;
-}
-
-bool isServedDate(std::int32_t year, std::int32_t month, std::int32_t day) {
-    return gregorian::isRealDate(year, month, day) && isServedCountedDate(year, month, day);
-}
-
 namespace {
+
+constexpr bool isServedDay(std::int64_t days) { return days >= kFirstServedDay && days <= kLastServedDay; }
 
 // The day count of a served date; nothing for any other input.
 std::optional<std::int64_t> servedDay(std::int32_t year, std::int32_t month, std::int32_t day) {
     if (!gregorian::isRealDate(year, month, day)) return std::nullopt;
     const std::int64_t days = gregorian::daysFromCivil(year, month, day);
-    if (days < kFirstServedDay || days > kLastServedDay) return std::nullopt;
+    if (!isServedDay(days)) return std::nullopt;
     return days;
 }
 
 }  // namespace
+
+bool isServedCountedDate(std::int32_t year, std::int32_t month, std::int32_t day) {
+    if (month < 1 || month > 12 || day < 1 || day > 31) return false;
+    return isServedDay(gregorian::daysFromCivil(year, month, day));
+}
+
+bool isServedDate(std::int32_t year, std::int32_t month, std::int32_t day) {
+    return servedDay(year, month, day).has_value();
+}
 
 std::optional<lunar::LunarDate> lunarDateOfCountedDate(std::int32_t year, std::int32_t month, std::int32_t day) {
     if (!isServedCountedDate(year, month, day)) return std::nullopt;

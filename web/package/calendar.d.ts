@@ -162,3 +162,6 @@ export function createCalendar(options?: CalendarOptions): Promise<Calendar>;
 export function cellOf(report: TrueDay): Cell;
 /** The names in a classic report's festivalText. */
 export function festivalsOf(festivalText: string): string[];
+
+/** The number of days in a Gregorian month (1..12) of a year. */
+export function daysInMonth(year: number, month: number): number;

@@ -57,7 +57,8 @@ export function cellOf(report) {
   return { kind: 'lunarDay', text: report.lunarDayName };
 }
 
-function daysInMonth(year, month) {
+/** The number of days in a Gregorian month (1..12) of a year, by the platform's calendar. */
+export function daysInMonth(year, month) {
   return new Date(Date.UTC(year, month, 0)).getUTCDate();
 }
 

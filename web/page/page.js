@@ -1,7 +1,7 @@
 // The calendar page: a month grid on the true calendar, the report of the
 // chosen day, a lunar-to-Gregorian converter and a horoscope form, all
 // answered by the package's calendar.wasm.
-import { CalendarError, createCalendar } from '../package/calendar.js';
+import { CalendarError, createCalendar, daysInMonth } from '../package/calendar.js';
 
 const FIRST = { year: 1900, month: 1, day: 31 };
 const LAST = { year: 2300, month: 12, day: 31 };
@@ -26,10 +26,6 @@ function parseIsoDate(text) {
 
 function compare(a, b) {
   return a.year - b.year || a.month - b.month || a.day - b.day;
-}
-
-function daysInMonth(year, month) {
-  return new Date(Date.UTC(year, month, 0)).getUTCDate();
 }
 
 // The same day of another month, moved back to the month's last day when
