@@ -2,6 +2,7 @@
 
 #include "Calendar.h"
 #include "Gregorian.h"
+#include "Sexagenary.h"
 #include "Solarterms.h"
 
 namespace classic {
@@ -13,13 +14,6 @@ constexpr std::int64_t kLastServedDay = gregorian::daysFromCivil(QUOR_LAST_YEAR,
 static_assert(kFirstServedDay == lunar::kOfficialYears.firstDay() &&
               kLastServedDay <= lunar::kOfficialYears.lastDay());
 
-// Cycle numbers. Gregorian year 1864 was 甲子. Months count from the one that
-// began with 大雪 1898 (甲子): the month of Gregorian year y that begins with
-// its term in Gregorian month m is number 12 y + m - 22788, 22788 being
-// 12 x 1899. 1900-01-31 was day 甲辰, number 40.
-constexpr std::int64_t kYearCycleOffset = 1864;
-constexpr std::int64_t kMonthCycleOffset = 12 * 1899;
-constexpr std::int64_t kDayCycleOfFirstServedDay = 40;
 
 // The two terms of a Gregorian month, by the day of the month they fall on.
 struct MonthTerms {
@@ -93,9 +87,9 @@ std::optional<DayReport> dayReport(std::int32_t year, std::int32_t month, std::i
     report.weekday = gregorian::weekdayOfDays(days);
     const std::int32_t firstWeekday = gregorian::floorMod(report.weekday - (day - 1), 7);
     report.lunar = *date;
-    report.yearCycle = year - kYearCycleOffset - (beforeSpring ? 1 : 0);
-    report.monthCycle = 12 * std::int64_t{year} + month - kMonthCycleOffset - (day < terms.firstDay ? 1 : 0);
-    report.dayCycle = days - kFirstServedDay + kDayCycleOfFirstServedDay;
+    report.yearCycle = sexagenary::yearCycle(year, beforeSpring);
+    report.monthCycle = sexagenary::monthCycle(year, month, day < terms.firstDay);
+    report.dayCycle = sexagenary::dayCycle(days);
     report.solarTerm = termOfDay(terms, day);
     report.festivals = festivals::gregorianFestivals(year, month, day, firstWeekday);
     report.lunarFestival = lunarFestivalOf(*date);

@@ -69,6 +69,21 @@ constexpr CyclicalName cyclicalName(std::int64_t n) {
     return {kStems[gregorian::floorMod(n, 10)], kBranches[gregorian::floorMod(n, 12)]};
 }
 
+// The cycle numbers of the years, months and days of the stem-branch
+// calendar. Gregorian year 1864 was 甲子; a stem-branch year begins at 立春,
+// so a date before it belongs to the year before. The month that began with
+// 大雪 1898 was 甲子, so the month that begins with the 节 in Gregorian month
+// m of year y is number 12 y + m - 22788 (22788 = 12 x 1899), one less
+// before that 节. Day 0 of the day count, 1970-01-01, was 辛巳 (17).
+constexpr std::int64_t yearCycle(std::int64_t year, bool beforeStartOfSpring) {
+    return year - 1864 - (beforeStartOfSpring ? 1 : 0);
+}
+constexpr std::int64_t monthCycle(std::int64_t year, std::int64_t month, bool beforeItsTerm) {
+    return 12 * year + month - 12 * 1899 - (beforeItsTerm ? 1 : 0);
+}
+constexpr std::int64_t dayCycle(std::int64_t days) { return days + 17; }
+static_assert(gregorian::floorMod(dayCycle(gregorian::daysFromCivil(1900, 1, 31)), 60) == 40, "1900-01-31 was 甲辰");
+
 // The sixty names spelled out, in either encoding: stem and branch with a NUL.
 inline constexpr std::int32_t kCycleLength = 60;
 inline constexpr std::size_t kCyclicalNameSize = 8;  // two UTF-8 characters of 3 bytes and the NUL, or GBK's 5

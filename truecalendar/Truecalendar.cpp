@@ -2,6 +2,7 @@
 
 #include "Generatedtables.h"
 #include "Lunartable.h"
+#include "Sexagenary.h"
 #include "Solarterms.h"
 
 namespace truecal {
@@ -52,13 +53,6 @@ constexpr std::int64_t kFirstServedDay = gregorian::daysFromCivil(kFirstYear, 1,
 constexpr std::int64_t kLastServedDay = gregorian::daysFromCivil(kLastYear, 12, 31);
 static_assert(kNewYearDays[0] == kFirstServedDay && kNewYearDays[kYearCount] > kLastServedDay);
 
-// Cycle numbers, as the old exports count them: Gregorian year 1864 was 甲子;
-// the month that begins with 大雪 1898 was 甲子, so the month beginning with
-// the 节 of Gregorian month m of year y is 12 y + m - 12 x 1899; 1900-01-31
-// was day 甲辰, number 40.
-constexpr std::int64_t kYearCycleOffset = 1864;
-constexpr std::int64_t kMonthCycleOffset = 12 * 1899;
-constexpr std::int64_t kDayCycleOfFirstServedDay = 40;
 
 std::int64_t yearStartSeconds(std::int64_t year) { return gregorian::daysFromCivil(year, 1, 1) * gregorian::kSecondsPerDay; }
 
@@ -143,9 +137,9 @@ std::optional<DayReport> dayReport(std::int64_t year, std::int64_t month, std::i
     const lunar::YearWord word = kLunarYears.wordOf(date->year);
     report.lunarMonthDays = date->isLeapMonth ? lunar::leapMonthDays(word) : lunar::monthDays(word, date->month);
     report.leapMonthOfYear = lunar::leapMonth(word);
-    report.yearCycle = year - kYearCycleOffset - (beforeStartOfSpring ? 1 : 0);
-    report.monthCycle = 12 * year + month - kMonthCycleOffset - (day < termDays[firstTerm] ? 1 : 0);
-    report.dayCycle = days - kFirstServedDay + kDayCycleOfFirstServedDay;
+    report.yearCycle = sexagenary::yearCycle(year, beforeStartOfSpring);
+    report.monthCycle = sexagenary::monthCycle(year, month, day < termDays[firstTerm]);
+    report.dayCycle = sexagenary::dayCycle(days);
     for (const std::int32_t n : {firstTerm, firstTerm + 1}) {
         if (termDays[n] == day) report.solarTerm = SolarTerm{n, termInstant(year, yearStartSeconds(year), n)};
     }
