@@ -15,7 +15,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
 
 # libFuzzer and the sanitizer runtimes come with compiler-rt: libclang-rt-dev
 # for the default clang.
-install_missing clang libclang-rt-dev cmake make libgtest-dev
+packages=(clang libclang-rt-dev cmake make libgtest-dev)
+programs=(clang clang++ cmake make)
+install_missing "${packages[@]}"
 
 cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALENDAR_FUZZ=ON -DCALENDAR_BUILD_CLI=OFF >/dev/null

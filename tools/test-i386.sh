@@ -12,7 +12,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dir="$root/build-i386"
 jobs="$(nproc)"
 
-packages=(cmake make g++ g++-multilib qemu-user-static googletest)
+packages=(cmake make g++ g++-multilib qemu-user-static googletest binutils)
+programs=(cmake make gcc g++ ctest qemu-i386-static readelf)
 source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
 install_missing "${packages[@]}"
 

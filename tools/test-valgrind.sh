@@ -11,7 +11,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${CALENDAR_NATIVE_BUILD:-$root/build-valgrind}"
 
 source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
-install_missing valgrind cmake make g++ libgtest-dev
+packages=(valgrind cmake make g++ libgtest-dev)
+programs=(valgrind cmake make g++)
+install_missing "${packages[@]}"
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALENDAR_BUILD_CLI=OFF >/dev/null

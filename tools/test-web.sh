@@ -10,10 +10,10 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-packages=(cmake make emscripten chromium fonts-wqy-zenhei)
-# Node 20 or later with its npm; Debian's packages only where neither is installed.
-command -v node >/dev/null || packages+=(nodejs)
-command -v npm >/dev/null || packages+=(npm)
+# Node with its npm: Debian's npm only where the installed nodejs lacks it.
+packages=(cmake make emscripten chromium fonts-wqy-zenhei nodejs)
+[ -x /usr/bin/npm ] || packages+=(npm)
+programs=(cmake make emcc emcmake node npm /usr/bin/chromium /usr/share/fonts/truetype/wqy/wqy-zenhei.ttc)
 source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
 install_missing "${packages[@]}"
 

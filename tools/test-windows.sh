@@ -22,7 +22,10 @@ native="${CALENDAR_NATIVE_BUILD:-$root/build-win32-native}"
 
 # wine32-preloader: without it each wine process spends minutes under qemu
 # reserving its address space.
-packages=(cmake make g++ libgtest-dev g++-mingw-w64-i686-win32 qemu-user-static wine32:i386 wine32-preloader:i386)
+packages=(cmake make g++ libgtest-dev g++-mingw-w64-i686-win32 binutils-mingw-w64-i686 qemu-user-static wine32:i386
+  wine32-preloader:i386)
+programs=(cmake make g++ ctest i686-w64-mingw32-gcc-win32 i686-w64-mingw32-g++-win32 i686-w64-mingw32-objdump
+  qemu-i386-static /usr/lib/wine/wine /usr/lib/wine/wine-preloader /usr/lib/wine/wineserver32)
 source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
 install_missing "${packages[@]}"
 

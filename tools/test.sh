@@ -12,6 +12,9 @@
 set -uo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# The stages run Debian's programs only: a tool from elsewhere on PATH (a
+# pyenv shim, a hand-built compiler) would hide a missing package.
+export PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
 jobs="$(nproc)"
 logs="$root/build-test-logs"
 started=$SECONDS
@@ -82,8 +85,12 @@ lane() {
 rm -rf "$logs"
 mkdir -p "$logs"
 
-# Every package of every stage, in one apt-get run.
+# The packages and programs of the stages that are functions above.
 packages=(build-essential cmake libgtest-dev googletest python3 pkg-config liberfa-dev)
+programs=(cmake ctest c++ cc python3 pkg-config)
+suite_packages=("${packages[@]}")
+
+# Every package of every stage, in one apt-get run.
 for name in "${first_lane[@]}" "${second_lane[@]}"; do
   [ -x "$root/tools/$name.sh" ] || continue
   listed="$(CALENDAR_LIST_PACKAGES=1 "$root/tools/$name.sh")" || exit 1
@@ -92,6 +99,21 @@ done
 echo "=== installing what is missing of: $(printf '%s\n' "${packages[@]}" | sort -u | tr '\n' ' ')"
 install_missing $(printf '%s\n' "${packages[@]}" | sort -u) || exit 1
 echo "=== installed in $((SECONDS - started)) s"
+
+# Every program a stage runs comes from a package that stage installs, so
+# that a package left out of a list fails here too, not only on a new machine.
+unlisted=0
+check_programs suite "${suite_packages[@]}" || unlisted=1
+for name in "${first_lane[@]}" "${second_lane[@]}"; do
+  [ -x "$root/tools/$name.sh" ] || continue
+  CALENDAR_CHECK_PROGRAMS="$name" "$root/tools/$name.sh" || unlisted=1
+done
+if [ "$unlisted" -ne 0 ]; then
+  echo "=== a stage runs a program that none of its packages provides (above)"
+  echo "0 passed, 1 failed"
+  exit 1
+fi
+echo "=== every program of every stage comes from the stage's packages"
 
 lane "${first_lane[@]}" &
 lane "${second_lane[@]}" &

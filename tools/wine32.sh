@@ -41,10 +41,11 @@ make_loader_tree() {
   ln -s /usr/share/wine "$home/share/wine"                            # wine.inf, fonts
   ln -s "$system/wine" "$loader/wine"
   cp "$system/wine-preloader" "$loader/wine-preloader.i386"
-  # The 64-bit server serves 32-bit prefixes too; -p0: it leaves with its last client.
+  # The server wine32 ships is a 32-bit program too, so it runs under qemu
+  # like the rest; -p0: it leaves with its last client.
   cat >"$loader/wineserver" <<EOF
 #!/bin/sh
-exec $system/wineserver64 -p0 "\$@"
+exec qemu-i386-static -L / $system/wineserver32 -p0 "\$@"
 EOF
   # Refuses the per-session wineboot unless the prefix is being made.
   cat >"$loader/wine-preloader" <<'EOF'
