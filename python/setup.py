@@ -6,6 +6,7 @@ import time.
 Environment:
   QUOR_CALENDAR_SOURCE   the repository's top folder (default: the parent of this folder)
   QUOR_CALENDAR_LIBRARY  a libCalendar.so built already: carried as it is, CMake not run
+  QUOR_CALENDAR_BUILD_DIR  CMake's build folder (default: build/cmake in this folder)
   CMAKE_BUILD_PARALLEL_LEVEL  build jobs (default: the number of CPUs)
 """
 import glob
@@ -49,7 +50,7 @@ class BuildWithLibrary(build_py):
     def run(self):
         super().run()
         library = os.environ.get("QUOR_CALENDAR_LIBRARY") or cmake_library(
-            os.path.join(HERE, "build", "cmake"))
+            os.environ.get("QUOR_CALENDAR_BUILD_DIR") or os.path.join(HERE, "build", "cmake"))
         target = os.path.join(self.build_lib, "quor_calendar", "_lib")
         os.makedirs(target, exist_ok=True)
         shutil.copyfile(library, os.path.join(target, LIBRARY_NAME))

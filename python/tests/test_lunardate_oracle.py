@@ -12,8 +12,6 @@ import lunardate
 
 import quor_calendar as qc
 
-
-
 FIXTURE = os.path.join(os.path.dirname(__file__), "..", "..", "tests", "fixtures", "lunar_month_starts.txt")
 
 # (first day, last day, this calendar's lunar date on the first day, lunardate's)

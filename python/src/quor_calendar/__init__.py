@@ -21,7 +21,7 @@ import ctypes
 import operator
 from dataclasses import dataclass
 from datetime import date, datetime, timedelta, timezone, tzinfo
-from typing import Any, Dict, List, Optional, Tuple, Union
+from typing import Any, Dict, List, Optional, Tuple, Type, TypeVar, Union
 
 from . import _native
 
@@ -163,7 +163,10 @@ class ClassicDay:
     lunar_month_length: int
 
 
-def _frozen(cls: Any, fields: Dict[str, Any]) -> Any:
+_Record = TypeVar("_Record")
+
+
+def _frozen(cls: Type[_Record], fields: Dict[str, Any]) -> _Record:
     # A frozen dataclass's __init__ sets each field through object.__setattr__;
     # filling the instance's dictionary at once gives the same object faster.
     instance = object.__new__(cls)

@@ -4,7 +4,7 @@ from __future__ import annotations
 
 import ctypes
 import os
-from typing import Any
+from typing import Any, List
 
 # Return values of the true calendar's functions.
 OK = 0
@@ -86,7 +86,9 @@ def load(path: str) -> Any:
     library.QuorSolarTerms.restype = int32
     text = ctypes.c_char_p
     flag = ctypes.POINTER(ctypes.c_ubyte)
-    library.QuorCalendar.argtypes = [int32] * 3 + [text, out, out, out] + [text] * 7 + [flag, flag, out, out]
+    classic: List[Any] = [int32] * 3
+    classic += [text, out, out, out] + [text] * 7 + [flag, flag, out, out]
+    library.QuorCalendar.argtypes = classic
     library.QuorCalendar.restype = None
     return library
 
