@@ -19,6 +19,7 @@ from __future__ import annotations
 
 import ctypes
 import operator
+import struct
 from dataclasses import dataclass
 from datetime import date, datetime, timedelta, timezone, tzinfo
 from typing import Any, Dict, List, Optional, Tuple, Type, TypeVar, Union
@@ -47,8 +48,6 @@ __all__ = [
 #: Asia/Shanghai is not quite that: it kept summer time in 1919, 1940-1949 and
 #: 1986-1991, and local mean time before 1901.)
 BEIJING = timezone(timedelta(hours=8), "UTC+08:00")
-
-_EPOCH = datetime(1970, 1, 1, tzinfo=timezone.utc)
 
 
 class CalendarError(ValueError):
@@ -191,7 +190,7 @@ def _check_date(value: object) -> date:
 
 
 def _instant(utc_seconds: int, tz: tzinfo) -> datetime:
-    return (_EPOCH + timedelta(seconds=utc_seconds)).astimezone(tz)
+    return datetime.fromtimestamp(utc_seconds, tz)
 
 
 def _term(term: _native.SolarTermStruct, tz: tzinfo) -> SolarTerm:
@@ -199,15 +198,48 @@ def _term(term: _native.SolarTermStruct, tz: tzinfo) -> SolarTerm:
                                "instant": _instant(term.utcSeconds, tz)})
 
 
-def _report(year: int, month: int, day_of_month: int, hour: int) -> _native.TrueDayStruct:
-    report = _native.TrueDayStruct()
-    status = _native.LIBRARY.QuorTrueDayReport(year, month, day_of_month, hour, ctypes.byref(report))
+def _check_status(status: int, asked: str) -> None:
     if status == _native.OUT_OF_RANGE:
-        raise OutOfRangeError(f"{year:04d}-{month:02d}-{day_of_month:02d} is outside the calendar "
-                              "(1900-01-31 .. 2300-12-31)")
+        raise OutOfRangeError(f"{asked} is outside the calendar (1900-01-31 .. 2300-12-31)")
     if status != _native.OK:
-        raise CalendarError(f"the calendar refused {year}-{month}-{day_of_month} hour {hour} (status {status})")
+        raise CalendarError(f"the calendar refused {asked} (status {status})")
+
+
+def _report(year: int, month: int, day_of_month: int) -> _native.TrueDayStruct:
+    report = _native.TrueDayStruct()
+    _check_status(_DAY_REPORT(year, month, day_of_month, -1, ctypes.byref(report)),
+                  f"{year:04d}-{month:02d}-{day_of_month:02d}")
     return report
+
+
+def _day_and_hour(when: object, hour: Optional[int]) -> Tuple[date, Optional[int]]:
+    checked = _check_date(when)
+    if isinstance(checked, datetime):
+        if checked.utcoffset() is not None:
+            checked = checked.astimezone(BEIJING)
+        if hour is None:
+            hour = checked.hour
+        return checked.date(), hour
+    return checked, hour
+
+
+# The fast path of day(): one ctypes call without argument conversions, the
+# answer read whole by one unpack, the names of tables (a few hundred
+# different byte strings) decoded once each.
+_DAY_REPORT = _native.LIBRARY.QuorTrueDayReport
+_UNPACK_DAY = struct.Struct(_native.unpack_format(_native.TrueDayStruct)).unpack_from
+_NEW_DAY = _native.TrueDayStruct
+_BYREF = ctypes.byref
+_NEW = object.__new__
+_FROM_TIMESTAMP = datetime.fromtimestamp
+_TEXTS: Dict[bytes, str] = {}
+
+
+def _text(raw: bytes) -> str:
+    text = raw.rstrip(b"\0").decode()
+    if len(_TEXTS) < 4096:
+        _TEXTS[raw] = text
+    return text
 
 
 def day(when: date, hour: Optional[int] = None) -> Day:
@@ -216,40 +248,50 @@ def day(when: date, hour: Optional[int] = None) -> Day:
     `hour` (0..23) names the day's 时辰 in `hour_name`. A datetime counts as its
     day and hour; an aware one is first converted to Beijing time.
     """
-    _check_date(when)
-    if isinstance(when, datetime):
-        if when.utcoffset() is not None:
-            when = when.astimezone(BEIJING)
-        if hour is None:
-            hour = when.hour
-        when = when.date()
+    if type(when) is not date:
+        when, hour = _day_and_hour(when, hour)
     if hour is None:
-        hour = -1
-    elif not 0 <= operator.index(hour) <= 23:
-        raise CalendarError(f"hour {hour} is not an hour of the day (0..23)")
-    r = _report(when.year, when.month, when.day, hour)
-    term = r.solarTerm
-    festival = r.lunarFestival
-    festivals = r.festivals
-    return _frozen(Day, {
-        "date": when,
-        "weekday_name": r.weekdayName.decode(),
-        "lunar": _frozen(LunarDate, {"year": r.lunarYear, "month": r.lunarMonth, "day": r.lunarDay,
-                                     "leap": r.isLeapMonth != 0}),
-        "lunar_month_name": r.lunarMonthName.decode(),
-        "lunar_day_name": r.lunarDayName.decode(),
-        "lunar_month_days": r.lunarMonthDays,
-        "leap_month": r.leapMonthOfYear or None,
-        "year_name": r.yearName.decode(),
-        "month_name": r.monthName.decode(),
-        "day_name": r.dayName.decode(),
-        "hour_name": r.hourName.decode() if hour >= 0 else None,
-        "animal": r.animal.decode(),
-        "solar_term": None if term.index == _native.NO_TERM else _term(term, BEIJING),
-        "lunar_festival": festival.decode() if festival else None,
-        "festivals": tuple(festivals.decode().split()) if festivals else (),
-        "is_holiday": r.isHoliday != 0,
-    })
+        hour_asked = -1
+    else:
+        hour_asked = operator.index(hour)
+        if not 0 <= hour_asked <= 23:
+            raise CalendarError(f"hour {hour} is not an hour of the day (0..23)")
+    report = _NEW_DAY()
+    status = _DAY_REPORT(when.year, when.month, when.day, hour_asked, _BYREF(report))
+    if status:
+        _check_status(status, f"{when.isoformat()}")
+    (_, _, _, _, lunar_year_, lunar_month, lunar_day, is_leap, month_days, leap_month, is_holiday,
+     term_index, term_seconds, term_name, weekday_name, month_name, day_name, year_cycle, month_cycle,
+     day_cycle, hour_cycle, animal, festival, festivals) = _UNPACK_DAY(report)
+    texts = _TEXTS
+    lunar = _NEW(LunarDate)
+    lunar.__dict__.update(year=lunar_year_, month=lunar_month, day=lunar_day, leap=is_leap != 0)
+    if term_index == _native.NO_TERM:
+        term = None
+    else:
+        term = _NEW(SolarTerm)
+        term.__dict__.update(index=term_index, name=texts.get(term_name) or _text(term_name),
+                             instant=_FROM_TIMESTAMP(term_seconds, BEIJING))
+    answer = _NEW(Day)
+    answer.__dict__.update(
+        date=when,
+        weekday_name=texts.get(weekday_name) or _text(weekday_name),
+        lunar=lunar,
+        lunar_month_name=texts.get(month_name) or _text(month_name),
+        lunar_day_name=texts.get(day_name) or _text(day_name),
+        lunar_month_days=month_days,
+        leap_month=leap_month or None,
+        year_name=texts.get(year_cycle) or _text(year_cycle),
+        month_name=texts.get(month_cycle) or _text(month_cycle),
+        day_name=texts.get(day_cycle) or _text(day_cycle),
+        hour_name=None if hour_asked < 0 else texts.get(hour_cycle) or _text(hour_cycle),
+        animal=texts.get(animal) or _text(animal),
+        solar_term=term,
+        lunar_festival=(texts.get(festival) or _text(festival)) if festival[0] else None,
+        festivals=tuple((texts.get(festivals) or _text(festivals)).split()) if festivals[0] else (),
+        is_holiday=is_holiday != 0,
+    )
+    return answer
 
 
 def _no_such_date_reason(year: int, month: int, day_of_month: int, leap: bool) -> str:
@@ -258,7 +300,7 @@ def _no_such_date_reason(year: int, month: int, day_of_month: int, leap: bool) -
     if not 1 <= day_of_month <= 30:
         return "a lunar day is 1..30"
     first = lunar_to_gregorian(year, 1, 1)
-    leap_month = _report(first.year, first.month, first.day, -1).leapMonthOfYear
+    leap_month = _report(first.year, first.month, first.day).leapMonthOfYear
     if leap and leap_month != month:
         return f"lunar year {year} has no leap month {month} (" + (
             f"its leap month is {leap_month})" if leap_month else "it has none)")
@@ -298,7 +340,7 @@ def lunar_year(year: int) -> LunarYear:
     start = first
     while True:
         try:
-            r = _report(start.year, start.month, start.day, -1)
+            r = _report(start.year, start.month, start.day)
         except OutOfRangeError:
             raise OutOfRangeError(f"lunar year {year} ends after the calendar's last day, 2300-12-31") from None
         if r.lunarYear != year:

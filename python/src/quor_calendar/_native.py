@@ -4,7 +4,7 @@ from __future__ import annotations
 
 import ctypes
 import os
-from typing import Any, List
+from typing import Any
 
 # Return values of the true calendar's functions.
 OK = 0
@@ -76,21 +76,36 @@ def load(path: str) -> Any:
         raise ImportError(
             f"quor_calendar: cannot load the calendar library {path} ({error}); "
             "install the package with pip, which builds it (see python/README.md)") from error
-    int32 = ctypes.c_int32
-    out = ctypes.POINTER(ctypes.c_int32)
-    library.QuorTrueDayReport.argtypes = [int32, int32, int32, int32, ctypes.POINTER(TrueDayStruct)]
-    library.QuorTrueDayReport.restype = int32
-    library.QuorLunarToGregorian.argtypes = [int32, int32, int32, int32, out, out, out]
-    library.QuorLunarToGregorian.restype = int32
-    library.QuorSolarTerms.argtypes = [int32, ctypes.POINTER(SolarTermStruct)]
-    library.QuorSolarTerms.restype = int32
-    text = ctypes.c_char_p
-    flag = ctypes.POINTER(ctypes.c_ubyte)
-    classic: List[Any] = [int32] * 3
-    classic += [text, out, out, out] + [text] * 7 + [flag, flag, out, out]
-    library.QuorCalendar.argtypes = classic
+    # No argtypes: ctypes' conversions through them cost more than the call
+    # itself (about a microsecond a call). The callers pass only ints they
+    # have checked to fit int32_t and pointers made with byref().
+    for name in ("QuorTrueDayReport", "QuorLunarToGregorian", "QuorSolarTerms"):
+        getattr(library, name).restype = ctypes.c_int32
     library.QuorCalendar.restype = None
     return library
+
+
+def unpack_format(structure: Any, base: int = 0) -> str:
+    """A struct module format that reads every field of a ctypes structure
+    in order, nested structures flattened, the padding between them skipped:
+    one unpack_from reads an answer whole."""
+    codes = {ctypes.c_int32: "i", ctypes.c_int64: "q"}
+    parts, at = [], base
+    for name, kind in structure._fields_:
+        field = getattr(structure, name)
+        offset = base + field.offset
+        if offset > at:
+            parts.append(f"{offset - at}x")
+        if kind in codes:
+            parts.append(codes[kind])
+        elif getattr(kind, "_type_", None) is ctypes.c_char:
+            parts.append(f"{kind._length_}s")
+        else:
+            parts.append(unpack_format(kind, offset)[1:])
+        at = offset + field.size
+    if base == 0 and ctypes.sizeof(structure) > at:
+        parts.append(f"{ctypes.sizeof(structure) - at}x")
+    return "=" + "".join(parts)
 
 
 LIBRARY: Any = load(library_path())

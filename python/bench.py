@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""How long quor_calendar.day() takes, and how much of it is Python's.
+
+    python3 bench.py [--dates N] [--runs R]
+
+Times in one run, over the same dates of 1900-01-31 .. 2300-12-31 in shuffled
+order: the bare ctypes call of the C function behind day() into a struct made
+once (what any ctypes user pays at least), then day() itself, then
+lunar_to_gregorian() and solar_terms(). Prints the median of R runs per call.
+A benchmark, not a test: nothing fails when it is slow.
+"""
+from __future__ import annotations
+
+import argparse
+import ctypes
+import random
+import statistics
+import time
+from datetime import date, timedelta
+from typing import Callable, List, Sequence
+
+import quor_calendar
+from quor_calendar import _native
+
+
+def per_call(run: Callable[[], int], runs: int) -> float:
+    """Median seconds per call of `run`, which makes the calls and returns their number."""
+    times = []
+    for _ in range(runs):
+        begun = time.perf_counter()
+        calls = run()
+        times.append((time.perf_counter() - begun) / calls)
+    return statistics.median(times)
+
+
+def main() -> None:
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--dates", type=int, default=50_000)
+    parser.add_argument("--runs", type=int, default=5)
+    options = parser.parse_args()
+
+    first, last = date(1900, 1, 31), date(2300, 12, 31)
+    generator = random.Random(2006)
+    span = (last - first).days
+    dates: Sequence[date] = [first + timedelta(days=generator.randrange(span + 1)) for _ in range(options.dates)]
+    triples = [(d.year, d.month, d.day) for d in dates]
+    lunars = [quor_calendar.day(d).lunar for d in dates]
+
+    report = _native.TrueDayStruct()
+    reference = ctypes.byref(report)
+    c_day = _native.LIBRARY.QuorTrueDayReport
+
+    def bare() -> int:
+        for y, m, d in triples:
+            c_day(y, m, d, -1, reference)
+        return len(triples)
+
+    day = quor_calendar.day
+
+    def python_day() -> int:
+        for d in dates:
+            day(d)
+        return len(dates)
+
+    to_gregorian = quor_calendar.lunar_to_gregorian
+
+    def python_lunar() -> int:
+        for lunar in lunars:
+            to_gregorian(lunar.year, lunar.month, lunar.day, lunar.leap)
+        return len(lunars)
+
+    years: List[int] = list(range(1900, 2301))
+
+    def python_terms() -> int:
+        for year in years:
+            quor_calendar.solar_terms(year)
+        return len(years)
+
+    results = [
+        ("bare ctypes QuorTrueDayReport", per_call(bare, options.runs)),
+        ("day()", per_call(python_day, options.runs)),
+        ("lunar_to_gregorian()", per_call(python_lunar, options.runs)),
+        ("solar_terms() (a year, 24 terms)", per_call(python_terms, options.runs)),
+    ]
+    print(f"{options.dates} dates of {first} .. {last} shuffled, median of {options.runs} runs")
+    for name, seconds in results:
+        print(f"{name:34} {seconds * 1e6:8.2f} µs")
+    print(f"{'day() over the bare call':34} {(results[1][1] - results[0][1]) * 1e6:8.2f} µs")
+
+
+if __name__ == "__main__":
+    main()
