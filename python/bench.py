@@ -13,6 +13,7 @@ from __future__ import annotations
 
 import argparse
 import ctypes
+import os
 import random
 import statistics
 import time
@@ -82,7 +83,9 @@ def main() -> None:
         ("lunar_to_gregorian()", per_call(python_lunar, options.runs)),
         ("solar_terms() (a year, 24 terms)", per_call(python_terms, options.runs)),
     ]
-    print(f"{options.dates} dates of {first} .. {last} shuffled, median of {options.runs} runs")
+    load = ", ".join(f"{value:.1f}" for value in os.getloadavg())
+    print(f"{options.dates} dates of {first} .. {last} shuffled, median of {options.runs} runs "
+          f"(load average {load} on {os.cpu_count()} CPUs)")
     for name, seconds in results:
         print(f"{name:34} {seconds * 1e6:8.2f} µs")
     print(f"{'day() over the bare call':34} {(results[1][1] - results[0][1]) * 1e6:8.2f} µs")

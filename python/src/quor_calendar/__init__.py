@@ -319,14 +319,14 @@ def lunar_to_gregorian(year: int, month: int, day: int, leap: bool = False) -> d
     y, m, d = ctypes.c_int32(), ctypes.c_int32(), ctypes.c_int32()
     status = _native.LIBRARY.QuorLunarToGregorian(year, month, int(leap), day_of_month,
                                                   ctypes.byref(y), ctypes.byref(m), ctypes.byref(d))
+    if status == _native.OK:
+        return date(y.value, m.value, d.value)
     asked = f"lunar {year:04d}-{month:02d}-{day_of_month:02d}{' in the leap month' if leap else ''}"
     if status == _native.OUT_OF_RANGE:
         raise OutOfRangeError(f"{asked} is outside the calendar (1900-01-31 .. 2300-12-31)")
     if status == _native.NO_SUCH_DATE:
         raise NoSuchDateError(f"{asked} does not exist: {_no_such_date_reason(year, month, day_of_month, leap)}")
-    if status != _native.OK:
-        raise CalendarError(f"the calendar refused {asked} (status {status})")
-    return date(y.value, m.value, d.value)
+    raise CalendarError(f"the calendar refused {asked} (status {status})")
 
 
 def lunar_year(year: int) -> LunarYear:
