@@ -87,3 +87,14 @@ def test_hours_that_are_not_of_a_day(hour):
 def test_a_day_must_be_a_date(when):
     with pytest.raises(TypeError):
         qc.day(when)
+
+
+def test_answers_from_several_threads_at_once():
+    # ctypes lets other threads run during the C call; each call has its own buffer.
+    from concurrent.futures import ThreadPoolExecutor
+
+    days = [date(1900, 1, 31) + timedelta(days=n * 37) for n in range(3000)]
+    alone = [qc.day(d) for d in days]
+    with ThreadPoolExecutor(max_workers=8) as pool:
+        for _ in range(3):
+            assert list(pool.map(qc.day, days)) == alone

@@ -331,8 +331,10 @@ def lunar_to_gregorian(year: int, month: int, day: int, leap: bool = False) -> d
 
 def lunar_year(year: int) -> LunarYear:
     """A lunar year with its months, 1900 .. 2299 (lunar 2300 ends after
-    2300-12-31). Built from the day answers: the first day of each month gives
-    its length and the next month's first day."""
+    2300-12-31)."""
+    # Built from the day answers: the first day of each month gives its
+    # length and the next month's first day. This is the one place to change
+    # when the library answers a lunar year in one call.
     year = _int32(year, "lunar year")
     first = lunar_to_gregorian(year, 1, 1)
     months: List[LunarMonth] = []
