@@ -6,7 +6,7 @@
 Times in one run, over the same dates of 1900-01-31 .. 2300-12-31 in shuffled
 order: the bare ctypes call of the C function behind day() into a struct made
 once (what any ctypes user pays at least), then day() itself, then
-lunar_to_gregorian() and solar_terms(). Prints the median of R runs per call.
+lunar_to_gregorian() and solar_terms(). Prints the median of R runs per call, in CPU time and in wall-clock time.
 A benchmark, not a test: nothing fails when it is slow.
 """
 from __future__ import annotations
@@ -18,26 +18,33 @@ import random
 import statistics
 import time
 from datetime import date, timedelta
-from typing import Callable, List, Sequence
+from typing import Callable, List, Sequence, Tuple
 
 import quor_calendar
 from quor_calendar import _native
 
 
-def per_call(run: Callable[[], int], runs: int) -> float:
-    """Median seconds per call of `run`, which makes the calls and returns their number."""
-    times = []
+def per_call(cases: Sequence[Callable[[], int]], runs: int) -> List[Tuple[float, float]]:
+    """Median seconds per call of each case, a function that makes its calls
+    and returns their number: in the process's CPU time, which leaves out the
+    time other processes of a shared machine hold the CPU, and in wall-clock
+    time. The cases take turns, run by run, so that a change in the machine's
+    load falls on all of them alike."""
+    cpu: List[List[float]] = [[] for _ in cases]
+    wall: List[List[float]] = [[] for _ in cases]
     for _ in range(runs):
-        begun = time.perf_counter()
-        calls = run()
-        times.append((time.perf_counter() - begun) / calls)
-    return statistics.median(times)
+        for n, run in enumerate(cases):
+            begun_cpu, begun_wall = time.process_time(), time.perf_counter()
+            calls = run()
+            cpu[n].append((time.process_time() - begun_cpu) / calls)
+            wall[n].append((time.perf_counter() - begun_wall) / calls)
+    return [(statistics.median(c), statistics.median(w)) for c, w in zip(cpu, wall)]
 
 
 def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--dates", type=int, default=50_000)
-    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--runs", type=int, default=7)
     options = parser.parse_args()
 
     first, last = date(1900, 1, 31), date(2300, 12, 31)
@@ -77,19 +84,16 @@ def main() -> None:
             quor_calendar.solar_terms(year)
         return len(years)
 
-    results = [
-        ("bare ctypes QuorTrueDayReport", per_call(bare, options.runs)),
-        ("day()", per_call(python_day, options.runs)),
-        ("lunar_to_gregorian()", per_call(python_lunar, options.runs)),
-        ("solar_terms() (a year, 24 terms)", per_call(python_terms, options.runs)),
-    ]
+    names = ["bare ctypes QuorTrueDayReport", "day()", "lunar_to_gregorian()", "solar_terms() (a year, 24 terms)"]
+    results = list(zip(names, per_call([bare, python_day, python_lunar, python_terms], options.runs)))
     load = ", ".join(f"{value:.1f}" for value in os.getloadavg())
     print(f"{options.dates} dates of {first} .. {last} shuffled, median of {options.runs} runs "
           f"(load average {load} on {os.cpu_count()} CPUs)")
-    for name, seconds in results:
-        print(f"{name:34} {seconds * 1e6:8.2f} µs")
-    print(f"{'day() over the bare call':34} {(results[1][1] - results[0][1]) * 1e6:8.2f} µs")
-
+    print(f"{'per call':34} {'CPU time':>10} {'wall clock':>11}")
+    for name, (cpu, wall) in results:
+        print(f"{name:34} {cpu * 1e6:7.2f} µs {wall * 1e6:8.2f} µs")
+    (bare_cpu, bare_wall), (day_cpu, day_wall) = results[0][1], results[1][1]
+    print(f"{'day() over the bare call':34} {(day_cpu - bare_cpu) * 1e6:7.2f} µs {(day_wall - bare_wall) * 1e6:8.2f} µs")
 
 if __name__ == "__main__":
     main()
