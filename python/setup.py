@@ -39,10 +39,11 @@ def cmake_library(build_dir):
         f"-DCMAKE_LIBRARY_OUTPUT_DIRECTORY={output}"])
     jobs = os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or str(os.cpu_count() or 1)
     subprocess.check_call(["cmake", "--build", build_dir, "--target", "Calendar", "-j", jobs])
-    # The versioned file itself; the other names are symbolic links to it.
-    found = [path for path in glob.glob(os.path.join(output, LIBRARY_NAME + "*")) if not os.path.islink(path)]
+    # The one shared library built, by whatever name: the versioned file
+    # itself, the other names being symbolic links to it.
+    found = [path for path in glob.glob(os.path.join(output, "lib*.so*")) if not os.path.islink(path)]
     if len(found) != 1:
-        raise SystemExit(f"quor_calendar: expected one {LIBRARY_NAME} in {output}, found {found}")
+        raise SystemExit(f"quor_calendar: expected one shared library in {output}, found {found}")
     return found[0]
 
 

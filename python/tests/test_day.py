@@ -98,3 +98,18 @@ def test_answers_from_several_threads_at_once():
     with ThreadPoolExecutor(max_workers=8) as pool:
         for _ in range(3):
             assert list(pool.map(qc.day, days)) == alone
+
+
+def test_the_library_writes_its_answers_inside_the_structures_of_the_binding():
+    # The binding's structures must be those of the library: an answer that
+    # grew would write into the spare room after them.
+    import ctypes
+
+    from quor_calendar import _native
+
+    for answer, call in [
+            (_native.DayAnswer(), lambda out: _native.LIBRARY.QuorTrueDayReport(2023, 6, 21, 14, out)),
+            (_native.TermsAnswer(), lambda out: _native.LIBRARY.QuorSolarTerms(2023, out))]:
+        ctypes.memset(ctypes.byref(answer), 0xA5, ctypes.sizeof(answer))
+        assert call(ctypes.byref(answer)) == 0
+        assert answer.spare == b"\xa5" * _native.SPARE_BYTES

@@ -206,10 +206,10 @@ def _check_status(status: int, asked: str) -> None:
 
 
 def _report(year: int, month: int, day_of_month: int) -> _native.TrueDayStruct:
-    report = _native.TrueDayStruct()
-    _check_status(_DAY_REPORT(year, month, day_of_month, -1, ctypes.byref(report)),
+    answer = _native.DayAnswer()
+    _check_status(_DAY_REPORT(year, month, day_of_month, -1, ctypes.byref(answer)),
                   f"{year:04d}-{month:02d}-{day_of_month:02d}")
-    return report
+    return answer.day
 
 
 def _day_and_hour(when: object, hour: Optional[int]) -> Tuple[date, Optional[int]]:
@@ -228,7 +228,7 @@ def _day_and_hour(when: object, hour: Optional[int]) -> Tuple[date, Optional[int
 # different byte strings) decoded once each.
 _DAY_REPORT = _native.LIBRARY.QuorTrueDayReport
 _UNPACK_DAY = struct.Struct(_native.unpack_format(_native.TrueDayStruct)).unpack_from
-_NEW_DAY = _native.TrueDayStruct
+_NEW_DAY = _native.DayAnswer
 _BYREF = ctypes.byref
 _NEW = object.__new__
 _FROM_TIMESTAMP = datetime.fromtimestamp
@@ -368,13 +368,13 @@ def solar_terms(year: int, tz: Union[tzinfo, str, None] = None) -> List[SolarTer
         tz = BEIJING
     elif not isinstance(tz, tzinfo):
         raise TypeError(f"tz must be a tzinfo, a zone name or None, not {type(tz).__name__}")
-    terms = _native.SolarTermArray()
-    status = _native.LIBRARY.QuorSolarTerms(year, terms)
+    answer = _native.TermsAnswer()
+    status = _native.LIBRARY.QuorSolarTerms(year, ctypes.byref(answer))
     if status == _native.OUT_OF_RANGE:
         raise OutOfRangeError(f"year {year} is outside the calendar (1900 .. 2300)")
     if status != _native.OK:
         raise CalendarError(f"the calendar refused year {year} (status {status})")
-    return [_term(term, tz) for term in terms]
+    return [_term(term, tz) for term in answer.terms]
 
 
 def classic_day(when: date) -> ClassicDay:

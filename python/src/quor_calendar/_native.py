@@ -60,7 +60,18 @@ class TrueDayStruct(ctypes.Structure):
     ]
 
 
-SolarTermArray = SolarTermStruct * 24
+# The answers are written into these, each with spare room after it: should
+# the library's structures grow, a call still writes inside memory of ours
+# (the tests look at the spare room and fail on it).
+SPARE_BYTES = 512
+
+
+class DayAnswer(ctypes.Structure):
+    _fields_ = [("day", TrueDayStruct), ("spare", ctypes.c_char * SPARE_BYTES)]
+
+
+class TermsAnswer(ctypes.Structure):
+    _fields_ = [("terms", SolarTermStruct * 24), ("spare", ctypes.c_char * SPARE_BYTES)]
 
 
 def library_path() -> str:
