@@ -209,7 +209,8 @@ def _report(year: int, month: int, day_of_month: int) -> _native.TrueDayStruct:
     answer = _native.DayAnswer()
     _check_status(_DAY_REPORT(year, month, day_of_month, -1, ctypes.byref(answer)),
                   f"{year:04d}-{month:02d}-{day_of_month:02d}")
-    return answer.day
+    report: _native.TrueDayStruct = answer.day
+    return report
 
 
 def _day_and_hour(when: object, hour: Optional[int]) -> Tuple[date, Optional[int]]:
