@@ -1,11 +1,17 @@
 #!/usr/bin/env python3
-"""The Calendar library from Python through ctypes.
+"""The Calendar library's classic exports from Python through ctypes.
 
     python3 calendar_ctypes.py [path/to/libCalendar.so] [YYYY-MM-DD]
 
-Buffers follow the sizes of Calendar.h; texts come back as GBK bytes.
+Without a path it loads the installed library (cmake --install, then
+ldconfig), else the one in build/ of the clone. Buffers follow the sizes of
+Calendar.h; texts come back as GBK bytes. For the true calendar from Python,
+typed, see the package in python/ (python/README.md).
 """
 import ctypes
+import ctypes.util
+import os
+import re
 import sys
 
 # Buffer sizes from Calendar.h (QUOR_*_SIZE).
@@ -19,8 +25,27 @@ SIGN_CN_SIZE = 7
 SIGN_EN_SIZE = 12
 
 
-def load(path="libCalendar.so"):
-    library = ctypes.CDLL(path)
+def library_candidates():
+    """Where the library is looked for when no path is given."""
+    found = ctypes.util.find_library("Calendar")
+    clone = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    return [path for path in (found, "/usr/local/lib/libCalendar.so", os.path.join(clone, "build", "libCalendar.so"))
+            if path]
+
+
+def load(path=None):
+    """The library at `path`, else the first of library_candidates() that loads.
+    OSError with what was tried when none does."""
+    tried = []
+    for candidate in [path] if path else library_candidates():
+        try:
+            library = ctypes.CDLL(candidate)
+            break
+        except OSError as error:
+            tried.append(str(error))
+    else:
+        raise OSError("cannot load libCalendar.so (" + "; ".join(tried) + "); build and install it: cmake -S . -B "
+                      "build -DCALENDAR_BUILD_TESTS=OFF && cmake --build build && cmake --install build && ldconfig")
     text = ctypes.c_char_p
     number = ctypes.POINTER(ctypes.c_int32)
     flag = ctypes.POINTER(ctypes.c_ubyte)
@@ -63,11 +88,21 @@ def horoscope(library, year, month, day, hour, minute):
 
 
 def main(argv):
-    library = load(argv[1] if len(argv) > 1 else "libCalendar.so")
-    year, month, day = (int(part) for part in (argv[2] if len(argv) > 2 else "2006-10-06").split("-"))
+    # Arguments: a date (YYYY-MM-DD) and a library path, both optional, the path first.
+    arguments = argv[1:]
+    date = arguments.pop() if arguments and re.fullmatch(r"-?\d+-\d+-\d+", arguments[-1]) else "2006-10-06"
+    if len(arguments) > 1:
+        print("usage: calendar_ctypes.py [path/to/libCalendar.so] [YYYY-MM-DD]", file=sys.stderr)
+        return 2
+    try:
+        library = load(arguments[0] if arguments else None)
+    except OSError as error:
+        print(f"calendar_ctypes.py: {error}", file=sys.stderr)
+        return 2
+    year, month, day = (int(part) for part in date.rsplit("-", 2))
     report = calendar(library, year, month, day)
     if report["lunarYear"] == 0:
-        print(f"{year:04d}-{month:02d}-{day:02d} is outside the calendar", file=sys.stderr)
+        print(f"{date} is not a date from 1900-01-31 to 2050-12-31", file=sys.stderr)
         return 2
     leap = "闰" if report["monthIsLeap"] else ""
     print(f"{year:04d}-{month:02d}-{day:02d} 星期{report['weekdayText']}: lunar {report['lunarYear']} "

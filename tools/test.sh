@@ -24,7 +24,7 @@ started=$SECONDS
 # reuse it, so they stay after it in the same lane. A name is a function
 # below or a script tools/NAME.sh.
 first_lane=(suite test-windows suite-asan-ubsan suite-tsan test-valgrind)
-second_lane=(test-i386 test-fuzz test-web)
+second_lane=(test-i386 test-fuzz test-web test-python)
 export CALENDAR_NATIVE_BUILD="$root/build-ci"
 
 source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"

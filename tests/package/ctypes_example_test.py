@@ -46,6 +46,18 @@ class CtypesExample(unittest.TestCase):
         with contextlib.redirect_stderr(io.StringIO()):
             self.assertEqual(self.example.main(["calendar_ctypes.py", LIBRARY, "2051-01-01"]), 2)
 
+    def test_program_errors_are_one_line_and_status_2(self):
+        for arguments, message in [
+                ([LIBRARY, "2006-02-30"], "2006-02-30 is not a date from 1900-01-31 to 2050-12-31\n"),
+                (["/nonexistent/libCalendar.so", "2006-10-06"], "calendar_ctypes.py: cannot load libCalendar.so ("),
+                ([LIBRARY, LIBRARY, "2006-10-06"], "usage: calendar_ctypes.py [path/to/libCalendar.so] [YYYY-MM-DD]\n")]:
+            error = io.StringIO()
+            with contextlib.redirect_stderr(error), contextlib.redirect_stdout(io.StringIO()) as output:
+                self.assertEqual(self.example.main(["calendar_ctypes.py"] + arguments), 2, arguments)
+            self.assertTrue(error.getvalue().startswith(message), error.getvalue())
+            self.assertEqual(error.getvalue().count("\n"), 1)
+            self.assertEqual(output.getvalue(), "")
+
 
 if __name__ == "__main__":
     LIBRARY, HEADER = sys.argv[1:3]

@@ -1,0 +1,115 @@
+"""day(): the true calendar's answer for a Gregorian day, and its errors."""
+import dataclasses
+from datetime import date, datetime, timedelta, timezone
+
+import pytest
+
+import quor_calendar as qc
+from quor_calendar import Day, LunarDate, SolarTerm
+
+BEIJING = timezone(timedelta(hours=8))
+
+
+def test_full_answer_of_a_day():
+    assert qc.day(date(2006, 10, 6)) == Day(
+        date=date(2006, 10, 6), weekday_name="五", lunar=LunarDate(2006, 8, 15), lunar_month_name="八月",
+        lunar_day_name="十五", lunar_month_days=30, leap_month=7, year_name="丙戌", month_name="丁酉",
+        day_name="戊辰", hour_name=None, animal="狗", solar_term=None, lunar_festival="中秋节",
+        festivals=("老人节",), is_holiday=False)
+
+
+@pytest.mark.parametrize("when, lunar, month_name, day_name, leap_month", [
+    (date(1900, 1, 31), LunarDate(1900, 1, 1), "正月", "初一", 8),     # the calendar's first day
+    (date(2300, 12, 31), LunarDate(2300, 11, 20), "冬月", "二十", 2),     # its last
+    (date(2006, 8, 24), LunarDate(2006, 7, 1, leap=True), "闰七月", "初一", 7),
+    (date(2033, 12, 22), LunarDate(2033, 11, 1, leap=True), "闰冬月", "初一", 11),
+    (date(2006, 1, 28), LunarDate(2005, 12, 29), "腊月", "廿九", None),
+])
+def test_lunar_dates(when, lunar, month_name, day_name, leap_month):
+    answer = qc.day(when)
+    assert (answer.lunar, answer.lunar_month_name, answer.lunar_day_name, answer.leap_month) == (
+        lunar, month_name, day_name, leap_month)
+
+
+def test_solar_term_with_its_instant_in_beijing_time():
+    answer = qc.day(date(2023, 6, 21), hour=14)
+    assert answer.solar_term == SolarTerm(11, "夏至", datetime(2023, 6, 21, 22, 57, 45, tzinfo=BEIJING))
+    assert answer.solar_term.instant.utcoffset() == timedelta(hours=8)
+    assert (answer.year_name, answer.month_name, answer.day_name, answer.hour_name) == ("癸卯", "戊午", "庚戌", "癸未")
+    assert qc.day(date(2023, 6, 22)).solar_term is None
+
+
+def test_year_name_changes_on_the_day_of_the_start_of_spring():
+    # 立春 2009 is 2009-02-04 00:49 Beijing time
+    assert qc.day(date(2009, 2, 3)).year_name == "戊子"
+    after = qc.day(date(2009, 2, 4))
+    assert (after.year_name, after.solar_term.name) == ("己丑", "立春")
+    assert after.solar_term.instant.replace(second=0) == datetime(2009, 2, 4, 0, 49, tzinfo=BEIJING)
+
+
+def test_festivals_and_holidays():
+    national_day = qc.day(date(2006, 10, 1))
+    assert "国庆节" in national_day.festivals and national_day.is_holiday
+    assert qc.day(date(2006, 1, 28)).lunar_festival == "除夕"
+    plain = qc.day(date(2006, 10, 11))
+    assert (plain.lunar_festival, plain.festivals, plain.is_holiday) == (None, (), False)
+
+
+def test_a_datetime_counts_as_its_day_and_hour_in_beijing_time():
+    # 20:00 UTC is 04:00 the next day in Beijing: 寅时
+    aware = qc.day(datetime(2023, 6, 21, 20, 0, tzinfo=timezone.utc))
+    assert (aware.date, aware.hour_name) == (date(2023, 6, 22), qc.day(date(2023, 6, 22), hour=4).hour_name)
+    naive = qc.day(datetime(2023, 6, 21, 20, 0))
+    assert (naive.date, naive.hour_name) == (date(2023, 6, 21), qc.day(date(2023, 6, 21), hour=20).hour_name)
+
+
+def test_answers_are_frozen_and_compare_by_value():
+    answer = qc.day(date(2006, 10, 6))
+    with pytest.raises(dataclasses.FrozenInstanceError):
+        answer.animal = "猫"
+    assert answer == qc.day(date(2006, 10, 6)) and hash(answer.lunar) == hash(LunarDate(2006, 8, 15))
+
+
+@pytest.mark.parametrize("when", [date(1900, 1, 30), date(2301, 1, 1), date(1, 1, 1), date(9999, 12, 31)])
+def test_days_outside_the_calendar(when):
+    with pytest.raises(qc.OutOfRangeError, match=when.isoformat()) as raised:
+        qc.day(when)
+    assert isinstance(raised.value, ValueError)
+
+
+@pytest.mark.parametrize("hour", [-1, 24, 2**40])
+def test_hours_that_are_not_of_a_day(hour):
+    with pytest.raises(qc.CalendarError, match="hour"):
+        qc.day(date(2006, 10, 6), hour)
+
+
+@pytest.mark.parametrize("when", ["2006-10-06", 20061006, None])
+def test_a_day_must_be_a_date(when):
+    with pytest.raises(TypeError):
+        qc.day(when)
+
+
+def test_answers_from_several_threads_at_once():
+    # ctypes lets other threads run during the C call; each call has its own buffer.
+    from concurrent.futures import ThreadPoolExecutor
+
+    days = [date(1900, 1, 31) + timedelta(days=n * 37) for n in range(3000)]
+    alone = [qc.day(d) for d in days]
+    with ThreadPoolExecutor(max_workers=8) as pool:
+        for _ in range(3):
+            assert list(pool.map(qc.day, days)) == alone
+
+
+def test_the_library_writes_its_answers_inside_the_structures_of_the_binding():
+    # The binding's structures must be those of the library: an answer that
+    # grew would write into the spare room after them.
+    import ctypes
+
+    from quor_calendar import _native
+
+    for answer, call in [
+            (_native.DayAnswer(), lambda out: _native.LIBRARY.QuorTrueDayReport(2023, 6, 21, 14, out)),
+            (_native.TermsAnswer(), lambda out: _native.LIBRARY.QuorSolarTerms(2023, out))]:
+        ctypes.memset(ctypes.byref(answer), 0xA5, ctypes.sizeof(answer))
+        assert call(ctypes.byref(answer)) == 0
+        assert answer.spare == b"\xa5" * _native.SPARE_BYTES
