@@ -13,8 +13,10 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-python"
 
 source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
-install_missing cmake make g++ python3 python3-venv python3-pip python3-setuptools python3-wheel \
-    python3-pytest python3-lunardate mypy tzdata
+packages=(cmake make g++ python3 python3-venv python3-pip python3-setuptools python3-wheel
+  python3-pytest python3-lunardate mypy tzdata)
+programs=(cmake make g++ /usr/bin/python3 mypy /usr/share/zoneinfo/Asia/Shanghai)
+install_missing "${packages[@]}"
 
 python=/usr/bin/python3  # Debian's, whose site packages hold pytest and lunardate
 unset QUOR_CALENDAR_LIBRARY  # the tests load the library the package carries
