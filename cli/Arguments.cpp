@@ -292,9 +292,13 @@ std::size_t editDistance(const std::string& a, const std::string& b) {
                      ", or give a date, month or year");
 }
 
+// A word of letters (and - or _ after the first): a command's name, or a
+// mistyped one. (A loop: the regex library recurses on long arguments.)
 bool looksLikeCommand(const std::string& word) {
-    static const std::regex letters(R"([A-Za-z][A-Za-z_-]*)");
-    return std::regex_match(word, letters) && word != "today";
+    if (word.empty() || !std::isalpha(static_cast<unsigned char>(word[0])) || word == "today") return false;
+    return std::all_of(word.begin(), word.end(), [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    });
 }
 
 void readHelp(const std::vector<std::string>& operands, Request& request) {
@@ -434,6 +438,8 @@ std::optional<int> offsetMinutesOf(const std::string& text) {
 // UTC, an offset, or a zone of the database; nothing for none of them.
 std::optional<quor::cli::Zone> zoneOf(const std::string& text, std::string& problem) {
     using quor::cli::Zone;
+    constexpr std::size_t kLongestZoneName = 128;  // far past any the database has
+    if (text.size() > kLongestZoneName) return std::nullopt;
     if (text == "UTC" || text == "Z") return Zone::fixed(0);
     if (const auto minutes = offsetMinutesOf(text)) {
         if (*minutes >= kWestmostOffsetMinutes && *minutes <= kEastmostOffsetMinutes) return Zone::fixed(*minutes);
@@ -462,7 +468,7 @@ quor::cli::Zone zoneOfTz(const std::string& tz) {
     if (const auto zone = zoneOf(name, problem)) return *zone;
     static const std::regex posix(R"([A-Za-z]{3,}([+-]?)(\d{1,2})(?::(\d{2}))?)");
     std::smatch parts;
-    if (std::regex_match(name, parts, posix)) {
+    if (name.size() < 32 && std::regex_match(name, parts, posix)) {
         const int west = std::stoi(parts[2]) * 60 + (parts[3].matched ? std::stoi(parts[3]) : 0);
         const int east = parts[1] == "-" ? west : -west;
         if (east >= kWestmostOffsetMinutes && east <= kEastmostOffsetMinutes) return quor::cli::Zone::fixed(east);
