@@ -616,8 +616,10 @@ class Zones(unittest.TestCase):
     def test_skipped_and_repeated_clock_times(self):
         # New York's clocks went from 02:00 EST to 03:00 EDT on 2026-03-08 and
         # back from 02:00 EDT to 01:00 EST on 2026-11-01.
-        for time, date, words in [("02:30", "2026-03-08", ["did not happen", "--zone -05:00", "--zone -04:00"]),
-                                  ("01:30", "2026-11-01", ["happened twice", "--zone -04:00", "--zone -05:00"])]:
+        for time, date, words in [("02:30", "2026-03-08", ["did not happen", "from EST, UTC-05:00 to EDT, UTC-04:00",
+                                                           "--zone -05:00 or --zone -04:00"]),
+                                  ("01:30", "2026-11-01", ["happened twice", "in EDT, UTC-04:00 and then in EST",
+                                                           "--zone -04:00 or --zone -05:00"])]:
             with self.subTest(date=date):
                 result = run("--zone", "America/New_York", "horoscope", date, time)
                 self.assertEqual((result.returncode, result.stdout), (2, b""))
