@@ -18,7 +18,7 @@ if [ ! -x "$build/cli/quorcal" ] || [ -n "$(find "$root/calendar" "$root/horosco
   if [ -x "$build/cli/quorcal" ]; then
     echo "quorcal.sh: rebuilding quorcal after changes to the sources..." >&2
   else
-    echo "quorcal.sh: building quorcal in $build (the first time takes about a minute)..." >&2
+    echo "quorcal.sh: building quorcal in $build (the first time takes a minute or two)..." >&2
   fi
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCALENDAR_BUILD_TESTS=OFF >/dev/null
   cmake --build "$build" -j "$(nproc)" --target quorcal >/dev/null
