@@ -288,6 +288,9 @@ std::size_t editDistance(const std::string& a, const std::string& b) {
         throw UsageError("unknown command " + shownArgument(word) + "; did you mean '" + nearest->keyword +
                          "'? (quorcal " + nearest->usage + ")");
     }
+    if (editDistance(lowered, "today") < 3) {
+        throw UsageError("unknown command " + shownArgument(word) + "; did you mean 'today'? (quorcal today)");
+    }
     throw UsageError("unknown command " + shownArgument(word) + ": the commands are " + commandList() +
                      ", or give a date, month or year");
 }

@@ -638,7 +638,7 @@ class Zones(unittest.TestCase):
 class Commands(unittest.TestCase):
     def test_a_mistyped_command_is_named(self):
         for word, nearest in [("lunr", "lunar"), ("Lunar", "lunar"), ("horoscop", "horoscope"), ("trems", "terms"),
-                              ("hepl", "help"), ("horoscope-", "horoscope")]:
+                              ("hepl", "help"), ("horoscope-", "horoscope"), ("tody", "today")]:
             with self.subTest(word=word):
                 result = run(word, "2030-08-15")
                 self.assertEqual((result.returncode, result.stdout), (2, b""))
