@@ -6,7 +6,10 @@
 #ifndef CALENDAR_MAJOR_FESTIVALS_H
 #define CALENDAR_MAJOR_FESTIVALS_H
 
+#include <algorithm>
 #include <string_view>
+
+#include "Festivals.h"
 
 namespace quor::festivals {
 
@@ -22,6 +25,38 @@ constexpr bool isMajorGregorianFestival(std::string_view name) {
     }
     return false;
 }
+
+namespace detail {
+
+// Whether a table's blank-separated names hold `name` as one of them.
+constexpr bool namesHold(std::string_view names, std::string_view name) {
+    for (std::size_t start = 0; start <= names.size();) {
+        const std::size_t end = std::min(names.find(' ', start), names.size());
+        if (names.substr(start, end - start) == name) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+constexpr bool inTheTables(std::string_view name) {
+    for (const auto& festival : ::festivals::kDateFestivals) {
+        if (namesHold(festival.name.utf8, name)) return true;
+    }
+    for (const auto& festival : ::festivals::kWeekdayFestivals) {
+        if (namesHold(festival.name.utf8, name)) return true;
+    }
+    return false;
+}
+
+}  // namespace detail
+
+// Every major name is a festival of the tables, spelt as they spell it.
+static_assert([] {
+    for (const std::string_view major : kMajorGregorianFestivals) {
+        if (!detail::inTheTables(major)) return false;
+    }
+    return true;
+}());
 
 }  // namespace quor::festivals
 
