@@ -598,6 +598,26 @@ class Zones(unittest.TestCase):
         # time, 霜降 (10-23) the last in summer time.
         self.assertEqual(offsets, ["-05:00"] * 5 + ["-04:00"] * 15 + ["-05:00"] * 4)
 
+    def test_terms_against_pythons_zoneinfo(self):
+        # Python's zoneinfo reads the same database on its own: every term's
+        # clock, offset and abbreviation in zones north and south, with half
+        # hours and with a summer time that changed rules, from 1950 to 2300.
+        from zoneinfo import ZoneInfo
+        for zone in ["America/New_York", "Europe/London", "Australia/Sydney", "Asia/Kolkata", "America/Santiago"]:
+            for year in ["1950", "1987", "2026", "2100", "2300"]:
+                with self.subTest(zone=zone, year=year):
+                    terms = load("--zone", zone, "terms", year)
+                    text = run("--zone", zone, "terms", year).stdout.decode().splitlines()
+                    for term, line in zip(terms["terms"], text[1:]):
+                        local = datetime.datetime.fromtimestamp(term["utcSeconds"], ZoneInfo(zone))
+                        self.assertEqual((term["date"], term["time"], term["utcOffset"]),
+                                         (local.date().isoformat(), local.strftime("%H:%M"),
+                                          local.isoformat()[-6:]))
+                        abbreviation = local.tzname()
+                        if abbreviation[0] in "+-":
+                            abbreviation = "UTC" + local.isoformat()[-6:]
+                        self.assertEqual(line, f"{term['name']}  {term['date']}  {term['time']}  {abbreviation}")
+
     def test_summer_time_in_the_birth_instant(self):
         # The same instant, the solstice of 2026, read on three clocks; and a
         # summer birth of 2100, past the database's listed changes, still in EDT.
