@@ -3,6 +3,8 @@
 #ifndef CLI_ARGUMENTS_H
 #define CLI_ARGUMENTS_H
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +12,8 @@
 #include "Dates.h"
 #include "Terminal.h"
 #include "Textcodec.h"
+#include "Textviews.h"
+#include "time_zone.h"
 
 // Bad input: the message names what was wrong and what is accepted.
 class UsageError : public std::runtime_error {
@@ -28,7 +32,18 @@ struct Request {
     int minute = 0;  // Horoscope
     CalendarKind calendar = CalendarKind::True;
     bool leapMonth = false;                     // Lunar: the date is in the leap month
-    int offsetMinutes = kBeijingOffsetMinutes;  // Horoscope and Terms: the zone of clock times
+    // Horoscope and Terms: the zone of clock times, from --zone or --utc, else
+    // from TZ, else Beijing time.
+    quor::cli::Zone zone = quor::cli::beijingTime();
+    bool zoneGiven = false;
+    // Horoscope of the true signs: the birth instant, and the offset and its
+    // abbreviation the zone's clock had then.
+    std::int64_t birthUtcSeconds = 0;
+    int birthOffsetSeconds = 0;
+    std::string birthAbbreviation;
+    bool compareClassic = false;  // Day, Lunar and Horoscope: add what --classic says
+    FestivalChoice festivals = FestivalChoice::Major;  // Month and Year text
+    std::string helpTopic;  // Help: a command's name, or empty for the whole help
     bool json = false;
     bool mondayFirst = false;
     Encoding encoding = Encoding::Utf8;
@@ -36,7 +51,16 @@ struct Request {
     int monthsPerRow = 0;  // Year text: 0 for as many as the output's width holds
 };
 
-// Reads the arguments after the program name. Throws UsageError.
-Request parseArguments(const std::vector<std::string>& arguments);
+// Reads the arguments after the program name; TZ, when set and not empty,
+// is the zone of clock times without --zone or --utc (nullptr: unset).
+// Throws UsageError.
+Request parseArguments(const std::vector<std::string>& arguments, const char* tz);
+
+// The commands named by a first word (horoscope, lunar, terms, help), and the
+// usage of each.
+std::vector<std::string> commandNames();
+std::string commandUsage(const std::string& name);
+// The options that apply to a command, as the option list writes them.
+std::string optionsOf(const std::string& name);
 
 #endif  // CLI_ARGUMENTS_H

@@ -7,6 +7,7 @@
 #include "Deltat.h"
 #include "Longitudes.h"
 #include "Signs.h"
+#include "true_sign_names.h"
 
 namespace {
 
@@ -32,10 +33,10 @@ LibrarySigns librarySignsOf(const Birth& birth) {
 }
 
 TrueSigns trueSignsOf(const Birth& birth) {
-    const auto instant = static_cast<double>(utcSecondsOf(birth.date, birth.hour, birth.minute, birth.offsetMinutes));
+    const auto instant = static_cast<double>(birth.utcSeconds);
     const astronomy::Longitudes at = astronomy::apparentLongitudes(astronomy::ttDaysSinceJ2000(instant));
     return {signAt(at.sun), signAt(at.moon)};
 }
 
-std::string signNameCn(int index) { return signs::kSigns[index].chinese.utf8; }
-std::string signNameEn(int index) { return signs::kSigns[index].english; }
+std::string signNameCn(int index) { return std::string(quor::signs::kTrueSignNames[index].chinese); }
+std::string signNameEn(int index) { return std::string(quor::signs::kTrueSignNames[index].english); }

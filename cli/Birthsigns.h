@@ -4,14 +4,21 @@
 #ifndef CLI_BIRTHSIGNS_H
 #define CLI_BIRTHSIGNS_H
 
+#include <cstdint>
 #include <string>
 
 #include "Dates.h"
 
 struct Birth {
     Date date{};
-    int hour = 0, minute = 0;
-    int offsetMinutes = kBeijingOffsetMinutes;  // the zone the clock time is in
+    int hour = 0, minute = 0;  // the clock time as given
+    // The true signs' birth instant: the zone the clock was read in, the
+    // offset from UTC its clock had then and that offset's abbreviation (EDT;
+    // empty for a fixed offset).
+    std::string zone;
+    int offsetSeconds = kBeijingOffsetMinutes * 60;
+    std::string abbreviation;
+    std::int64_t utcSeconds = 0;
 };
 
 // QuorHoroscope's answer: Chinese names in GBK.
@@ -34,7 +41,8 @@ struct TrueSigns {
 LibrarySigns librarySignsOf(const Birth& birth);
 TrueSigns trueSignsOf(const Birth& birth);
 
-// A true sign's names, UTF-8 (牡羊座) and English (Aries): the library's.
+// A true sign's names, UTF-8 in the mainland's words (白羊座) and English
+// (Aries).
 std::string signNameCn(int index);
 std::string signNameEn(int index);
 

@@ -52,14 +52,15 @@ std::vector<std::string> festivalList(const DayFacts& facts, const std::string& 
 }
 
 // 2023-06-21T22:57:37+08:00
-std::string instantText(std::int64_t utcSeconds, int offsetMinutes) {
-    const ZonedTime at = zonedTimeOf(utcSeconds, offsetMinutes);
-    const int second = static_cast<int>(((utcSeconds % 60) + 60) % 60);
-    const int minutes = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
+std::string instantText(const quor::cli::ZoneClock& at) {
     char text[64];
-    std::snprintf(text, sizeof text, "%sT%s:%02d%c%s", isoText(at.date).c_str(), clockText(at.hour, at.minute).c_str(),
-                  second, offsetMinutes < 0 ? '-' : '+', clockText(minutes / 60, minutes % 60).c_str());
+    std::snprintf(text, sizeof text, "%sT%s:%02d%s", isoText(at.date).c_str(), clockText(at.hour, at.minute).c_str(),
+                  at.second, quor::cli::offsetText(at.offsetSeconds).c_str());
     return text;
+}
+
+std::string instantText(std::int64_t utcSeconds, int offsetMinutes) {
+    return instantText(quor::cli::Zone::fixed(offsetMinutes).clockAt(utcSeconds));
 }
 
 std::string monthArray(YearMonth month, CalendarKind calendar, const char* separator) {
@@ -95,7 +96,7 @@ std::string jsonString(const std::string& utf8) {
     return literal + "\"";
 }
 
-std::string dayJson(const DayFacts& facts) {
+std::string dayJson(const DayFacts& facts, const DayFacts* classic) {
     JsonObject day;
     day.text("date", isoText(facts.date))
         .number("year", facts.date.year)
@@ -124,6 +125,7 @@ std::string dayJson(const DayFacts& facts) {
                  facts.solarTermUtcSeconds ? instantText(*facts.solarTermUtcSeconds, kBeijingOffsetMinutes) : "")
             .flag("isHoliday", facts.isHoliday);
     }
+    if (classic != nullptr) day.raw("classic", dayJson(*classic));
     return day.str();
 }
 
@@ -135,48 +137,51 @@ std::string yearJson(int year, CalendarKind calendar) {
     return JsonObject().number("year", year).raw("months", jsonArray(months, ",\n")).str();
 }
 
-std::string horoscopeJson(const Birth& birth, const LibrarySigns& library, const TrueSigns* signs) {
+std::string horoscopeJson(const Birth& birth, const TrueSigns* signs, const LibrarySigns* library) {
     JsonObject horoscope;
     horoscope.text("date", isoText(birth.date))
         .number("year", birth.date.year)
         .number("month", birth.date.month)
         .number("day", birth.date.day)
         .number("hour", birth.hour)
-        .number("minute", birth.minute)
-        .text("sunSignCn", utf8(library.sunCn))
-        .text("sunSignEn", utf8(library.sunEn))
-        .text("moonSignCn", utf8(library.moonCn))
-        .text("moonSignEn", utf8(library.moonEn));
+        .number("minute", birth.minute);
     if (signs != nullptr) {
-        horoscope.text("zone", zoneText(birth.offsetMinutes))
-            .number("offsetMinutes", birth.offsetMinutes)
-            .text("trueSunSignCn", signNameCn(signs->sun.index))
-            .text("trueSunSignEn", signNameEn(signs->sun.index))
+        horoscope.text("zone", birth.zone)
+            .text("utcOffset", quor::cli::offsetText(birth.offsetSeconds))
+            .number("offsetSeconds", birth.offsetSeconds)
+            .text("instant", instantText({birth.date, birth.hour, birth.minute, 0, birth.offsetSeconds, ""}))
+            .number("utcSeconds", static_cast<long>(birth.utcSeconds))
+            .text("sunSignCn", signNameCn(signs->sun.index))
+            .text("sunSignEn", signNameEn(signs->sun.index))
             .raw("sunLongitude", degreesJson(signs->sun.longitudeDegrees))
-            .text("trueMoonSignCn", signNameCn(signs->moon.index))
-            .text("trueMoonSignEn", signNameEn(signs->moon.index))
+            .text("moonSignCn", signNameCn(signs->moon.index))
+            .text("moonSignEn", signNameEn(signs->moon.index))
             .raw("moonLongitude", degreesJson(signs->moon.longitudeDegrees));
+    }
+    if (library != nullptr) {
+        horoscope.raw("classic", JsonObject()
+                                     .text("sunSignCn", utf8(library->sunCn))
+                                     .text("sunSignEn", utf8(library->sunEn))
+                                     .text("moonSignCn", utf8(library->moonCn))
+                                     .text("moonSignEn", utf8(library->moonEn))
+                                     .str());
     }
     return horoscope.str();
 }
 
-std::string termsJson(int year, const std::vector<TermFacts>& terms, int offsetMinutes) {
+std::string termsJson(int year, const std::vector<TermFacts>& terms, const quor::cli::Zone& zone) {
     std::vector<std::string> objects;
     for (const TermFacts& term : terms) {
-        const ZonedTime at = zonedTimeOf(term.utcSeconds, offsetMinutes);
+        const quor::cli::ZoneClock at = zone.clockAt(term.utcSeconds);
         objects.push_back(JsonObject()
                               .number("index", term.index)
                               .text("name", term.name)
                               .text("date", isoText(at.date))
                               .text("time", clockText(at.hour, at.minute))
-                              .text("instant", instantText(term.utcSeconds, offsetMinutes))
+                              .text("instant", instantText(at))
+                              .text("utcOffset", quor::cli::offsetText(at.offsetSeconds))
                               .number("utcSeconds", static_cast<long>(term.utcSeconds))
                               .str());
     }
-    return JsonObject()
-        .number("year", year)
-        .text("zone", zoneText(offsetMinutes))
-        .number("offsetMinutes", offsetMinutes)
-        .raw("terms", jsonArray(objects, ",\n"))
-        .str();
+    return JsonObject().number("year", year).text("zone", zone.name()).raw("terms", jsonArray(objects, ",\n")).str();
 }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "major_festivals.h"
+
 namespace {
 
 constexpr int kLabelColumns = 10;      // the widest label, 农历节日, and two blanks
@@ -113,7 +115,11 @@ std::vector<std::string> gridLines(const TextCodec& codec, YearMonth month, Cale
     auto nextServed = served.begin();
     for (int day = 1; day <= daysInMonth(month); ++day) {
         Cell cell{twoColumnNumber(day), "", isHighlighted(style, month, day)};
-        if (nextServed != served.end() && nextServed->date.day == day) cell.text = cellText(codec, *nextServed++);
+        if (nextServed != served.end() && nextServed->date.day == day) {
+            const CellTexts texts = cellTexts(codec, *nextServed++, style.festivals);
+            cell.text = texts.text;
+            if (!texts.termBesideNumber.empty()) cell.number += " " + texts.termBesideNumber;
+        }
         week.push_back(cell);
         if (week.size() == 7 || day == daysInMonth(month)) {
             lines.push_back(cellLine(codec, week, &Cell::number, cellColumns));
@@ -207,12 +213,36 @@ std::string trueSignText(const TextCodec& codec, const TrueSign& sign) {
 
 }  // namespace
 
-std::string cellText(const TextCodec& codec, const DayFacts& facts) {
-    if (!facts.lunarFestivalText.empty()) return libraryText(codec, facts, facts.lunarFestivalText);
-    if (!facts.solarTermText.empty()) return libraryText(codec, facts, facts.solarTermText);
-    if (facts.lunarDay == 1) return codec.fromProgram(facts.lunarMonthName);
-    if (!facts.festivalText.empty()) return libraryText(codec, facts, firstFestival(facts.festivalText));
-    return codec.fromProgram(facts.lunarDayName);
+namespace {
+
+// The first of the day's Gregorian festivals the choice lets a cell show.
+std::string shownFestival(const DayFacts& facts, FestivalChoice festivals) {
+    if (festivals == FestivalChoice::None) return std::string();
+    if (festivals == FestivalChoice::All) return firstFestival(facts.festivalText);
+    static const TextCodec utf8(Encoding::Utf8);
+    std::size_t start = 0;
+    while (start < facts.festivalText.size()) {
+        std::size_t end = facts.festivalText.find(' ', start);
+        if (end == std::string::npos) end = facts.festivalText.size();
+        const std::string name = facts.festivalText.substr(start, end - start);
+        if (quor::festivals::isMajorGregorianFestival(utf8.from(facts.textEncoding, name))) return name;
+        start = end + 1;
+    }
+    return std::string();
+}
+
+}  // namespace
+
+CellTexts cellTexts(const TextCodec& codec, const DayFacts& facts, FestivalChoice festivals) {
+    const std::string term = libraryText(codec, facts, facts.solarTermText);
+    if (!facts.lunarFestivalText.empty() && festivals != FestivalChoice::None) {
+        return {libraryText(codec, facts, facts.lunarFestivalText), term};
+    }
+    if (!term.empty()) return {term, ""};
+    if (facts.lunarDay == 1) return {codec.fromProgram(facts.lunarMonthName), ""};
+    const std::string festival = shownFestival(facts, festivals);
+    if (!festival.empty()) return {libraryText(codec, facts, festival), ""};
+    return {codec.fromProgram(facts.lunarDayName), ""};
 }
 
 std::string dayView(const TextCodec& codec, const DayFacts& facts, const std::optional<DayFacts>& classic) {
@@ -260,22 +290,52 @@ std::string classicHoroscopeView(const TextCodec& codec, const Birth& birth, con
            labelledLine(codec, "月亮星座", codec.fromLibrary(library.moonCn) + " " + codec.fromLibrary(library.moonEn));
 }
 
-std::string horoscopeView(const TextCodec& codec, const Birth& birth, const TrueSigns& signs,
-                          const LibrarySigns& library) {
-    const std::string librarySigns = codec.fromProgram("--classic: 太阳 ") + codec.fromLibrary(library.sunCn) + " " +
-                                     codec.fromLibrary(library.sunEn) + codec.fromProgram(", 月亮 ") +
-                                     codec.fromLibrary(library.moonCn) + " " + codec.fromLibrary(library.moonEn);
-    return labelledLine(codec, "出生时间", birthText(codec, birth) + " " + zoneText(birth.offsetMinutes)) +
-           labelledLine(codec, "太阳星座", trueSignText(codec, signs.sun)) +
-           labelledLine(codec, "月亮星座", trueSignText(codec, signs.moon)) +
-           labelledLine(codec, "旧版星座", librarySigns);
+namespace {
+
+// The name of a zone's offset: its abbreviation (EDT), or UTC-04:00 where
+// the database has only the numbers (+08).
+std::string offsetName(int offsetSeconds, const std::string& abbreviation) {
+    const bool named = !abbreviation.empty() && abbreviation[0] != '+' && abbreviation[0] != '-';
+    return named ? abbreviation : "UTC" + quor::cli::offsetText(offsetSeconds);
 }
 
-std::string termsView(const TextCodec& codec, int year, const std::vector<TermFacts>& terms, int offsetMinutes) {
-    std::string view = codec.fromProgram(std::to_string(year) + "年二十四节气  " + zoneText(offsetMinutes)) + "\n";
+// UTC+08:00 for a fixed offset; America/New_York (EDT, UTC-04:00) for a
+// named zone, with the offset its clock had.
+std::string zoneAndOffsetText(const std::string& zone, int offsetSeconds, const std::string& abbreviation) {
+    if (abbreviation.empty()) return zone;
+    const std::string name = offsetName(offsetSeconds, abbreviation);
+    const std::string offset = "UTC" + quor::cli::offsetText(offsetSeconds);
+    return zone + " (" + (name == offset || name == zone ? offset : name + ", " + offset) + ")";
+}
+
+}  // namespace
+
+std::string horoscopeView(const TextCodec& codec, const Birth& birth, const TrueSigns& signs,
+                          const LibrarySigns* library) {
+    std::string view =
+        labelledLine(codec, "出生时间",
+                     birthText(codec, birth) + " " +
+                         codec.fromProgram(zoneAndOffsetText(birth.zone, birth.offsetSeconds, birth.abbreviation))) +
+        labelledLine(codec, "太阳星座", trueSignText(codec, signs.sun)) +
+        labelledLine(codec, "月亮星座", trueSignText(codec, signs.moon));
+    if (library != nullptr) {
+        view += labelledLine(codec, "旧版星座",
+                             codec.fromProgram("--classic: 太阳 ") + codec.fromLibrary(library->sunCn) + " " +
+                                 codec.fromLibrary(library->sunEn) + codec.fromProgram(", 月亮 ") +
+                                 codec.fromLibrary(library->moonCn) + " " + codec.fromLibrary(library->moonEn));
+    }
+    return view;
+}
+
+std::string termsView(const TextCodec& codec, int year, const std::vector<TermFacts>& terms,
+                      const quor::cli::Zone& zone) {
+    std::string view = codec.fromProgram(std::to_string(year) + "年二十四节气  " + zone.name()) + "\n";
     for (const TermFacts& term : terms) {
-        const ZonedTime at = zonedTimeOf(term.utcSeconds, offsetMinutes);
-        view += codec.fromProgram(term.name) + "  " + isoText(at.date) + "  " + clockText(at.hour, at.minute) + "\n";
+        const quor::cli::ZoneClock at = zone.clockAt(term.utcSeconds);
+        // A named zone's clock changes its offset: each time says which it is in.
+        const std::string offset = zone.isFixed() ? "" : "  " + offsetName(at.offsetSeconds, at.abbreviation);
+        view += codec.fromProgram(term.name + "  " + isoText(at.date) + "  " + clockText(at.hour, at.minute) + offset) +
+                "\n";
     }
     return view;
 }

@@ -10,14 +10,20 @@
 #include "Dates.h"
 #include "Dayfacts.h"
 #include "Textcodec.h"
+#include "time_zone.h"
+
+// The festivals a grid cell may show: the lunar ones and the major Gregorian
+// ones (the default), every one, or none.
+enum class FestivalChoice { Major, All, None };
 
 struct GridStyle {
     bool mondayFirst = false;
     std::optional<Date> highlighted;  // today, shown in reverse video
+    FestivalChoice festivals = FestivalChoice::Major;
 };
 
-// The day report; a true day's view ends in a line with what the classic
-// calendar says where it says otherwise (classic: its report of the day).
+// The day report; given the classic report of the day (--compare-classic),
+// a true day's view ends in a line with what it says where it differs.
 std::string dayView(const TextCodec& codec, const DayFacts& facts, const std::optional<DayFacts>& classic);
 std::string monthView(const TextCodec& codec, YearMonth month, CalendarKind calendar, const GridStyle& style);
 
@@ -35,16 +41,27 @@ std::string yearView(const TextCodec& codec, int year, CalendarKind calendar, co
                      YearLayout layout);
 // The library's signs alone, as QuorHoroscope gives them.
 std::string classicHoroscopeView(const TextCodec& codec, const Birth& birth, const LibrarySigns& library);
-// The true signs, with the library's after them.
+// The true signs, and the library's after them when given (--compare-classic).
 std::string horoscopeView(const TextCodec& codec, const Birth& birth, const TrueSigns& signs,
-                          const LibrarySigns& library);
+                          const LibrarySigns* library);
 // The 24 terms of a year, one a line, at their clock time in the zone.
 std::string termsView(const TextCodec& codec, int year, const std::vector<TermFacts>& terms,
-                      int offsetMinutes);
+                      const quor::cli::Zone& zone);
 
-// The grid shows one short text under each day, the first of these that the
-// day has: the lunar festival, the solar term, the lunar month's name (on the
-// month's first day), the first Gregorian festival, and the lunar day.
-std::string cellText(const TextCodec& codec, const DayFacts& facts);
+// What a grid cell shows under the day's number: the first of these that the
+// day has (festivals as `festivals` chooses):
+//   1. the lunar festival (春节, 中秋节)
+//   2. the solar term (立春, 清明)
+//   3. the lunar month's name, on the month's first day (闰七月)
+//   4. the first major Gregorian festival (国庆节, 圣诞节), or with
+//      FestivalChoice::All the first Gregorian festival of any kind
+//   5. the lunar day (初二, 十五)
+// A term is never hidden: when a lunar festival has the text, the term
+// stands beside the day's number (termBesideNumber).
+struct CellTexts {
+    std::string text;
+    std::string termBesideNumber;
+};
+CellTexts cellTexts(const TextCodec& codec, const DayFacts& facts, FestivalChoice festivals);
 
 #endif  // CLI_TEXTVIEWS_H

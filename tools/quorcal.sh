@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds quorcal (installing the compilers, CMake, ERFA for the true signs of
-# the horoscope and man when missing), puts its manual page where man(1)
-# finds it, and runs it with the given arguments, e.g. tools/quorcal.sh
-# 2006-10-06
+# the horoscope, the time zone library and database, and man when missing),
+# puts its manual page where man(1) finds it, and runs it with the given
+# arguments, e.g. tools/quorcal.sh 2006-10-06. Building says so on standard
+# error, standard output stays the report's.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -11,9 +12,14 @@ build="$root/build-quorcal"
 mandir="${QUORCAL_MANDIR:-/usr/local/share/man}"
 
 source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
-install_missing build-essential cmake pkg-config liberfa-dev man-db
+install_missing build-essential cmake pkg-config liberfa-dev libcctz-dev tzdata man-db
 
 if [ ! -x "$build/cli/quorcal" ] || [ -n "$(find "$root/calendar" "$root/horoscope" "$root/library" "$root/truecalendar" "$root/astronomy" "$root/cli" -newer "$build/cli/quorcal" -print -quit)" ]; then
+  if [ -x "$build/cli/quorcal" ]; then
+    echo "quorcal.sh: rebuilding quorcal after changes to the sources..." >&2
+  else
+    echo "quorcal.sh: building quorcal in $build (the first time takes a minute or two)..." >&2
+  fi
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCALENDAR_BUILD_TESTS=OFF >/dev/null
   cmake --build "$build" -j "$(nproc)" --target quorcal >/dev/null
 fi

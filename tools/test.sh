@@ -86,8 +86,8 @@ rm -rf "$logs"
 mkdir -p "$logs"
 
 # The packages and programs of the stages that are functions above.
-packages=(build-essential cmake libgtest-dev googletest python3 pkg-config liberfa-dev)
-programs=(cmake ctest c++ cc python3 pkg-config)
+packages=(build-essential cmake libgtest-dev googletest python3 pkg-config liberfa-dev libcctz-dev tzdata)
+programs=(cmake ctest c++ cc python3 pkg-config /usr/share/zoneinfo/America/New_York)
 suite_packages=("${packages[@]}")
 
 # Every package of every stage, in one apt-get run.

@@ -13,3 +13,5 @@ emcmake cmake -S "$root" -B "$root/build-wasm" -Wno-dev -DCMAKE_BUILD_TYPE=Relea
   -DCALENDAR_BUILD_TESTS=OFF -DCALENDAR_BUILD_CLI=OFF -DCALENDAR_BUILD_BENCH=OFF >/dev/null
 cmake --build "$root/build-wasm" --target calendar_wasm -j "$(nproc)"
 cp "$root/build-wasm/web/calendar.wasm" "$root/web/package/calendar.wasm"
+# npm packs the licence that lies beside package.json.
+cp "$root/LICENSE" "$root/web/package/LICENSE"

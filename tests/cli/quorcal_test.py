@@ -27,7 +27,7 @@ LAST_CLASSIC_DATE = datetime.date(2050, 12, 31)  # QuorCalendar's, --classic
 def environment(**variables):
     """The test's environment without the variables that steer quorcal's
     output, then the given ones."""
-    env = {name: value for name, value in os.environ.items() if name not in ("COLUMNS", "NO_COLOR", "TERM")}
+    env = {name: value for name, value in os.environ.items() if name not in ("COLUMNS", "NO_COLOR", "TERM", "TZ")}
     env.update(variables)
     return env
 
@@ -159,8 +159,9 @@ class TextForms(unittest.TestCase):
                     self.assertEqual(len(cells(lines[1], 8)), 7)
                     days = grid_cells(lines, 8)
                     self.assertTrue(all(day and text for day, text in days), days)
-                    self.assertEqual([int(day) for day, _ in days], list(range(1, len(days) + 1)))
-        cut = [text for _, text in grid_cells(run("2006-10").stdout.decode().splitlines(), 8) if "…" in text]
+                    self.assertEqual([int(day.split()[0]) for day, _ in days], list(range(1, len(days) + 1)))
+        cut = [text for _, text in grid_cells(run("--festivals", "all", "2006-10").stdout.decode().splitlines(), 8)
+               if "…" in text]
         self.assertEqual(cut[:3], ["国庆节…", "国庆节…", "世界动…"])
 
     def test_current_month_without_argument(self):
@@ -300,7 +301,7 @@ class GbkEncoding(unittest.TestCase):
                 day = run(*calendar, "--encoding", "gbk", "2006-09-18").stdout
                 self.assertIn("九·一八事变纪念日".encode("gbk"), day)
                 self.assertIn(b"\xa1\xa4", day)
-                grid = run(*calendar, "--encoding", "gbk", "2006-09").stdout
+                grid = run(*calendar, "--encoding", "gbk", "--festivals", "all", "2006-09").stdout
                 self.assertIn(b"\xbe\xc5\xa1\xa4\xd2\xbb\xa1\xad ", grid)  # 九·一… in 8 columns
 
 
@@ -362,15 +363,28 @@ class JsonForms(unittest.TestCase):
                 self.assertEqual(year["months"], [load(f"2006-{m:02d}") for m in range(1, 13)])
 
     def test_horoscope(self):
-        classic = {"date": "1990-06-15", "year": 1990, "month": 6, "day": 15, "hour": 14, "minute": 20,
-                   "sunSignCn": "双子座", "sunSignEn": "Gemini", "moonSignCn": "双鱼座", "moonSignEn": "Pisces"}
-        self.assertEqual(self.classic("horoscope", "1990-06-15", "14:20"), classic)
+        # The plain keys hold the true signs; the old ones are only under
+        # "classic", with --classic alone or beside the true ones.
+        birth = {"date": "1990-06-15", "year": 1990, "month": 6, "day": 15, "hour": 14, "minute": 20}
+        old = {"sunSignCn": "双子座", "sunSignEn": "Gemini", "moonSignCn": "双鱼座", "moonSignEn": "Pisces"}
+        self.assertEqual(self.classic("horoscope", "1990-06-15", "14:20"), {**birth, "classic": old})
         signs = self.load("horoscope", "1990-06-15", "14:20")
-        self.assertEqual({name: signs.pop(name) for name in list(classic)}, classic)
         self.assertAlmostEqual(signs.pop("sunLongitude"), 83.9, delta=0.05)
         self.assertAlmostEqual(signs.pop("moonLongitude"), 342.2, delta=0.05)
-        self.assertEqual(signs, {"zone": "UTC+08:00", "offsetMinutes": 480, "trueSunSignCn": "双子座",
-                                 "trueSunSignEn": "Gemini", "trueMoonSignCn": "双鱼座", "trueMoonSignEn": "Pisces"})
+        self.assertEqual(signs, {**birth, "zone": "UTC+08:00", "utcOffset": "+08:00", "offsetSeconds": 28800,
+                                 "instant": "1990-06-15T14:20:00+08:00", "utcSeconds": 645430800,
+                                 "sunSignCn": "双子座", "sunSignEn": "Gemini", "moonSignCn": "双鱼座",
+                                 "moonSignEn": "Pisces"})
+        compared = self.load("--compare-classic", "horoscope", "1990-06-15", "14:20")
+        self.assertEqual(compared.pop("classic"), old)
+        self.assertEqual(compared["sunSignEn"], "Gemini")
+        # 2000-03-20 18:00 Beijing time: the Sun had just passed the equinox
+        # (白羊座), and the Moon stood in Libra; the old table says Pisces and
+        # Virgo.
+        equinox = self.load("--compare-classic", "horoscope", "2000-03-20", "18:00")
+        self.assertEqual((equinox["sunSignCn"], equinox["sunSignEn"], equinox["moonSignCn"]),
+                         ("白羊座", "Aries", "天秤座"))
+        self.assertEqual((equinox["classic"]["sunSignEn"], equinox["classic"]["moonSignEn"]), ("Pisces", "Virgo"))
 
     def test_every_served_day(self):
         # Every year of the range parses; each served day comes once, in
@@ -488,7 +502,7 @@ class SolarTermsOfAYear(unittest.TestCase):
                                       (["--zone", "+14:00"], 840, "UTC+14:00")]:
             with self.subTest(options=options):
                 terms = load(*options, "terms", "2025")
-                self.assertEqual((terms["zone"], terms["offsetMinutes"]), (zone, offset))
+                self.assertEqual(terms["zone"], zone)
                 tz = datetime.timezone(datetime.timedelta(minutes=offset))
                 for ours, base in zip(terms["terms"], beijing["terms"]):
                     self.assertEqual((ours["index"], ours["name"], ours["utcSeconds"]),
@@ -497,6 +511,7 @@ class SolarTermsOfAYear(unittest.TestCase):
                     self.assertEqual((ours["date"], ours["time"]),
                                      (local.date().isoformat(), local.strftime("%H:%M")))
                     self.assertEqual(ours["instant"], local.isoformat())
+                    self.assertEqual(ours["utcOffset"], local.isoformat()[-6:])
                 text = run(*options, "terms", "2025").stdout.decode().splitlines()
                 self.assertEqual(text[0], "2025年二十四节气  " + zone)
                 self.assertEqual(text[1:], [f"{t['name']}  {t['date']}  {t['time']}" for t in terms["terms"]])
@@ -509,7 +524,7 @@ class TrueSigns(unittest.TestCase):
         for body in ["Sun", "Moon"]:
             longitude = signs[body.lower() + "Longitude"]
             self.assertTrue(0 <= longitude < 360, signs)
-            self.assertEqual(signs[f"true{body}SignEn"], SIGNS[int(longitude // 30)], signs)
+            self.assertEqual(signs[f"{body.lower()}SignEn"], SIGNS[int(longitude // 30)], signs)
         return signs
 
     def test_the_sun_enters_aries_at_the_equinox(self):
@@ -521,14 +536,14 @@ class TrueSigns(unittest.TestCase):
         for shift, sign in [(-1, "Pisces"), (2, "Aries")]:
             at = (instant + datetime.timedelta(minutes=shift)).strftime("%Y-%m-%d %H:%M").split()
             with self.subTest(at=at):
-                self.assertEqual(self.signs("--utc", "horoscope", *at)["trueSunSignEn"], sign)
+                self.assertEqual(self.signs("--utc", "horoscope", *at)["sunSignEn"], sign)
 
     def test_the_zone_names_the_same_instant(self):
         beijing = self.signs("horoscope", "1990-06-15", "14:20")
         for options, time in [(["--utc"], "06:20"), (["--zone", "-05:00"], "01:20"), (["--zone", "+08:00"], "14:20")]:
             with self.subTest(options=options):
                 other = self.signs(*options, "horoscope", "1990-06-15", time)
-                for name in ["sunLongitude", "moonLongitude", "trueSunSignEn", "trueMoonSignEn"]:
+                for name in ["sunLongitude", "moonLongitude", "sunSignEn", "moonSignEn", "utcSeconds"]:
                     self.assertEqual(other[name], beijing[name])
         # The Moon moves about half a degree an hour: six hours later it is
         # three degrees on.
@@ -544,6 +559,228 @@ class TrueSigns(unittest.TestCase):
                     signs = self.signs("horoscope", day["date"], "12:00")
                     apart = (signs["moonLongitude"] - signs["sunLongitude"] + 180) % 360 - 180
                     self.assertLess(abs(apart), 8, (day["date"], signs))
+
+
+class Zones(unittest.TestCase):
+    # 2026's 夏至 is 2026-06-21 08:24 UTC: 04:24 on New York's summer clock
+    # (EDT), while its 小寒 (01-05 08:23 UTC) falls in winter time (EST).
+    # arguments before terms, environment, zone shown, 夏至's and 小寒's lines
+    CASES = [
+        (["--zone", "America/New_York"], {}, "America/New_York",
+         "夏至  2026-06-21  04:24  EDT", "小寒  2026-01-05  03:23  EST"),
+        ([], {"TZ": "America/New_York"}, "America/New_York",
+         "夏至  2026-06-21  04:24  EDT", "小寒  2026-01-05  03:23  EST"),
+        ([], {"TZ": ":America/New_York"}, "America/New_York",
+         "夏至  2026-06-21  04:24  EDT", "小寒  2026-01-05  03:23  EST"),
+        (["--zone", "+08:00"], {"TZ": "America/New_York"}, "UTC+08:00",
+         "夏至  2026-06-21  16:24", "小寒  2026-01-05  16:23"),
+        (["--zone", "EST"], {}, "EST", "夏至  2026-06-21  03:24  EST", "小寒  2026-01-05  03:23  EST"),
+        (["--zone", "-5"], {}, "UTC-05:00", "夏至  2026-06-21  03:24", "小寒  2026-01-05  03:23"),
+        (["--zone", "-0500"], {}, "UTC-05:00", "夏至  2026-06-21  03:24", "小寒  2026-01-05  03:23"),
+        (["--zone", "+5:30"], {}, "UTC+05:30", "夏至  2026-06-21  13:54", "小寒  2026-01-05  13:53"),
+        ([], {"TZ": "CST-8"}, "UTC+08:00", "夏至  2026-06-21  16:24", "小寒  2026-01-05  16:23"),
+        ([], {"TZ": "Europe/London"}, "Europe/London", "夏至  2026-06-21  09:24  BST", "小寒  2026-01-05  08:23  GMT"),
+        ([], {}, "UTC+08:00", "夏至  2026-06-21  16:24", "小寒  2026-01-05  16:23"),
+        ([], {"TZ": ""}, "UTC+08:00", "夏至  2026-06-21  16:24", "小寒  2026-01-05  16:23"),
+    ]
+
+    def test_terms_on_the_zones_clock(self):
+        for options, variables, zone, solstice, winter in self.CASES:
+            with self.subTest(options=options, variables=variables):
+                result = run(*options, "terms", "2026", **variables)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                lines = result.stdout.decode().splitlines()
+                self.assertEqual(lines[0], "2026年二十四节气  " + zone)
+                self.assertIn(solstice, lines)
+                self.assertIn(winter, lines)
+        offsets = [term["utcOffset"] for term in load("--zone", "America/New_York", "terms", "2026")["terms"]]
+        # EST to 03-08, EDT to 11-01: 惊蛰 (03-05) is the last term in winter
+        # time, 霜降 (10-23) the last in summer time.
+        self.assertEqual(offsets, ["-05:00"] * 5 + ["-04:00"] * 15 + ["-05:00"] * 4)
+
+    def test_terms_against_pythons_zoneinfo(self):
+        # Python's zoneinfo reads the same database on its own: every term's
+        # clock, offset and abbreviation in zones north and south, with half
+        # hours and with a summer time that changed rules, from 1950 to 2300.
+        from zoneinfo import ZoneInfo
+        for zone in ["America/New_York", "Europe/London", "Australia/Sydney", "Asia/Kolkata", "America/Santiago"]:
+            for year in ["1950", "1987", "2026", "2100", "2300"]:
+                with self.subTest(zone=zone, year=year):
+                    terms = load("--zone", zone, "terms", year)
+                    text = run("--zone", zone, "terms", year).stdout.decode().splitlines()
+                    for term, line in zip(terms["terms"], text[1:]):
+                        local = datetime.datetime.fromtimestamp(term["utcSeconds"], ZoneInfo(zone))
+                        self.assertEqual((term["date"], term["time"], term["utcOffset"]),
+                                         (local.date().isoformat(), local.strftime("%H:%M"),
+                                          local.isoformat()[-6:]))
+                        abbreviation = local.tzname()
+                        if abbreviation[0] in "+-":
+                            abbreviation = "UTC" + local.isoformat()[-6:]
+                        self.assertEqual(line, f"{term['name']}  {term['date']}  {term['time']}  {abbreviation}")
+
+    def test_summer_time_in_the_birth_instant(self):
+        # The same instant, the solstice of 2026, read on three clocks; and a
+        # summer birth of 2100, past the database's listed changes, still in EDT.
+        beijing = load("horoscope", "2026-06-21", "16:24")
+        for options, variables, time in [(["--zone", "America/New_York"], {}, "04:24"),
+                                         ([], {"TZ": "America/New_York"}, "04:24"), (["--utc"], {}, "08:24")]:
+            with self.subTest(options=options, variables=variables):
+                result = run("--json", *options, "horoscope", "2026-06-21", time, **variables)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(json.loads(result.stdout)["utcSeconds"], beijing["utcSeconds"])
+        later = load("--zone", "America/New_York", "horoscope", "2100-07-01", "12:00")
+        self.assertEqual((later["utcOffset"], later["instant"]), ("-04:00", "2100-07-01T12:00:00-04:00"))
+        text = run("--zone", "America/New_York", "horoscope", "2026-06-21", "04:24").stdout.decode()
+        self.assertIn("2026年6月21日 04:24 America/New_York (EDT, UTC-04:00)", text)
+
+    def test_skipped_and_repeated_clock_times(self):
+        # New York's clocks went from 02:00 EST to 03:00 EDT on 2026-03-08 and
+        # back from 02:00 EDT to 01:00 EST on 2026-11-01.
+        for time, date, words in [("02:30", "2026-03-08", ["did not happen", "from EST, UTC-05:00 to EDT, UTC-04:00",
+                                                           "--zone -05:00 or --zone -04:00"]),
+                                  ("01:30", "2026-11-01", ["happened twice", "in EDT, UTC-04:00 and then in EST",
+                                                           "--zone -04:00 or --zone -05:00"])]:
+            with self.subTest(date=date):
+                result = run("--zone", "America/New_York", "horoscope", date, time)
+                self.assertEqual((result.returncode, result.stdout), (2, b""))
+                for word in words:
+                    self.assertIn(word, result.stderr.decode())
+        for variables in [{"TZ": "Nowhere/Special"}, {"TZ": "CST-99"}]:
+            with self.subTest(variables=variables):
+                result = run("terms", "2026", **variables)
+                self.assertEqual(result.returncode, 2)
+                self.assertIn("TZ=", result.stderr.decode())
+                self.assertIn("--zone", result.stderr.decode())
+        # --classic takes the clock as it is given: TZ changes nothing.
+        self.assertEqual(run("--classic", "horoscope", "1990-06-15", "14:20", TZ="Nowhere/Special").returncode, 0)
+
+
+class Commands(unittest.TestCase):
+    def test_a_mistyped_command_is_named(self):
+        for word, nearest in [("lunr", "lunar"), ("Lunar", "lunar"), ("horoscop", "horoscope"), ("trems", "terms"),
+                              ("hepl", "help"), ("horoscope-", "horoscope"), ("tody", "today")]:
+            with self.subTest(word=word):
+                result = run(word, "2030-08-15")
+                self.assertEqual((result.returncode, result.stdout), (2, b""))
+                self.assertTrue(result.stderr.decode().startswith(
+                    f"quorcal: unknown command '{word}'; did you mean '{nearest}'?"), result.stderr)
+        for word in ["calendar", "x"]:
+            with self.subTest(word=word):
+                message = run(word).stderr.decode()
+                self.assertIn(f"unknown command '{word}': the commands are horoscope, lunar, terms, help", message)
+                self.assertNotIn("did you mean", message)
+
+    def test_help_of_a_command(self):
+        for command, words in [("lunar", ["lunar [--leap] YYYY-MM-DD", "--leap", "闰七月初一"]),
+                               ("horoscope", ["horoscope YYYY-MM-DD HH:MM", "--zone Z", "--compare-classic", "TZ"]),
+                               ("terms", ["terms YYYY", "--utc", "EDT"])]:
+            with self.subTest(command=command):
+                texts = [run("help", command), run(command, "--help"), run("--help", command), run(command, "-h")]
+                for result in texts:
+                    self.assertEqual((result.returncode, result.stderr), (0, b""))
+                    self.assertEqual(result.stdout, texts[0].stdout)
+                text = texts[0].stdout.decode()
+                self.assertTrue(text.startswith("usage: quorcal [OPTIONS] " + words[0]), text)
+                for word in words[1:]:
+                    self.assertIn(word, text)
+                self.assertNotIn("--monday", text)
+        self.assertEqual(run("help").stdout, run("--help").stdout)
+        for arguments, words in [(["help", "lunr"], ["did you mean 'lunar'"]), (["help", "lunar", "terms"], ["help"]),
+                                 (["--json", "help", "lunar"], ["--json", "help"])]:
+            with self.subTest(arguments=arguments):
+                result = run(*arguments)
+                self.assertEqual(result.returncode, 2)
+                for word in words:
+                    self.assertIn(word, result.stderr.decode())
+
+
+class DateForms(unittest.TestCase):
+    def test_forms_people_type(self):
+        # Each form names the same day, month or birth as the ISO form.
+        today = datetime.date.today()
+        for forms in [["2026-02-03", "2026/2/3", "20260203", "2026/02/03"],
+                      ["2026-02", "2026/2", "2 2026", "02 2026"],
+                      ["lunar 2030-08-15", "lunar 2030/8/15", "lunar 20300815"],
+                      ["horoscope 2026-02-03 09:00", "horoscope 2026/2/3 09:00", "horoscope 20260203 9:00"]]:
+            with self.subTest(forms=forms):
+                first = run(*forms[0].split())
+                self.assertEqual(first.returncode, 0, first.stderr)
+                for form in forms[1:]:
+                    self.assertEqual(run(*form.split()).stdout, first.stdout, form)
+        for _ in range(2):  # once more if the day turned between the calls
+            day = datetime.date.today()
+            shown, iso = run("today").stdout, run(day.isoformat()).stdout
+            if datetime.date.today() == day:
+                break
+        self.assertEqual(shown, iso)
+        self.assertIn(f"{today.year}年", shown.decode())
+
+
+class CleanViews(unittest.TestCase):
+    # 2023-06-22: --classic puts 夏至 on this day, a day late.
+    def test_old_answers_only_when_asked(self):
+        for arguments, line in [(["2023-06-22"], "旧版答案  --classic: 节气 夏至"),
+                                (["lunar", "2023-05-05"], "旧版答案  --classic: 节气 夏至"),
+                                (["horoscope", "1990-06-15", "14:20"],
+                                 "旧版星座  --classic: 太阳 双子座 Gemini, 月亮 双鱼座 Pisces")]:
+            with self.subTest(arguments=arguments):
+                plain = run(*arguments).stdout.decode()
+                self.assertNotIn("旧版", plain)
+                self.assertNotIn("--classic", plain)
+                compared = run("--compare-classic", *arguments).stdout.decode()
+                self.assertEqual(compared, plain + line + "\n")
+        day = load("--compare-classic", "2023-06-22")
+        self.assertEqual((day["solarTermText"], day["classic"]["solarTermText"]), ("", "夏至"))
+        self.assertNotIn("classic", load("2023-06-22"))
+        # Past the old range there is nothing to compare.
+        self.assertEqual(run("--compare-classic", "2100-01-01").stdout, run("2100-01-01").stdout)
+
+
+class GridCells(unittest.TestCase):
+    # The cells of a month: {day: (number line, text line)} for the days given.
+    def cells_of(self, *arguments):
+        result = run(*arguments)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return {int(number.split()[0]): (number, text)
+                for number, text in grid_cells(result.stdout.decode().splitlines(), 8)}
+
+    def test_the_order_of_a_cells_texts(self):
+        # 2026: 立秋 (08-07) on 火把节 and 雨水 (02-18) on 春节 stand beside
+        # the day's number; 国庆节 and 圣诞节 are shown, but in place of
+        # 世界艾滋病日 (12-01), 南京大屠杀… (12-13) and 世界动物日 (10-04) the
+        # lunar day is.
+        august = self.cells_of("2026-08")
+        self.assertEqual(august[7], ("7 立秋", "火把节"))
+        self.assertEqual(august[6][1], "火把节")
+        february = self.cells_of("2026-02")
+        self.assertEqual(february[18], ("18 雨水", "春节"))
+        self.assertEqual(february[4], ("4", "立春"))
+        december = self.cells_of("2026-12")
+        self.assertEqual(december[1][1], "廿三")
+        self.assertEqual(december[13][1], "初五")
+        self.assertEqual(december[25][1], "圣诞节")
+        self.assertEqual(december[22][1], "冬至")
+        self.assertFalse([text for _, text in december.values() if "…" in text], december)
+        october = self.cells_of("2026-10")
+        self.assertEqual(october[1][1], "国庆节")
+        self.assertEqual(october[4][1], "廿四")
+
+    def test_festivals_choice(self):
+        every = self.cells_of("--festivals", "all", "2026-12")
+        self.assertEqual((every[1][1], every[13][1]), ("世界艾…", "南京大…"))
+        none = self.cells_of("--festivals", "none", "2026-12")
+        self.assertEqual((none[1][1], none[25][1], none[22][1]), ("廿三", "十七", "冬至"))
+        no_lunar = self.cells_of("--festivals", "none", "2026-02")
+        self.assertEqual((no_lunar[17], no_lunar[18]), (("17", "正月"), ("18", "雨水")))
+        # The day's report keeps every festival, observances included.
+        self.assertIn("世界艾滋病日", run("2026-12-01").stdout.decode())
+        # The terms of every month of a year stand in their cells.
+        for month in load("2026")["months"]:
+            cells = self.cells_of(month[0]["date"][:7])
+            for day in month:
+                if day["solarTermText"]:
+                    number, text = cells[day["day"]]
+                    self.assertIn(day["solarTermText"], number + " " + text, day["date"])
 
 
 class RangeEdges(unittest.TestCase):
@@ -575,6 +812,9 @@ class RangeEdges(unittest.TestCase):
         (["--zone", "+14:00", "horoscope", "1990-06-15", "14:20"], "14:20 UTC+14:00"),
         (["horoscope", "1900-01-31", "00:00"], "1900年1月31日 00:00"),
         (["horoscope", "2050-12-31", "23:59"], "2050年12月31日 23:59"),
+        (["horoscope", "2051-01-01", "00:00"], "2051年1月1日 00:00"),
+        (["horoscope", "2300-12-31", "23:59"], "2300年12月31日 23:59"),
+        (["--classic", "horoscope", "2050-12-31", "23:59"], "2050年12月31日 23:59"),
         (["horoscope", "1990-06-15", "14:05"], "14:05"),
         (["horoscope", "1990-06-15", "9:00"], "09:00"),
     ]
@@ -614,8 +854,14 @@ class BadInput(unittest.TestCase):
         (["--classic", "2051-01"], ["2051-01", "1900-01", "2050-12"]),
         (["1899"], ["1899", "1900", "2300"]),
         (["--classic", "1899"], ["1899", "1900", "2050"]),
-        (["20061006"], ["20061006", "YYYY-MM-DD"]),
-        (["2006/10/06"], ["2006/10/06", "YYYY-MM-DD", "1900-01-31"]),
+        (["2006100"], ["2006100", "YYYY-MM-DD", "YYYYMMDD", "M YYYY"]),
+        (["2006/10-06"], ["2006/10-06", "YYYY-MM-DD", "1900-01-31"]),
+        (["20060230"], ["20060230", "February 2006 has 28 days"]),
+        (["2006/2/30"], ["2006/2/30", "February 2006 has 28 days"]),
+        (["13", "2006"], ["13 2006", "01 to 12"]),
+        (["1", "2301"], ["1 2301", "2300-12"]),
+        (["--classic", "1", "2051"], ["1 2051", "2050-12"]),
+        (["lunar", "today"], ["'today' is not a lunar date"]),
         (["2006-10-06x"], ["2006-10-06x", "YYYY-MM-DD"]),
         (["１９９０"], ["YYYY-MM-DD"]),
         ([""], ["YYYY-MM-DD"]),
@@ -629,7 +875,8 @@ class BadInput(unittest.TestCase):
         (["horoscope", "1990-06-15", "14:60"], ["14:60", "00 to 59"]),
         (["horoscope", "1990-06-15", "1420"], ["1420", "HH:MM", "00:00", "23:59"]),
         (["horoscope", "1990-02-30", "10:00"], ["1990-02-30", "February 1990 has 28 days"]),
-        (["horoscope", "2051-01-01", "10:00"], ["2051-01-01", "1900-01-31", "2050-12-31"]),
+        (["horoscope", "2301-01-01", "10:00"], ["2301-01-01", "1900-01-31", "2300-12-31"]),
+        (["--classic", "horoscope", "2051-01-01", "10:00"], ["2051-01-01", "2050-12-31 with --classic"]),
         (["horoscope", "1990-06-15"], ["YYYY-MM-DD HH:MM"]),
         (["horoscope", "1990-06", "10:00"], ["1990-06", "YYYY-MM-DD"]),
         (["horoscope", "1990-06-15", "10:00", "x"], ["YYYY-MM-DD HH:MM"]),
@@ -670,7 +917,10 @@ class BadInput(unittest.TestCase):
         (["--zone", "-12:01", "terms", "2025"], ["'-12:01'", "-12:00 to +14:00"]),
         (["--zone", "+08:60", "terms", "2025"], ["'+08:60'"]),
         (["--zone", "8", "terms", "2025"], ["'8'", "UTC"]),
-        (["--zone", "+8:00", "terms", "2025"], ["'+8:00'"]),
+        (["--zone", "+8:0", "terms", "2025"], ["'+8:0'"]),
+        (["--zone", "Mars/Olympus", "terms", "2025"], ["'Mars/Olympus' is not a zone", "America/New_York"]),
+        (["--zone", "", "terms", "2025"], ["'' is not a zone"]),
+        (["--zone", "+15", "terms", "2025"], ["'+15'", "-12:00 to +14:00"]),
         (["--zone"], ["--zone needs a value"]),
         (["--zone", "+08:00", "2025-01-01"], ["--zone +08:00", "does not apply to a day"]),
         (["--utc", "2025"], ["--utc", "does not apply to a year"]),
@@ -691,6 +941,11 @@ class BadInput(unittest.TestCase):
         (["--color=", "2006"], ["''", "auto", "always", "never"]),
         (["--json=yes", "2006"], ["--json takes no value"]),
         (["--help", "extra"], ["--help", "stands alone"]),
+        (["--festivals", "some", "2026-12"], ["'some'", "all", "major", "none"]),
+        (["--festivals", "all", "2026-12-01"], ["--festivals all", "does not apply to a day"]),
+        (["--festivals", "all", "--json", "2026-12"], ["--festivals all", "--json"]),
+        (["--compare-classic", "2026-12"], ["--compare-classic", "does not apply to a month"]),
+        (["--compare-classic", "--classic", "2026-12-01"], ["--compare-classic", "--classic"]),
         (["--json", "--help"], ["--help", "stands alone"]),
         (["--version", "2006"], ["--version", "stands alone"]),
     ]
@@ -721,7 +976,8 @@ class MessageText(unittest.TestCase):
         (b"a\\b", "'a\\\\b'"),
         ("中秋".encode(), "'中秋' is not a date"),
         (b"--\x07", "unknown option '--\\x07'"),
-        (b"x" * 100000, "'" + "x" * 80 + "…' (100000 bytes) is not a date"),
+        (b"x" * 100000, "unknown command '" + "x" * 80 + "…' (100000 bytes)"),
+        (b"9" * 100000, "'" + "9" * 80 + "…' (100000 bytes) is not a date"),
         ("月".encode() * 1000, "'" + "月" * 80 + "…' (3000 bytes)"),
     ]
 
@@ -739,7 +995,8 @@ class MessageText(unittest.TestCase):
 
 class HelpAndVersion(unittest.TestCase):
     OPTIONS = ["--json", "--encoding", "--monday", "--columns", "--color", "--classic", "--leap", "--zone", "--utc",
-               "NO_COLOR", "--help", "--version", "horoscope", "lunar", "terms", "Beijing time"]
+               "--compare-classic", "--festivals", "NO_COLOR", "TZ", "--help", "--version", "horoscope", "lunar",
+               "terms", "help", "Beijing time", "America/New_York", "YYYYMMDD", "M YYYY", "MIT License"]
 
     def test_version(self):
         for option in ["--version", "-V"]:

@@ -1,0 +1,100 @@
+#include "time_zone.h"
+
+#include <cctz/civil_time.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "Gregorian.h"
+
+namespace quor::cli {
+
+namespace {
+
+using Instant = cctz::time_point<cctz::seconds>;
+
+Instant instantOf(std::int64_t utcSeconds) { return Instant(cctz::seconds(utcSeconds)); }
+std::int64_t utcSecondsOf(const Instant& instant) { return instant.time_since_epoch().count(); }
+
+ZoneClock clockOf(std::int64_t utcSeconds, int offsetSeconds, std::string abbreviation) {
+    const std::int64_t local = utcSeconds + offsetSeconds;
+    const gregorian::Date day = gregorian::civilFromDays(gregorian::floorDiv(local, gregorian::kSecondsPerDay));
+    const auto secondOfDay = static_cast<int>(gregorian::floorMod(local, gregorian::kSecondsPerDay));
+    return {{static_cast<int>(day.year), day.month, day.day},
+            secondOfDay / 3600,
+            secondOfDay / 60 % 60,
+            secondOfDay % 60,
+            offsetSeconds,
+            std::move(abbreviation)};
+}
+
+}  // namespace
+
+Zone Zone::fixed(int offsetMinutes) {
+    Zone zone;
+    zone.offsetSeconds_ = offsetMinutes * 60;
+    zone.name_ = zoneText(offsetMinutes);
+    return zone;
+}
+
+std::optional<Zone> Zone::named(const std::string& name) {
+    // cctz reads the zone's file of the database (/usr/share/zoneinfo), and
+    // past its last transition the rule the file ends in, so summer time
+    // goes on to 2300 as the zone keeps it now.
+    cctz::time_zone found;
+    if (name.empty() || !cctz::load_time_zone(name, &found)) return std::nullopt;  // no such zone, or no database
+    Zone zone;
+    zone.zone_ = found;
+    zone.name_ = name;
+    return zone;
+}
+
+ZoneClock Zone::clockAt(std::int64_t utcSeconds) const {
+    if (isFixed()) return clockOf(utcSeconds, offsetSeconds_, "");
+    const cctz::time_zone::absolute_lookup at = zone_->lookup(instantOf(utcSeconds));
+    return clockOf(utcSeconds, at.offset, at.abbr);
+}
+
+ClockInstants Zone::instantsOf(Date date, int hour, int minute) const {
+    if (isFixed()) {
+        const std::int64_t clock =
+            gregorian::daysFromCivil(date.year, date.month, date.day) * gregorian::kSecondsPerDay +
+            (hour * 60 + minute) * std::int64_t{60};
+        return {1, {clock - offsetSeconds_, 0}, {offsetSeconds_, 0}, {"", ""}};
+    }
+    const cctz::time_zone::civil_lookup found =
+        zone_->lookup(cctz::civil_second(date.year, date.month, date.day, hour, minute, 0));
+    // pre: the instant by the offset in force before a change; post: by the
+    // one after. For a skipped time they straddle the change.
+    const cctz::time_zone::absolute_lookup before = zone_->lookup(found.pre);
+    const cctz::time_zone::absolute_lookup after = zone_->lookup(found.post);
+    switch (found.kind) {
+        case cctz::time_zone::civil_lookup::UNIQUE:
+            return {1, {utcSecondsOf(found.pre), 0}, {before.offset, 0}, {before.abbr, ""}};
+        case cctz::time_zone::civil_lookup::REPEATED:
+            return {2, {utcSecondsOf(found.pre), utcSecondsOf(found.post)}, {before.offset, after.offset},
+                    {before.abbr, after.abbr}};
+        case cctz::time_zone::civil_lookup::SKIPPED:
+        default: {
+            // pre lies after the change (the old offset carries the time
+            // past it), post before it: the offsets are the other way round.
+            return {0, {0, 0}, {after.offset, before.offset}, {after.abbr, before.abbr}};
+        }
+    }
+}
+
+Zone beijingTime() { return Zone::fixed(kBeijingOffsetMinutes); }
+
+std::string offsetText(int offsetSeconds) {
+    const int size = offsetSeconds < 0 ? -offsetSeconds : offsetSeconds;
+    char text[32];
+    if (size % 60 != 0) {
+        std::snprintf(text, sizeof text, "%c%02d:%02d:%02d", offsetSeconds < 0 ? '-' : '+', size / 3600,
+                      size / 60 % 60, size % 60);
+    } else {
+        std::snprintf(text, sizeof text, "%c%02d:%02d", offsetSeconds < 0 ? '-' : '+', size / 3600, size / 60 % 60);
+    }
+    return text;
+}
+
+}  // namespace quor::cli
