@@ -3,8 +3,12 @@
 // beside it: the true calendar's day (1900-01-31 .. 2300-12-31) and the
 // classic answer (to 2050-12-31). Prints the median of five runs in
 // microseconds per call. Usage: node web/bench/dayanswers.bench.mjs
-// (web/bench/run.sh runs it with the native figure beside it).
-import { createCalendar } from '../package/calendar.js';
+// [WRAPPER.js ...] (web/bench/run.sh runs it with the native figure beside
+// it). Given several wrappers, each with its calendar.wasm beside it (such as
+// an older build's copy), times them one after the other in this one run.
+import { readFile } from 'node:fs/promises';
+import { resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 
 const RUNS = 5;
 
@@ -43,18 +47,31 @@ function medianMicroseconds(dates, call) {
   return times[Math.floor(RUNS / 2)];
 }
 
-const calendar = await createCalendar();
 const trueDates = datesBetween(1900, 2300);
 const classicDates = datesBetween(1900, 2050);
-const rows = [
-  ['day, 1900..2300 in date order', medianMicroseconds(trueDates, (y, m, d) => calendar.day(y, m, d))],
-  ['day, 1900..2300 shuffled', medianMicroseconds(shuffled(trueDates), (y, m, d) => calendar.day(y, m, d))],
-  ['day with the hour, shuffled', medianMicroseconds(shuffled(trueDates), (y, m, d) => calendar.day(y, m, d, 12))],
-  ['trueDay export alone (no texts read)', medianMicroseconds(trueDates, (y, m, d) => calendar.exports.trueDay(y, m, d, -1) === 0)],
-  ['classicDay, 1900..2050 in date order', medianMicroseconds(classicDates, (y, m, d) => calendar.classicDay(y, m, d))],
-  ['classicDay, 1900..2050 shuffled', medianMicroseconds(shuffled(classicDates), (y, m, d) => calendar.classicDay(y, m, d))],
-  ['calendarDay export alone (no texts read)', medianMicroseconds(classicDates, (y, m, d) => calendar.exports.calendarDay(y, m, d))],
-  ['horoscope, 1900..2050 at 12:00', medianMicroseconds(classicDates, (y, m, d) => calendar.horoscope(y, m, d, 12, 0))],
-];
+const wrappers = process.argv.length > 2 ? process.argv.slice(2).map((path) => pathToFileURL(resolve(path)))
+  : [new URL('../package/calendar.js', import.meta.url)];
+
 console.log(`Node ${process.version}, median of ${RUNS} runs`);
-for (const [name, microseconds] of rows) console.log(`${name.padEnd(44)} ${microseconds.toFixed(3)} µs/call`);
+for (const wrapper of wrappers) {
+  const { createCalendar } = await import(wrapper.href);
+  const calendar = await createCalendar();
+  // The module's bare exports, instantiated apart from the wrapper.
+  const { instance } = await WebAssembly.instantiate(await readFile(new URL('calendar.wasm', wrapper)), {
+    wasi_snapshot_preview1: { proc_exit() {} },
+  });
+  const module = instance.exports;
+  module._initialize();
+  const rows = [
+    ['day, 1900..2300 in date order', medianMicroseconds(trueDates, (y, m, d) => calendar.day(y, m, d))],
+    ['day, 1900..2300 shuffled', medianMicroseconds(shuffled(trueDates), (y, m, d) => calendar.day(y, m, d))],
+    ['day with the hour, shuffled', medianMicroseconds(shuffled(trueDates), (y, m, d) => calendar.day(y, m, d, 12))],
+    ['trueDay export alone (no texts read)', medianMicroseconds(trueDates, (y, m, d) => module.trueDay(y, m, d, -1) === 0)],
+    ['classicDay, 1900..2050 in date order', medianMicroseconds(classicDates, (y, m, d) => calendar.classicDay(y, m, d))],
+    ['classicDay, 1900..2050 shuffled', medianMicroseconds(shuffled(classicDates), (y, m, d) => calendar.classicDay(y, m, d))],
+    ['calendarDay export alone (no texts read)', medianMicroseconds(classicDates, (y, m, d) => module.calendarDay(y, m, d))],
+    ['month, 1900..2300 (per month)', medianMicroseconds(trueDates.filter(([, , d]) => d === 1), (y, m) => calendar.month(y, m))],
+  ];
+  console.log(`\n${wrapper.pathname}`);
+  for (const [name, microseconds] of rows) console.log(`${name.padEnd(44)} ${microseconds.toFixed(3)} µs/call`);
+}

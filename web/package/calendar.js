@@ -139,13 +139,27 @@ export function festivalKind(name) {
   return 'observance';
 }
 
+// The names of the module's answers, each decoded once: a hash table keyed
+// by a text's bytes, read as 32-bit words, holding the string. A few hundred
+// names fill it (weekdays, lunar months and days, the sixty stem-branch
+// names, animals, terms, festivals); past its capacity a text is decoded
+// anew each time.
+const NAME_SLOTS = 4096; // a power of two, at least twice the names kept
+const NAMES_KEPT = NAME_SLOTS / 2;
+const NAME_WORDS = 65536; // room for the names' words
+
 // NUL-terminated texts of the module's memory as strings, in one encoding.
-// The answers' texts lie at 4-byte boundaries with zeros after their end.
 class TextReader {
   #bytes;
   #words;
   #decoder;
-  #short = new Map(); // a text of at most six bytes, as a number -> the text
+  #slots = new Int32Array(NAME_SLOTS).fill(-1); // -> a name's number
+  #keyWords = new Uint32Array(NAME_WORDS); // the names' words, one after another
+  #keyStart = []; // a name's number -> where its words begin
+  #keyLength = []; // -> how many words it has
+  #names = []; // -> the string
+  #wordsUsed = 0;
+  #short = new Map(); // the classic answers: a text of at most four bytes, as a number -> the text
   #long = new Map(); // the first four bytes -> the rest as a string of code units -> the text
 
   constructor(buffer, encoding) {
@@ -155,19 +169,39 @@ class TextReader {
   }
 
   // A text of the true calendar's answer, at a 4-byte boundary with zeros
-  // after its end (weekday, names, festivals), decoded once.
+  // after its end (weekday, names, festivals): its last word is the first
+  // whose high (last, little-endian) byte is zero.
   name(address) {
     const words = this.#words, at = address >> 2;
-    const first = words[at];
-    if (first === 0) return '';
-    const second = words[at + 1];
-    if (second < 0x10000) {
-      const key = second * 4294967296 + first;
-      let name = this.#short.get(key);
-      if (name === undefined) this.#short.set(key, (name = this.text(address)));
-      return name;
+    let word = words[at];
+    if (word === 0) return '';
+    let hash = Math.imul(word ^ 0x811c9dc5, 0x01000193), length = 1;
+    while (word >>> 24 !== 0) {
+      word = words[at + length++];
+      hash = Math.imul(hash ^ word, 0x01000193);
     }
-    return this.#longName(address, first);
+    const slots = this.#slots, keys = this.#keyWords;
+    for (let slot = (hash ^ (hash >>> 16)) & (NAME_SLOTS - 1); ; slot = (slot + 1) & (NAME_SLOTS - 1)) {
+      const number = slots[slot];
+      if (number < 0) return this.#keep(slot, address, at, length);
+      if (this.#keyLength[number] !== length) continue;
+      const start = this.#keyStart[number];
+      let i = 0;
+      while (i < length && keys[start + i] === words[at + i]) i++;
+      if (i === length) return this.#names[number];
+    }
+  }
+
+  #keep(slot, address, at, length) {
+    const name = this.text(address);
+    if (this.#names.length >= NAMES_KEPT || this.#wordsUsed + length > NAME_WORDS) return name;
+    this.#keyWords.set(this.#words.subarray(at, at + length), this.#wordsUsed);
+    this.#slots[slot] = this.#names.length;
+    this.#keyStart.push(this.#wordsUsed);
+    this.#keyLength.push(length);
+    this.#names.push(name);
+    this.#wordsUsed += length;
+    return name;
   }
 
   // A text anywhere (the classic answers' fields lie at any byte), decoded once.
