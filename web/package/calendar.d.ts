@@ -150,12 +150,16 @@ export interface Horoscope {
   readonly moonSignEn: string;
 }
 
-/** The true signs of a birth: the signs of the ecliptic the Sun (and the Moon) stood in. */
+/** The true signs of a birth: the 30° signs of the ecliptic of date the Sun and the Moon stood in. */
 export interface TrueHoroscope {
   /** 0 = Aries (白羊座) .. 11 = Pisces (双鱼座). */
   readonly sunSign: number;
   readonly sunSignCn: string;
   readonly sunSignEn: string;
+  /** 0 = Aries (白羊座) .. 11 = Pisces (双鱼座). */
+  readonly moonSign: number;
+  readonly moonSignCn: string;
+  readonly moonSignEn: string;
 }
 
 /**

@@ -262,8 +262,7 @@ function checkLunarDate(date) {
   return checked;
 }
 
-// The major solar terms (中气) begin the signs: 春分 (term 5) Aries, 谷雨 Taurus, … 雨水 (term 3) Pisces.
-const ARIES_TERM = 5;
+const BEIJING_OFFSET_MS = 8 * 3600 * 1000;
 // The signs' names as the mainland writes them, Aries first.
 const SIGNS = [['白羊座', 'Aries'], ['金牛座', 'Taurus'], ['双子座', 'Gemini'], ['巨蟹座', 'Cancer'], ['狮子座', 'Leo'],
   ['处女座', 'Virgo'], ['天秤座', 'Libra'], ['天蝎座', 'Scorpio'], ['射手座', 'Sagittarius'], ['摩羯座', 'Capricorn'],
@@ -450,16 +449,14 @@ class Calendar {
     integerIn(hour, 0, 23, 'hour');
     integerIn(minute, 0, 59, 'minute');
     if (!inside(RANGE, year, month, day)) return null;
-    // The birth instant on Beijing's clock, and the sign of the last major
-    // term at or before it: the sun's own longitude at the birth.
-    const instant = Date.UTC(year, month - 1, day, hour - 8, minute);
-    const terms = [...(this.solarTerms(year - 1) ?? []), ...this.solarTerms(year)];
-    let sign = -1;
-    for (const term of terms) {
-      if (term.index % 2 === 1 && term.instant.getTime() <= instant) sign = (term.index - ARIES_TERM + 24) / 2 % 12;
-    }
-    if (sign < 0) return null; // before the first term the tables hold (1900-01-20 大寒)
-    return { sunSign: sign, sunSignCn: SIGNS[sign][0], sunSignEn: SIGNS[sign][1] };
+    // The birth instant on Beijing's clock (UTC+8), and the signs the Sun and
+    // the Moon stood in then, by the module's astronomy.
+    const signs = this.#exports.trueSigns((Date.UTC(year, month - 1, day, hour, minute) - BEIJING_OFFSET_MS) / 1000);
+    const sun = signs >> 4, moon = signs & 15;
+    return {
+      sunSign: sun, sunSignCn: SIGNS[sun][0], sunSignEn: SIGNS[sun][1],
+      moonSign: moon, moonSignCn: SIGNS[moon][0], moonSignEn: SIGNS[moon][1],
+    };
   }
 
   classicHoroscope(year, month, day, hour, minute) {

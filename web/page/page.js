@@ -373,6 +373,7 @@ class CalendarPage {
     }
     factsList(list, [
       ['太阳星座', `${answer.sunSignCn} ${answer.sunSignEn}`],
+      ['月亮星座', `${answer.moonSignCn} ${answer.moonSignEn}`],
     ]);
   }
 }

@@ -378,6 +378,33 @@ describe('lunarYear', () => {
   });
 });
 
+describe('horoscope: the true signs', () => {
+  test('agree with the native builds on 1,000 random births of 1900 .. 2300 and around every sign ingress of 2026', () => {
+    const fixture = readFileSync(new URL('../../tests/fixtures/true_signs.txt', import.meta.url), 'utf8');
+    const rows = fixture.split('\n').filter((line) => /^\d/.test(line));
+    assert.ok(rows.length >= 1300);
+    const english = ['Aries', 'Taurus', 'Gemini', 'Cancer', 'Leo', 'Virgo', 'Libra', 'Scorpio', 'Sagittarius', 'Capricorn',
+      'Aquarius', 'Pisces'];
+    for (const row of rows) {
+      const [date, time, sun, moon] = row.split(' ');
+      const [year, month, day] = date.split('-').map(Number), [hour, minute] = time.split(':').map(Number);
+      const signs = calendar.horoscope(year, month, day, hour, minute);
+      assert.deepEqual([signs.sunSign, signs.moonSign, signs.sunSignEn, signs.moonSignEn],
+        [+sun, +moon, english[+sun], english[+moon]], row);
+    }
+  });
+
+  test('names the signs as the mainland does, and differs from the table signs where the sky does', () => {
+    assert.deepEqual(calendar.horoscope(2000, 3, 20, 18, 0), { sunSign: 0, sunSignCn: '白羊座', sunSignEn: 'Aries',
+      moonSign: 6, moonSignCn: '天秤座', moonSignEn: 'Libra' });
+    const classic = calendar.classicHoroscope(2000, 3, 20, 18, 0);
+    assert.deepEqual([classic.sunSignEn, classic.moonSignEn], ['Pisces', 'Virgo']);
+    assert.equal(calendar.horoscope(2026, 1, 1, 0, 0).sunSignCn, '摩羯座');
+    assert.deepEqual([calendar.horoscope(1900, 1, 30, 12, 0), calendar.horoscope(2301, 1, 1, 0, 0)], [null, null]);
+    assert.notEqual(calendar.horoscope(2300, 12, 31, 23, 59), null);
+  });
+});
+
 describe('classicHoroscope: the library\'s table signs', () => {
   const cases = [
     [[1990, 6, 15, 14, 20], { sunSignCn: '双子座', sunSignEn: 'Gemini', moonSignCn: '双鱼座', moonSignEn: 'Pisces' }],

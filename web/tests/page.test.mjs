@@ -183,19 +183,21 @@ describe('the page', () => {
     await page.context().close();
   });
 
-  test('the horoscope form answers the true sun sign, to 2300, and is visible without scrolling at 1280×900', async () => {
+  test('the horoscope form answers the true signs, to 2300, and is visible without scrolling at 1280×900', async () => {
     const page = await openPage(server.url);
     const answer = page.locator('#horoscope-answer');
-    assert.equal(await answer.innerText(), '太阳星座\n双子座 Gemini');
+    assert.equal(await answer.innerText(), '太阳星座\n双子座 Gemini\n月亮星座\n双鱼座 Pisces');
     const box = await answer.boundingBox();
     assert.ok(box.y + box.height <= DESKTOP.height, `the answer ends at ${box.y + box.height} px`);
-    // 春分 2000 fell at 15:35 Beijing time: the sun had entered Aries by 18:00 (the old tables say Pisces).
-    for (const [date, time, signs] of [['2000-03-20', '18:00', '太阳星座\n白羊座 Aries'], ['2000-03-20', '15:00', '太阳星座\n双鱼座 Pisces'],
-      ['2006-10-06', '08:00', '太阳星座\n天秤座 Libra'], ['2300-12-31', '23:59', '太阳星座\n摩羯座 Capricorn']]) {
+    // 春分 2000 fell at 15:35 Beijing time: the sun had entered Aries by 18:00 (the old tables say Pisces, and
+    // the moon Virgo). The answers of tests/fixtures/true_signs.txt's native builds.
+    for (const [date, time, signs] of [['2000-03-20', '18:00', '白羊座 Aries\n月亮星座\n天秤座 Libra'],
+      ['2000-03-20', '15:00', '双鱼座 Pisces\n月亮星座\n天秤座 Libra'], ['2006-10-06', '08:00', '天秤座 Libra\n月亮星座\n双鱼座 Pisces'],
+      ['2300-12-31', '23:59', '摩羯座 Capricorn\n月亮星座\n处女座 Virgo']]) {
       await page.fill('#birth-date', date);
       await page.fill('#birth-time', time);
       await page.click('#horoscope-form button');
-      assert.equal(await answer.innerText(), signs, `${date} ${time}`);
+      assert.equal(await answer.innerText(), '太阳星座\n' + signs, `${date} ${time}`);
     }
     await page.context().close();
   });
