@@ -192,8 +192,11 @@ export interface Calendar {
   solarTerms(year: number): SolarTerm[] | null;
   /** The library's classic report (QuorCalendar) of a date of CLASSIC_RANGE. */
   classicDay(year: number, month: number, day: number): ClassicDay | null;
-  /** The true signs of a birth at hour:minute Beijing time (UTC+8), a date of RANGE. */
-  horoscope(year: number, month: number, day: number, hour: number, minute: number): TrueHoroscope | null;
+  /**
+   * The true signs of a birth at hour:minute on Beijing's clock (UTC+8), or on the clocks of `zone`, an IANA time
+   * zone name ('America/New_York', read through Intl, daylight saving time included); a date of RANGE.
+   */
+  horoscope(year: number, month: number, day: number, hour: number, minute: number, zone?: string): TrueHoroscope | null;
   /** The library's old table signs (QuorHoroscope) of a birth, a date of CLASSIC_RANGE. */
   classicHoroscope(year: number, month: number, day: number, hour: number, minute: number): Horoscope | null;
 }

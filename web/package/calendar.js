@@ -148,6 +148,47 @@ const NAME_SLOTS = 4096; // a power of two, at least twice the names kept
 const NAMES_KEPT = NAME_SLOTS / 2;
 const NAME_WORDS = 65536; // room for the names' words
 
+// A time zone of the platform's database (an IANA name, through Intl): the
+// instant its clocks showed a given wall time. A wall time that the clocks
+// skipped (a spring-forward gap) is read with the offset before the change;
+// one they showed twice, as its first showing.
+const zoneClocks = new Map();
+function zoneClock(zone) {
+  if (typeof zone !== 'string' || zone.length > 64) throw badArgument('zone', zone, 'an IANA time zone name');
+  let clock = zoneClocks.get(zone);
+  if (clock) return clock;
+  let format;
+  try {
+    format = new Intl.DateTimeFormat('en-US', {
+      timeZone: zone, hourCycle: 'h23', year: 'numeric', month: 'numeric', day: 'numeric', hour: 'numeric',
+      minute: 'numeric', second: 'numeric', era: 'short',
+    });
+  } catch {
+    throw badArgument('zone', zone, 'an IANA time zone name');
+  }
+  // The zone's offset from UTC at an instant, in milliseconds.
+  const offsetAt = (instant) => {
+    const part = {};
+    for (const { type, value } of format.formatToParts(new Date(instant))) part[type] = value;
+    const year = part.era === 'BC' || part.era === 'B' ? 1 - Number(part.year) : Number(part.year);
+    const date = new Date(0);
+    date.setUTCFullYear(year, Number(part.month) - 1, Number(part.day));
+    date.setUTCHours(Number(part.hour), Number(part.minute), Number(part.second));
+    return date.getTime() - instant;
+  };
+  clock = {
+    instantOf(wall) {
+      const before = offsetAt(wall - 86400000), after = offsetAt(wall + 86400000);
+      for (const offset of before === after ? [before] : [before, after]) {
+        if (offsetAt(wall - offset) === offset) return wall - offset;
+      }
+      return wall - before;
+    },
+  };
+  zoneClocks.set(zone, clock);
+  return clock;
+}
+
 // NUL-terminated texts of the module's memory as strings, in one encoding.
 class TextReader {
   #bytes;
@@ -444,14 +485,17 @@ class Calendar {
     return this.#termIndex.get(name);
   }
 
-  horoscope(year, month, day, hour, minute) {
+  horoscope(year, month, day, hour, minute, zone = undefined) {
     checkDate(year, month, day);
     integerIn(hour, 0, 23, 'hour');
     integerIn(minute, 0, 59, 'minute');
+    const clock = zone === undefined ? null : zoneClock(zone);
     if (!inside(RANGE, year, month, day)) return null;
-    // The birth instant on Beijing's clock (UTC+8), and the signs the Sun and
-    // the Moon stood in then, by the module's astronomy.
-    const signs = this.#exports.trueSigns((Date.UTC(year, month - 1, day, hour, minute) - BEIJING_OFFSET_MS) / 1000);
+    // The birth instant, by Beijing's clock (UTC+8) or the zone's, and the
+    // signs the Sun and the Moon stood in then, by the module's astronomy.
+    const wall = Date.UTC(year, month - 1, day, hour, minute);
+    const instant = clock ? clock.instantOf(wall) : wall - BEIJING_OFFSET_MS;
+    const signs = this.#exports.trueSigns(instant / 1000);
     const sun = signs >> 4, moon = signs & 15;
     return {
       sunSign: sun, sunSignCn: SIGNS[sun][0], sunSignEn: SIGNS[sun][1],

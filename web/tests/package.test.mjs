@@ -394,6 +394,30 @@ describe('horoscope: the true signs', () => {
     }
   });
 
+  test('read a birth time on the clocks of an IANA zone, daylight saving time included', () => {
+    const fixture = readFileSync(new URL('../../tests/fixtures/true_signs.txt', import.meta.url), 'utf8');
+    const rows = fixture.split('\n').filter((line) => /^2026-/.test(line));
+    assert.ok(rows.length >= 300); // the minutes around every ingress of 2026
+    // New York keeps EDT (UTC-4) from 2026-03-08 07:00 UTC to 2026-11-01 06:00 UTC, EST (UTC-5) otherwise.
+    const newYork = (instant) => (instant >= Date.UTC(2026, 2, 8, 7) && instant < Date.UTC(2026, 10, 1, 6) ? -4 : -5) * 3600000;
+    const zones = { 'America/New_York': newYork, 'Asia/Kolkata': () => 5.5 * 3600000, UTC: () => 0, 'Asia/Shanghai': () => 8 * 3600000 };
+    for (const row of rows) {
+      const [date, time, sun, moon] = row.split(' ');
+      const instant = Date.parse(`${date}T${time}:00+08:00`);
+      for (const [zone, offset] of Object.entries(zones)) {
+        const wall = new Date(instant + offset(instant));
+        const signs = calendar.horoscope(wall.getUTCFullYear(), wall.getUTCMonth() + 1, wall.getUTCDate(), wall.getUTCHours(),
+          wall.getUTCMinutes(), zone);
+        assert.deepEqual([signs.sunSign, signs.moonSign], [+sun, +moon], `${row} in ${zone}`);
+      }
+    }
+    // 夏至 2026 at 08:24:xx UTC: 04:24 on New York's clock is still Gemini, 04:25 Cancer.
+    assert.deepEqual([24, 25].map((minute) => calendar.horoscope(2026, 6, 21, 4, minute, 'America/New_York').sunSignEn), ['Gemini', 'Cancer']);
+    for (const zone of ['Mars/Base', '', 5, null, 'x'.repeat(1000)]) {
+      assert.throws(() => calendar.horoscope(2026, 6, 21, 4, 24, zone), { name: 'CalendarError', kind: 'badArgument' }, String(zone).slice(0, 20));
+    }
+  });
+
   test('names the signs as the mainland does, and differs from the table signs where the sky does', () => {
     assert.deepEqual(calendar.horoscope(2000, 3, 20, 18, 0), { sunSign: 0, sunSignCn: '白羊座', sunSignEn: 'Aries',
       moonSign: 6, moonSignCn: '天秤座', moonSignEn: 'Libra' });
