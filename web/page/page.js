@@ -121,6 +121,7 @@ class CalendarPage {
       const cell = event.target.closest('[data-date]');
       if (cell && !cell.disabled) this.select(parseIsoDate(cell.dataset.date));
     });
+    this.fillZones($('birth-zone'));
     $('horoscope-form').addEventListener('submit', (event) => {
       event.preventDefault();
       this.showHoroscope();
@@ -359,16 +360,32 @@ class CalendarPage {
     return `农历${lunarYear}年的闰月是${leapMonth.name}，没有闰${lunarMonth}月。`;
   }
 
+  // Beijing time first (the calendar's own clock), then this device's zone,
+  // then every zone the browser knows.
+  fillZones(select) {
+    const here = Intl.DateTimeFormat().resolvedOptions().timeZone;
+    const zones = typeof Intl.supportedValuesOf === 'function' ? Intl.supportedValuesOf('timeZone') : [];
+    const option = (value, text) => {
+      const node = element('option', '', text);
+      node.value = value;
+      return node;
+    };
+    select.replaceChildren(option('', '北京时间 UTC+8'));
+    if (here) select.append(option(here, `本机 ${here}`));
+    for (const zone of zones) if (zone !== here) select.append(option(zone, zone));
+  }
+
   showHoroscope() {
     const date = parseIsoDate($('birth-date').value);
     const time = /^(\d{2}):(\d{2})/.exec($('birth-time').value);
     const list = $('horoscope-answer');
     let answer = null;
     if (date && time && date.day <= daysInMonth(date.year, date.month)) {
-      answer = this.calendar.horoscope(date.year, date.month, date.day, +time[1], +time[2]);
+      const zone = $('birth-zone').value || undefined;
+      answer = this.calendar.horoscope(date.year, date.month, date.day, +time[1], +time[2], zone);
     }
     if (!answer) {
-      list.replaceChildren(element('dd', 'note', '请输入 1900-01-31 至 2300-12-31 之间的出生日期和时间（北京时间）。'));
+      list.replaceChildren(element('dd', 'note', '请输入 1900-01-31 至 2300-12-31 之间的出生日期和时间。'));
       return;
     }
     factsList(list, [

@@ -199,6 +199,14 @@ describe('the page', () => {
       await page.click('#horoscope-form button');
       assert.equal(await answer.innerText(), '太阳星座\n' + signs, `${date} ${time}`);
     }
+    // 夏至 2026 at 08:24:xx UTC: 04:24 on New York's clocks (EDT) is still Gemini, 04:25 Cancer.
+    await page.selectOption('#birth-zone', 'America/New_York');
+    await page.fill('#birth-date', '2026-06-21');
+    for (const [time, sun] of [['04:24', 'Gemini'], ['04:25', 'Cancer']]) {
+      await page.fill('#birth-time', time);
+      await page.click('#horoscope-form button');
+      assert.match(await answer.innerText(), new RegExp(`^太阳星座\\n\\S+ ${sun}\\n`), time);
+    }
     await page.context().close();
   });
 
