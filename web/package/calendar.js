@@ -196,12 +196,11 @@ class TextReader {
   #decoder;
   #slots = new Int32Array(NAME_SLOTS).fill(-1); // -> a name's number
   #keyWords = new Uint32Array(NAME_WORDS); // the names' words, one after another
+  #keyBytes = new Uint8Array(this.#keyWords.buffer); // the classic answers' names' bytes, one after another
   #keyStart = []; // a name's number -> where its words begin
   #keyLength = []; // -> how many words it has
   #names = []; // -> the string
   #wordsUsed = 0;
-  #short = new Map(); // the classic answers: a text of at most four bytes, as a number -> the text
-  #long = new Map(); // the first four bytes -> the rest as a string of code units -> the text
 
   constructor(buffer, encoding) {
     this.#bytes = new Uint8Array(buffer);
@@ -245,29 +244,35 @@ class TextReader {
     return name;
   }
 
-  // A text anywhere (the classic answers' fields lie at any byte), decoded once.
+  // A text anywhere (the classic answers' fields lie at any byte, and their
+  // bytes after the end are not cleared), decoded once: the same table, keyed
+  // by the text's bytes.
   classicName(address) {
     const bytes = this.#bytes;
     if (bytes[address] === 0) return '';
-    if (bytes[address + 4] !== 0) return this.#longName(address, bytes[address] | (bytes[address + 1] << 8) |
-      (bytes[address + 2] << 16) | (bytes[address + 3] << 24));
-    let name = this.#short.get(bytes[address] + bytes[address + 1] * 256 + bytes[address + 2] * 65536 + bytes[address + 3] * 16777216);
-    if (name === undefined) {
-      name = this.text(address);
-      this.#short.set(bytes[address] + bytes[address + 1] * 256 + bytes[address + 2] * 65536 + bytes[address + 3] * 16777216, name);
+    let hash = 0x811c9dc5, length = 0;
+    for (let byte = bytes[address]; byte !== 0; byte = bytes[address + ++length]) hash = Math.imul(hash ^ byte, 0x01000193);
+    const slots = this.#slots, keys = this.#keyBytes;
+    for (let slot = (hash ^ (hash >>> 16)) & (NAME_SLOTS - 1); ; slot = (slot + 1) & (NAME_SLOTS - 1)) {
+      const number = slots[slot];
+      if (number < 0) return this.#keepBytes(slot, address, length);
+      if (this.#keyLength[number] !== length) continue;
+      const start = this.#keyStart[number];
+      let i = 0;
+      while (i < length && keys[start + i] === bytes[address + i]) i++;
+      if (i === length) return this.#names[number];
     }
-    return name;
   }
 
-  #longName(address, first) {
-    const bytes = this.#bytes;
-    let end = address + 4;
-    while (bytes[end] !== 0) end++;
-    const rest = String.fromCharCode.apply(null, bytes.subarray(address + 4, end));
-    let names = this.#long.get(first);
-    if (names === undefined) this.#long.set(first, (names = new Map()));
-    let name = names.get(rest);
-    if (name === undefined) names.set(rest, (name = this.text(address)));
+  #keepBytes(slot, address, length) {
+    const name = this.text(address);
+    if (this.#names.length >= NAMES_KEPT || this.#wordsUsed + length > NAME_WORDS) return name;
+    this.#keyBytes.set(this.#bytes.subarray(address, address + length), this.#wordsUsed);
+    this.#slots[slot] = this.#names.length;
+    this.#keyStart.push(this.#wordsUsed);
+    this.#keyLength.push(length);
+    this.#names.push(name);
+    this.#wordsUsed += length;
     return name;
   }
 
