@@ -462,7 +462,7 @@ describe('one rule for every function: null outside the calendar, a CalendarErro
     solarTerms: [2025],
     lunarYear: [2006],
   };
-  const notIntegers = [2.5, true, false, '2006', '10', NaN, Infinity, -Infinity, null, {}, [], [10], 10n, 2 ** 53, () => 1];
+  const notIntegers = [2.5, true, false, '2006', '10', 'abc', NaN, Infinity, -Infinity, null, {}, [], [10], 10n, 2 ** 53, () => 1];
 
   test('the good questions are answered', () => {
     for (const [name, args] of Object.entries(questions)) assert.notEqual(calendar[name](...args), null, name);
