@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds calendar.wasm and serves the calendar page on 127.0.0.1 for a person
 # to open: http://127.0.0.1:8014/page/ (PORT=N for another port). Installs
-# emscripten and Node when missing. Ctrl-C stops the server.
+# emscripten and Node when missing. Ctrl-C stops the server. A port that is
+# taken is said in one line (exit 1): choose another with PORT=N.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

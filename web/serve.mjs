@@ -55,6 +55,23 @@ export function serve(port = 0) {
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const { url } = await serve(Number(process.argv[2] ?? 8014));
-  console.log(`The calendar page: ${url}  (Ctrl-C stops the server)`);
+  const given = process.argv[2] ?? '8014';
+  const port = /^\d{1,5}$/.test(given) ? Number(given) : NaN;
+  if (!(port <= 65535)) {
+    console.error(`serve.mjs: the port must be a number from 0 to 65535, not '${given.slice(0, 40)}'`);
+    process.exit(2);
+  }
+  try {
+    const { url } = await serve(port);
+    console.log(`The calendar page: ${url}  (Ctrl-C stops the server)`);
+  } catch (error) {
+    if (error.code === 'EADDRINUSE') {
+      console.error(`Port ${port} on 127.0.0.1 is taken (another server runs there); choose another with PORT=N, e.g. PORT=${port === 8015 ? 8016 : 8015} tools/web.sh`);
+    } else if (error.code === 'EACCES') {
+      console.error(`Port ${port} on 127.0.0.1 may not be used by this user; choose another with PORT=N, e.g. PORT=8015 tools/web.sh`);
+    } else {
+      console.error(`serve.mjs: cannot serve on 127.0.0.1:${port}: ${error.message}`);
+    }
+    process.exit(1);
+  }
 }

@@ -2,7 +2,8 @@
 # The day answer's time from JavaScript (calendar.wasm in Node) with the
 # native library's beside it: builds calendar.wasm and a Release build of the
 # shared library in build-native/, then runs both benchmarks. Needs what
-# tools/test-web.sh installs, and a C compiler.
+# tools/test-web.sh installs, and a C compiler. Arguments name wrappers to time
+# side by side (each with its calendar.wasm beside it), such as an older build.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -14,6 +15,6 @@ cmake --build "$root/build-native" --target Calendar -j 2 >/dev/null
 cc -O2 -Wall -Wextra -I"$root/library" "$root/web/bench/trueday_native.c" -L"$root/build-native" -lCalendar \
   -Wl,-rpath,"$root/build-native" -o "$root/build-native/trueday_native"
 
-node "$root/web/bench/dayanswers.bench.mjs"
+node "$root/web/bench/dayanswers.bench.mjs" "$@"
 echo
 "$root/build-native/trueday_native"

@@ -1,3 +1,11 @@
+/** A lunar date: the month's number, and leap true inside a leap month, which has the number of the month it follows. */
+export interface LunarDate {
+  readonly year: number;
+  readonly month: number;
+  readonly day: number;
+  readonly leap: boolean;
+}
+
 /** The library's classic report (QuorCalendar) of one Gregorian date, its texts as strings. */
 export interface ClassicDay {
   readonly year: number;
@@ -6,29 +14,26 @@ export interface ClassicDay {
   /** 0 (Sunday) .. 6 (Saturday). */
   readonly weekday: number;
   /** 日 一 二 三 四 五 六. */
-  readonly weekdayText: string;
-  readonly lunarYear: number;
-  /** The number of the month; a leap month has the number of the month it follows. */
-  readonly lunarMonth: number;
-  readonly lunarDay: number;
-  readonly monthIsLeap: boolean;
-  readonly yearIsLeap: boolean;
+  readonly weekdayName: string;
+  readonly lunar: LunarDate;
+  /** Days of the regular (not leap) lunar month numbered lunar.month, as the classic answer gives it. */
+  readonly regularMonthDays: number;
   /** The leap month of the lunar year that begins in the Gregorian year `year` (0: none). */
-  readonly leapMonthOfYear: number;
-  /** Days of the regular lunar month numbered lunarMonth. */
-  readonly lunarMonthLength: number;
+  readonly leapMonthOfGregorianYear: number;
+  /** Whether `year` is a Gregorian leap year. */
+  readonly isLeapYear: boolean;
   /** Stem-branch (干支) names; the year's changes at the Start of Spring (立春). */
   readonly yearName: string;
   readonly monthName: string;
   readonly dayName: string;
   /** The zodiac animal, changing at the lunar New Year. */
-  readonly animalName: string;
+  readonly animal: string;
   /** The lunar festival, such as 中秋节; '' on other days. */
-  readonly lunarFestivalText: string;
-  /** The Gregorian festivals, each followed by one blank (see festivalsOf); '' when none. */
-  readonly festivalText: string;
-  /** The solar term (节气) that falls on the day; '' on other days. */
-  readonly solarTermText: string;
+  readonly lunarFestival: string;
+  /** The Gregorian festivals of the day; empty on most days. */
+  readonly festivals: readonly string[];
+  /** The solar term (节气) that falls on the day; null on other days. The classic answer has no instant. */
+  readonly solarTerm: { readonly index: number; readonly name: string } | null;
 }
 
 /** A solar term (节气) and the instant it falls. */
@@ -50,19 +55,15 @@ export interface TrueDay {
   readonly weekday: number;
   /** 日 一 二 三 四 五 六. */
   readonly weekdayName: string;
-  readonly lunarYear: number;
-  /** The number of the month; a leap month has the number of the month it follows. */
-  readonly lunarMonth: number;
-  readonly lunarDay: number;
-  readonly isLeapMonth: boolean;
+  readonly lunar: LunarDate;
   /** 正月 … 冬月 腊月, 闰七月 for a leap month. */
   readonly lunarMonthName: string;
   /** 初一 … 十五 … 三十. */
   readonly lunarDayName: string;
   /** 29 or 30: the days of this lunar month. */
   readonly lunarMonthDays: number;
-  /** The leap month of the lunar year lunarYear (0: none). */
-  readonly leapMonthOfYear: number;
+  /** The leap month of the lunar year lunar.year (0: none). */
+  readonly leapMonth: number;
   /** Stem-branch (干支) names: the year's changes on the day of 立春, the month's on the day of each month's first term. */
   readonly yearName: string;
   readonly monthName: string;
@@ -92,7 +93,43 @@ export interface GregorianDate {
 export interface Cell {
   readonly kind: 'lunarFestival' | 'solarTerm' | 'lunarMonth' | 'festival' | 'lunarDay';
   readonly text: string;
+  /** The solar term of the day when the cell shows something else ('' otherwise): a term is never hidden. */
+  readonly solarTerm: string;
 }
+
+/** A month of a lunar year. */
+export interface LunarMonth {
+  readonly month: number;
+  readonly leap: boolean;
+  /** 正月 … 腊月, 闰七月. */
+  readonly name: string;
+  /** 29 or 30. */
+  readonly days: number;
+  /** Its first day. */
+  readonly first: GregorianDate;
+}
+
+/** A lunar year. */
+export interface LunarYear {
+  readonly year: number;
+  /** Its stem-branch name, such as 丙戌 for 2006. */
+  readonly name: string;
+  readonly animal: string;
+  /** The leap month (0: none). */
+  readonly leapMonth: number;
+  /** Its months in order, a leap month after the month it follows; only those beginning by 2300-12-31. */
+  readonly months: readonly LunarMonth[];
+}
+
+/** A day range's ends. */
+export interface Range {
+  readonly first: GregorianDate;
+  readonly last: GregorianDate;
+}
+/** The days the true calendar serves: 1900-01-31 .. 2300-12-31. */
+export const RANGE: Range;
+/** The days classicDay and classicHoroscope serve: 1900-01-31 .. 2050-12-31. */
+export const CLASSIC_RANGE: Range;
 
 /** One day of a month. report and cell are null on a day the calendar does not serve. */
 export interface MonthDay {
@@ -113,36 +150,55 @@ export interface Horoscope {
   readonly moonSignEn: string;
 }
 
-/** Why the calendar gives no answer. */
-export type CalendarErrorKind = 'outOfRange' | 'noSuchDate' | 'badArgument';
+/** The true signs of a birth: the 30° signs of the ecliptic of date the Sun and the Moon stood in. */
+export interface TrueHoroscope {
+  /** 0 = Aries (白羊座) .. 11 = Pisces (双鱼座). */
+  readonly sunSign: number;
+  readonly sunSignCn: string;
+  readonly sunSignEn: string;
+  /** 0 = Aries (白羊座) .. 11 = Pisces (双鱼座). */
+  readonly moonSign: number;
+  readonly moonSignCn: string;
+  readonly moonSignEn: string;
+}
 
-/** An answer the calendar cannot give, such as a lunar date that does not exist. */
+/**
+ * Why a question cannot be asked: 'badArgument' for a value no question holds (not an integer, a month outside
+ * 1..12, an hour outside 0..23, a leap flag that is not a boolean), 'noSuchDate' for a date that does not exist
+ * (2006-02-30, a leap month the lunar year lacks, day 30 of a 29-day lunar month).
+ */
+export type CalendarErrorKind = 'noSuchDate' | 'badArgument';
+
+/** A question the calendar cannot be asked. */
 export class CalendarError extends RangeError {
   readonly kind: CalendarErrorKind;
 }
 
-/** Numbers are passed to the module as 32-bit integers. */
+/**
+ * Every function answers null for a day outside the range it serves and throws a CalendarError for a question that
+ * cannot be asked. Numbers must be integers (Number.isSafeInteger); the arguments are checked before they reach the
+ * module.
+ */
 export interface Calendar {
-  /**
-   * The true calendar's report of a date in 1900-01-31 .. 2300-12-31, with the 时辰 of `hour` (0..23) when given;
-   * null for any other date or a date that does not exist. A CalendarError ('badArgument') for an hour outside 0..23.
-   */
+  /** The true calendar's report of a date of RANGE, with the 时辰 of `hour` (0..23) when given. */
   day(year: number, month: number, day: number, hour?: number): TrueDay | null;
-  /** Every day of a Gregorian month on the true calendar, with the cell a month grid shows; a RangeError for a month outside 1..12. */
-  month(year: number, month: number): MonthDay[];
-  /**
-   * The Gregorian date of a lunar date. A CalendarError 'noSuchDate' for a leap month the year lacks or a day past
-   * the month's end, 'outOfRange' for a lunar date outside the calendar.
-   */
-  lunarToGregorian(lunarYear: number, lunarMonth: number, isLeapMonth: boolean, lunarDay: number): GregorianDate;
-  /** The 24 solar terms of a Gregorian year of 1900 .. 2300, 小寒 first; null for another year. */
+  /** Every day of a Gregorian month on the true calendar, with the cell a month grid shows; null for a month wholly outside RANGE. */
+  month(year: number, month: number): MonthDay[] | null;
+  /** The Gregorian date of a lunar date (leap false when left out); null outside RANGE. */
+  lunarToGregorian(lunarDate: { year: number; month: number; day: number; leap?: boolean }): GregorianDate | null;
+  /** A lunar year of 1900 .. 2300: its name, animal, leap month and months. */
+  lunarYear(lunarYear: number): LunarYear | null;
+  /** The 24 solar terms of a Gregorian year of 1900 .. 2300, 小寒 first. */
   solarTerms(year: number): SolarTerm[] | null;
-  /** The stem-branch name of a lunar year itself, such as 丙戌 for 2006; '' outside the calendar. */
-  lunarYearName(lunarYear: number): string;
-  /** The library's classic report (QuorCalendar) of a date in 1900-01-31 .. 2050-12-31; null for any other date. */
+  /** The library's classic report (QuorCalendar) of a date of CLASSIC_RANGE. */
   classicDay(year: number, month: number, day: number): ClassicDay | null;
-  /** The signs of a birth date and time; null when the calendar does not serve the date. */
-  horoscope(year: number, month: number, day: number, hour: number, minute: number): Horoscope | null;
+  /**
+   * The true signs of a birth at hour:minute on Beijing's clock (UTC+8), or on the clocks of `zone`, an IANA time
+   * zone name ('America/New_York', read through Intl, daylight saving time included); a date of RANGE.
+   */
+  horoscope(year: number, month: number, day: number, hour: number, minute: number, zone?: string): TrueHoroscope | null;
+  /** The library's old table signs (QuorHoroscope) of a birth, a date of CLASSIC_RANGE. */
+  classicHoroscope(year: number, month: number, day: number, hour: number, minute: number): Horoscope | null;
 }
 
 export interface CalendarOptions {
@@ -158,10 +214,10 @@ export interface CalendarOptions {
  */
 export function createCalendar(options?: CalendarOptions): Promise<Calendar>;
 
-/** The grid's choice: lunar festival, solar term, lunar month's name on its first day, first Gregorian festival, lunar day. */
+/** The grid's choice: lunar festival, solar term, lunar month's name on its first day, first festival (a 节), lunar day. */
 export function cellOf(report: TrueDay): Cell;
-/** The names in a classic report's festivalText. */
-export function festivalsOf(festivalText: string): string[];
+/** 'memorial' (纪念日, 南京大屠杀…), 'festival' (a 节: 国庆节, 国际儿童节) or 'observance' (世界水日, 国际家庭日). */
+export function festivalKind(name: string): 'memorial' | 'festival' | 'observance';
 
-/** The number of days in a Gregorian month (1..12) of a year. */
+/** The number of days in a month (1..12) of a year of the proleptic Gregorian calendar. */
 export function daysInMonth(year: number, month: number): number;

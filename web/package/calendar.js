@@ -1,13 +1,18 @@
 // The calendar engine for JavaScript: calendar.wasm, instantiated once, and its
 // answers as plain objects with JavaScript strings.
 //
+// One rule for every function: a question about a day outside the calendar
+// is answered with null; a question that cannot be asked (a month 13, a
+// 2006-02-30, an hour of '12', a year of 2.5) throws a CalendarError whose
+// kind says why. Arguments are checked here, before they reach the module,
+// which reads its numbers as 32-bit integers.
+//
 // The module keeps one buffer for each answer (Answerbuffers.c) and hands out
 // where each field lies, so a call here is one call into the module and a read
 // of its memory. The true calendar's texts leave the module as UTF-8, the
-// classic exports' as GBK. Short names (at most twelve bytes: weekday, lunar
-// month and day, stem-branch names, animal, solar term) are decoded once each
-// and then served from a memo; the longer texts are decoded only on the days
-// that have one.
+// classic exports' as GBK. Names (weekday, lunar month and day, stem-branch
+// names, animal, solar term, festival) are decoded once each and then served
+// from a memo keyed by their bytes, so an answer builds no new string.
 
 // The status codes of Quortruecalendar.h: QUOR_TRUE_OK, then the errors by
 // their index here, as the kinds of a CalendarError.
@@ -15,11 +20,16 @@ const OK = 0;
 const ERROR_KINDS = [undefined, 'outOfRange', 'noSuchDate', 'badArgument'];
 const OUT_OF_RANGE = ERROR_KINDS.indexOf('outOfRange');
 
-const CLASSIC_DAY_NUMBERS = ['lunarYear', 'lunarMonth', 'lunarDay', 'leapMonthOfYear', 'lunarMonthLength'];
-const CLASSIC_DAY_FLAGS = ['yearIsLeap', 'monthIsLeap'];
-const CLASSIC_DAY_TEXTS = ['weekdayText', 'yearName', 'monthName', 'dayName', 'animalName', 'lunarFestivalText',
+const freezeDate = (year, month, day) => Object.freeze({ year, month, day });
+
+/** The days the true calendar serves (QUOR_TRUE_FIRST_YEAR .. QUOR_TRUE_LAST_YEAR). */
+export const RANGE = Object.freeze({ first: freezeDate(1900, 1, 31), last: freezeDate(2300, 12, 31) });
+/** The days the classic answers (classicDay, classicHoroscope) serve. */
+export const CLASSIC_RANGE = Object.freeze({ first: freezeDate(1900, 1, 31), last: freezeDate(2050, 12, 31) });
+
+const CLASSIC_DAY_FIELDS = ['lunarYear', 'lunarMonth', 'lunarDay', 'leapMonthOfYear', 'lunarMonthLength',
+  'yearIsLeap', 'monthIsLeap', 'weekdayText', 'yearName', 'monthName', 'dayName', 'animalName', 'lunarFestivalText',
   'festivalText', 'solarTermText'];
-const CLASSIC_WEEKDAY_TEXTS = '日一二三四五六';
 const HOROSCOPE_TEXTS = ['sunSignCn', 'sunSignEn', 'moonSignCn', 'moonSignEn'];
 // The fields of QuorTrueDay, in the order of Answerbuffers.c's trueDayOffsets.
 const TRUE_DAY_FIELDS = ['year', 'month', 'day', 'weekday', 'lunarYear', 'lunarMonth', 'lunarDay', 'isLeapMonth',
@@ -29,7 +39,7 @@ const SOLAR_TERM_FIELDS = ['index', 'utcSeconds', 'name', 'size'];
 const NO_TERM = -1;
 const NO_FESTIVALS = Object.freeze([]);
 
-/** An answer the calendar cannot give; kind is 'outOfRange', 'noSuchDate' or 'badArgument'. */
+/** An answer the calendar cannot give; kind is 'noSuchDate' or 'badArgument'. */
 export class CalendarError extends RangeError {
   constructor(kind, message) {
     super(message);
@@ -38,64 +48,238 @@ export class CalendarError extends RangeError {
   }
 }
 
-/** The Gregorian festivals of a festival text, which separates (and ends) them by single blanks. */
-export function festivalsOf(festivalText) {
-  return festivalText.split(' ').filter((name) => name !== '');
+// A caller's value as an error message shows it: at most about forty characters.
+function shown(value) {
+  let text;
+  if (typeof value === 'string') text = JSON.stringify(value.length > 30 ? value.slice(0, 30) + '…' : value);
+  else if (typeof value === 'number' || typeof value === 'boolean' || typeof value === 'bigint') text = String(value);
+  else if (value === null || value === undefined) text = String(value);
+  else if (Array.isArray(value)) text = `an array of ${value.length}`;
+  else text = `a${typeof value === 'object' ? 'n object' : ` ${typeof value}`}`;
+  return text.length > 40 ? text.slice(0, 40) + '…' : text;
+}
+
+function badArgument(what, value, expected) {
+  return new CalendarError('badArgument', `${what} must be ${expected}, not ${shown(value)}`);
+}
+
+// A whole number that a double holds exactly; no other value reaches the module.
+function integer(value, what) {
+  if (!Number.isSafeInteger(value)) throw badArgument(what, value, 'an integer');
+  return value;
+}
+
+function integerIn(value, low, high, what) {
+  if (!Number.isSafeInteger(value) || value < low || value > high) {
+    throw badArgument(what, value, `an integer from ${low} to ${high}`);
+  }
+  return value;
+}
+
+const isLeapYear = (year) => (year % 4 === 0 && year % 100 !== 0) || year % 400 === 0;
+
+/** The number of days in a month (1..12) of a year of the proleptic Gregorian calendar. */
+export function daysInMonth(year, month) {
+  integer(year, 'year');
+  integerIn(month, 1, 12, 'month');
+  return month === 2 ? (isLeapYear(year) ? 29 : 28) : 30 + ((month + (month >> 3)) & 1);
+}
+
+// A Gregorian date checked: integers, a month 1..12 and a day of that month.
+function checkDate(year, month, day) {
+  const length = daysInMonth(year, month);
+  integer(day, 'day');
+  if (day < 1 || day > length) {
+    throw new CalendarError('noSuchDate', `no day ${day} in ${year}-${String(month).padStart(2, '0')} (${length} days)`);
+  }
+}
+
+const dayNumber = (year, month, day) => (year * 12 + month - 1) * 31 + day - 1;
+const inside = (range, year, month, day) =>
+  dayNumber(year, month, day) >= dayNumber(range.first.year, range.first.month, range.first.day) &&
+  dayNumber(year, month, day) <= dayNumber(range.last.year, range.last.month, range.last.day);
+
+// The weekday (0 = Sunday) of a date of the proleptic Gregorian calendar.
+function weekdayOf(year, month, day) {
+  const y = month < 3 ? year - 1 : year;
+  const t = [0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4][month - 1];
+  return ((((y + Math.floor(y / 4) - Math.floor(y / 100) + Math.floor(y / 400) + t + day) % 7) + 7) % 7);
 }
 
 /**
- * What a month grid shows under the day number, as the terminal grid of
- * quorcal chooses it: the lunar festival, else the solar term, else the lunar
- * month's name on its first day, else the first Gregorian festival, else the
- * lunar day.
+ * What a month grid shows under the day number: the lunar festival, else the
+ * solar term, else the lunar month's name on its first day, else the first
+ * festival (Gregorian, not an observance or a memorial day), else the lunar
+ * day. The solar term is never hidden: when the cell shows something else,
+ * `solarTerm` names the term that falls on the day as well.
  */
 export function cellOf(report) {
-  if (report.lunarFestival) return { kind: 'lunarFestival', text: report.lunarFestival };
-  if (report.solarTerm) return { kind: 'solarTerm', text: report.solarTerm.name };
-  if (report.lunarDay === 1) return { kind: 'lunarMonth', text: report.lunarMonthName };
-  if (report.festivals.length) return { kind: 'festival', text: report.festivals[0] };
-  return { kind: 'lunarDay', text: report.lunarDayName };
+  const term = report.solarTerm ? report.solarTerm.name : '';
+  let cell;
+  if (report.lunarFestival) cell = { kind: 'lunarFestival', text: report.lunarFestival };
+  else if (term) return { kind: 'solarTerm', text: term, solarTerm: '' };
+  else if (report.lunar.day === 1) cell = { kind: 'lunarMonth', text: report.lunarMonthName };
+  else {
+    const festival = report.festivals.find((name) => festivalKind(name) === 'festival');
+    cell = festival ? { kind: 'festival', text: festival } : { kind: 'lunarDay', text: report.lunarDayName };
+  }
+  cell.solarTerm = term;
+  return cell;
 }
 
-/** The number of days in a Gregorian month (1..12) of a year, by the platform's calendar. */
-export function daysInMonth(year, month) {
-  return new Date(Date.UTC(year, month, 0)).getUTCDate();
+/**
+ * The kind of a Gregorian festival's name: 'memorial' for a day of
+ * remembrance (纪念日, 南京大屠杀…), 'festival' for a 节 (元旦节, 国庆节,
+ * 国际儿童节), 'observance' for the days of a cause (世界水日, 国际家庭日,
+ * 消费者权益日), which a grid leaves to the day's full report.
+ */
+export function festivalKind(name) {
+  if (/纪念|事变|大屠杀/.test(name)) return 'memorial';
+  if (/节(假日)?(\(.*\))?$/.test(name)) return 'festival';
+  return 'observance';
 }
 
-function weekdayOf(year, month, day) {
-  const date = new Date(Date.UTC(year, month - 1, day));
-  date.setUTCFullYear(year); // Date.UTC reads the years 0..99 as 1900..1999
-  return date.getUTCDay();
+// The names of the module's answers, each decoded once: a hash table keyed
+// by a text's bytes, read as 32-bit words, holding the string. A few hundred
+// names fill it (weekdays, lunar months and days, the sixty stem-branch
+// names, animals, terms, festivals); past its capacity a text is decoded
+// anew each time.
+const NAME_SLOTS = 4096; // a power of two, at least twice the names kept
+const NAMES_KEPT = NAME_SLOTS / 2;
+const NAME_WORDS = 65536; // room for the names' words
+
+// A time zone of the platform's database (an IANA name, through Intl): the
+// instant its clocks showed a given wall time. A wall time that the clocks
+// skipped (a spring-forward gap) is read with the offset before the change;
+// one they showed twice, as its first showing.
+const zoneClocks = new Map();
+function zoneClock(zone) {
+  if (typeof zone !== 'string' || zone.length > 64) throw badArgument('zone', zone, 'an IANA time zone name');
+  let clock = zoneClocks.get(zone);
+  if (clock) return clock;
+  let format;
+  try {
+    format = new Intl.DateTimeFormat('en-US', {
+      timeZone: zone, hourCycle: 'h23', year: 'numeric', month: 'numeric', day: 'numeric', hour: 'numeric',
+      minute: 'numeric', second: 'numeric', era: 'short',
+    });
+  } catch {
+    throw badArgument('zone', zone, 'an IANA time zone name');
+  }
+  // The zone's offset from UTC at an instant, in milliseconds.
+  const offsetAt = (instant) => {
+    const part = {};
+    for (const { type, value } of format.formatToParts(new Date(instant))) part[type] = value;
+    const year = part.era === 'BC' || part.era === 'B' ? 1 - Number(part.year) : Number(part.year);
+    const date = new Date(0);
+    date.setUTCFullYear(year, Number(part.month) - 1, Number(part.day));
+    date.setUTCHours(Number(part.hour), Number(part.minute), Number(part.second));
+    return date.getTime() - instant;
+  };
+  clock = {
+    instantOf(wall) {
+      const before = offsetAt(wall - 86400000), after = offsetAt(wall + 86400000);
+      for (const offset of before === after ? [before] : [before, after]) {
+        if (offsetAt(wall - offset) === offset) return wall - offset;
+      }
+      return wall - before;
+    },
+  };
+  zoneClocks.set(zone, clock);
+  return clock;
 }
 
 // NUL-terminated texts of the module's memory as strings, in one encoding.
 class TextReader {
-  constructor(bytes, encoding) {
-    this.bytes = bytes;
-    this.decoder = new TextDecoder(encoding);
-    // A short name's bytes as two integers of six bytes each -> the name.
-    this.names = new Map();
+  #bytes;
+  #words;
+  #decoder;
+  #slots = new Int32Array(NAME_SLOTS).fill(-1); // -> a name's number
+  #keyWords = new Uint32Array(NAME_WORDS); // the names' words, one after another
+  #keyBytes = new Uint8Array(this.#keyWords.buffer); // the classic answers' names' bytes, one after another
+  #keyStart = []; // a name's number -> where its words begin
+  #keyLength = []; // -> how many words it has
+  #names = []; // -> the string
+  #wordsUsed = 0;
+
+  constructor(buffer, encoding) {
+    this.#bytes = new Uint8Array(buffer);
+    this.#words = new Uint32Array(buffer);
+    this.#decoder = new TextDecoder(encoding);
   }
 
-  // A text of at most twelve bytes, decoded once.
+  // A text of the true calendar's answer, at a 4-byte boundary with zeros
+  // after its end (weekday, names, festivals): its last word is the first
+  // whose high (last, little-endian) byte is zero.
   name(address) {
-    const bytes = this.bytes;
-    let head = 0, tail = 0, i = 0;
-    for (; i < 6 && bytes[address + i] !== 0; i++) head = head * 256 + bytes[address + i];
-    if (i === 0) return '';
-    for (; i < 12 && bytes[address + i] !== 0; i++) tail = tail * 256 + bytes[address + i];
-    if (i === 12 && bytes[address + i] !== 0) return this.text(address);
-    let tails = this.names.get(head);
-    if (tails === undefined) this.names.set(head, (tails = new Map()));
-    let name = tails.get(tail);
-    if (name === undefined) tails.set(tail, (name = this.text(address)));
+    const words = this.#words, at = address >> 2;
+    let word = words[at];
+    if (word === 0) return '';
+    let hash = Math.imul(word ^ 0x811c9dc5, 0x01000193), length = 1;
+    while (word >>> 24 !== 0) {
+      word = words[at + length++];
+      hash = Math.imul(hash ^ word, 0x01000193);
+    }
+    const slots = this.#slots, keys = this.#keyWords;
+    for (let slot = (hash ^ (hash >>> 16)) & (NAME_SLOTS - 1); ; slot = (slot + 1) & (NAME_SLOTS - 1)) {
+      const number = slots[slot];
+      if (number < 0) return this.#keep(slot, address, at, length);
+      if (this.#keyLength[number] !== length) continue;
+      const start = this.#keyStart[number];
+      let i = 0;
+      while (i < length && keys[start + i] === words[at + i]) i++;
+      if (i === length) return this.#names[number];
+    }
+  }
+
+  #keep(slot, address, at, length) {
+    const name = this.text(address);
+    if (this.#names.length >= NAMES_KEPT || this.#wordsUsed + length > NAME_WORDS) return name;
+    this.#keyWords.set(this.#words.subarray(at, at + length), this.#wordsUsed);
+    this.#slots[slot] = this.#names.length;
+    this.#keyStart.push(this.#wordsUsed);
+    this.#keyLength.push(length);
+    this.#names.push(name);
+    this.#wordsUsed += length;
+    return name;
+  }
+
+  // A text anywhere (the classic answers' fields lie at any byte, and their
+  // bytes after the end are not cleared), decoded once: the same table, keyed
+  // by the text's bytes.
+  classicName(address) {
+    const bytes = this.#bytes;
+    if (bytes[address] === 0) return '';
+    let hash = 0x811c9dc5, length = 0;
+    for (let byte = bytes[address]; byte !== 0; byte = bytes[address + ++length]) hash = Math.imul(hash ^ byte, 0x01000193);
+    const slots = this.#slots, keys = this.#keyBytes;
+    for (let slot = (hash ^ (hash >>> 16)) & (NAME_SLOTS - 1); ; slot = (slot + 1) & (NAME_SLOTS - 1)) {
+      const number = slots[slot];
+      if (number < 0) return this.#keepBytes(slot, address, length);
+      if (this.#keyLength[number] !== length) continue;
+      const start = this.#keyStart[number];
+      let i = 0;
+      while (i < length && keys[start + i] === bytes[address + i]) i++;
+      if (i === length) return this.#names[number];
+    }
+  }
+
+  #keepBytes(slot, address, length) {
+    const name = this.text(address);
+    if (this.#names.length >= NAMES_KEPT || this.#wordsUsed + length > NAME_WORDS) return name;
+    this.#keyBytes.set(this.#bytes.subarray(address, address + length), this.#wordsUsed);
+    this.#slots[slot] = this.#names.length;
+    this.#keyStart.push(this.#wordsUsed);
+    this.#keyLength.push(length);
+    this.#names.push(name);
+    this.#wordsUsed += length;
     return name;
   }
 
   text(address) {
-    const bytes = this.bytes;
+    const bytes = this.#bytes;
     if (bytes[address] === 0) return '';
-    return this.decoder.decode(bytes.subarray(address, bytes.indexOf(0, address)));
+    return this.#decoder.decode(bytes.subarray(address, bytes.indexOf(0, address)));
   }
 }
 
@@ -105,82 +289,125 @@ function offsetsOf(exports, layoutFunction, fields) {
   return Object.fromEntries(fields.map((field, i) => [field, offsets[i]]));
 }
 
-function calendarError(status, what) {
-  const kind = ERROR_KINDS[status];
-  const reasons = {
-    outOfRange: 'outside the calendar (1900-01-31 .. 2300-12-31)',
-    noSuchDate: 'a date the lunar calendar does not have',
-    badArgument: 'not a valid question',
-  };
-  return new CalendarError(kind, `${what}: ${reasons[kind]}`);
+function lunarText({ year, month, day, leap }) {
+  return `lunar ${year} ${leap ? 'leap ' : ''}month ${month} day ${day}`;
 }
 
+// A lunar date as the caller gives it: { year, month, day, leap }, leap false when left out.
+function checkLunarDate(date) {
+  if (typeof date !== 'object' || date === null || Array.isArray(date)) {
+    throw badArgument('the lunar date', date, 'an object { year, month, day, leap }');
+  }
+  const { year, month, day, leap = false } = date;
+  integer(year, 'lunar year');
+  integerIn(month, 1, 12, 'lunar month');
+  integer(day, 'lunar day');
+  if (typeof leap !== 'boolean') throw badArgument('leap', leap, 'true or false');
+  const checked = { year, month, day, leap };
+  if (day < 1 || day > 30) throw new CalendarError('noSuchDate', `${lunarText(checked)}: a lunar month has days 1 to 30`);
+  return checked;
+}
+
+const BEIJING_OFFSET_MS = 8 * 3600 * 1000;
+// The signs' names as the mainland writes them, Aries first.
+const SIGNS = [['白羊座', 'Aries'], ['金牛座', 'Taurus'], ['双子座', 'Gemini'], ['巨蟹座', 'Cancer'], ['狮子座', 'Leo'],
+  ['处女座', 'Virgo'], ['天秤座', 'Libra'], ['天蝎座', 'Scorpio'], ['射手座', 'Sagittarius'], ['摩羯座', 'Capricorn'],
+  ['水瓶座', 'Aquarius'], ['双鱼座', 'Pisces']];
+
 class Calendar {
+  #exports;
+  #words;
+  #unsignedWords;
+  #bytes;
+  #gbk;
+  #utf8;
+  #classic;
+  #horoscopeOffsets;
+  #trueDay;
+  #term;
+  #trueDayAddress;
+  #termsAddress;
+  #gregorianAddress;
+  #festivalLists = new Map(); // a festival text -> its names
+  #termIndex = null; // a classic term's name -> its index, from the true calendar's names
+
   constructor(exports) {
-    this.exports = exports;
+    this.#exports = exports;
     const buffer = exports.memory.buffer;
-    this.words = new Int32Array(buffer);
-    this.unsignedWords = new Uint32Array(buffer);
-    this.bytes = new Uint8Array(buffer);
-    this.gbk = new TextReader(this.bytes, 'gbk');
-    this.utf8 = new TextReader(this.bytes, 'utf-8');
-    this.classicOffsets = offsetsOf(exports, 'calendarDayLayout',
-      [...CLASSIC_DAY_NUMBERS, ...CLASSIC_DAY_FLAGS, ...CLASSIC_DAY_TEXTS]);
-    this.horoscopeOffsets = offsetsOf(exports, 'horoscopeLayout', HOROSCOPE_TEXTS);
-    this.trueDayOffsets = offsetsOf(exports, 'trueDayLayout', TRUE_DAY_FIELDS);
-    this.termOffsets = offsetsOf(exports, 'solarTermLayout', SOLAR_TERM_FIELDS);
-    this.trueDayAddress = exports.trueDayBuffer();
-    this.termsAddress = exports.solarTermsBuffer();
-    this.gregorianAddress = exports.gregorianBuffer();
+    this.#words = new Int32Array(buffer);
+    this.#unsignedWords = new Uint32Array(buffer);
+    this.#bytes = new Uint8Array(buffer);
+    this.#gbk = new TextReader(buffer, 'gbk');
+    this.#utf8 = new TextReader(buffer, 'utf-8');
+    this.#classic = offsetsOf(exports, 'calendarDayLayout', CLASSIC_DAY_FIELDS);
+    this.#horoscopeOffsets = offsetsOf(exports, 'horoscopeLayout', HOROSCOPE_TEXTS);
+    this.#trueDay = offsetsOf(exports, 'trueDayLayout', TRUE_DAY_FIELDS);
+    this.#term = offsetsOf(exports, 'solarTermLayout', SOLAR_TERM_FIELDS);
+    this.#trueDayAddress = exports.trueDayBuffer();
+    this.#termsAddress = exports.solarTermsBuffer();
+    this.#gregorianAddress = exports.gregorianBuffer();
   }
 
   // A QuorSolarTerm of the module's memory, or null for no term.
-  solarTermAt(address) {
-    const o = this.termOffsets;
-    const index = this.words[(address + o.index) >> 2];
+  #solarTermAt(address) {
+    const o = this.#term;
+    const index = this.#words[(address + o.index) >> 2];
     if (index === NO_TERM) return null;
     const seconds = (address + o.utcSeconds) >> 2; // int64, little-endian
-    const utcSeconds = this.words[seconds + 1] * 4294967296 + this.unsignedWords[seconds];
-    return { index, name: this.utf8.name(address + o.name), instant: new Date(utcSeconds * 1000) };
+    const utcSeconds = this.#words[seconds + 1] * 4294967296 + this.#unsignedWords[seconds];
+    return { index, name: this.#utf8.name(address + o.name), instant: new Date(utcSeconds * 1000) };
   }
 
-  day(year, month, day, hour = -1) {
-    const status = this.exports.trueDay(year, month, day, hour);
-    if (status === OUT_OF_RANGE) return null;
-    if (status !== OK) throw calendarError(status, `day ${year}-${month}-${day} hour ${hour}`);
-    const a = this.trueDayAddress, o = this.trueDayOffsets, words = this.words, names = this.utf8;
-    const festivals = this.bytes[a + o.festivals] === 0 ? NO_FESTIVALS : festivalsOf(names.text(a + o.festivals));
+  day(year, month, day, hour = undefined) {
+    checkDate(year, month, day);
+    if (hour !== undefined) integerIn(hour, 0, 23, 'hour');
+    if (!inside(RANGE, year, month, day)) return null;
+    const status = this.#exports.trueDay(year, month, day, hour ?? -1);
+    if (status !== OK) throw new Error(`calendar.wasm: status ${status} for ${year}-${month}-${day}`);
+    const a = this.#trueDayAddress, o = this.#trueDay, words = this.#words, names = this.#utf8;
     return {
       year, month, day,
       weekday: words[(a + o.weekday) >> 2],
       weekdayName: names.name(a + o.weekdayName),
-      lunarYear: words[(a + o.lunarYear) >> 2],
-      lunarMonth: words[(a + o.lunarMonth) >> 2],
-      lunarDay: words[(a + o.lunarDay) >> 2],
-      isLeapMonth: words[(a + o.isLeapMonth) >> 2] !== 0,
+      lunar: {
+        year: words[(a + o.lunarYear) >> 2],
+        month: words[(a + o.lunarMonth) >> 2],
+        day: words[(a + o.lunarDay) >> 2],
+        leap: words[(a + o.isLeapMonth) >> 2] !== 0,
+      },
       lunarMonthName: names.name(a + o.lunarMonthName),
       lunarDayName: names.name(a + o.lunarDayName),
       lunarMonthDays: words[(a + o.lunarMonthDays) >> 2],
-      leapMonthOfYear: words[(a + o.leapMonthOfYear) >> 2],
+      leapMonth: words[(a + o.leapMonthOfYear) >> 2],
       yearName: names.name(a + o.yearName),
       monthName: names.name(a + o.monthName),
       dayName: names.name(a + o.dayName),
       hourName: names.name(a + o.hourName),
       animal: names.name(a + o.animal),
       lunarFestival: names.name(a + o.lunarFestival),
-      festivals,
+      festivals: this.#festivals(names.name(a + o.festivals)),
       isHoliday: words[(a + o.isHoliday) >> 2] !== 0,
-      solarTerm: this.solarTermAt(a + o.solarTerm),
+      solarTerm: this.#solarTermAt(a + o.solarTerm),
     };
   }
 
-  month(year, month) {
-    if (!Number.isInteger(year) || !Number.isInteger(month) || month < 1 || month > 12) {
-      throw new RangeError(`no month ${year}-${month}`);
+  // The festival names of a text that separates (and ends) them by single blanks.
+  // Each distinct text is split once; its list is shared, frozen.
+  #festivals(text) {
+    if (text === '') return NO_FESTIVALS;
+    let list = this.#festivalLists.get(text);
+    if (list === undefined) {
+      list = Object.freeze(text.split(' ').filter((name) => name !== ''));
+      this.#festivalLists.set(text, list);
     }
+    return list;
+  }
+
+  month(year, month) {
+    const length = daysInMonth(year, month);
+    if (!inside(RANGE, year, month, length) && !inside(RANGE, year, month, 1)) return null;
     const days = [];
     const first = weekdayOf(year, month, 1);
-    const length = daysInMonth(year, month);
     for (let day = 1; day <= length; day++) {
       const report = this.day(year, month, day);
       days.push({ year, month, day, weekday: (first + day - 1) % 7, report, cell: report ? cellOf(report) : null });
@@ -188,61 +415,108 @@ class Calendar {
     return days;
   }
 
-  lunarToGregorian(lunarYear, lunarMonth, isLeapMonth, lunarDay) {
-    const status = this.exports.lunarToGregorian(lunarYear, lunarMonth, isLeapMonth ? 1 : 0, lunarDay);
+  lunarToGregorian(lunarDate) {
+    const date = checkLunarDate(lunarDate);
+    if (date.year < RANGE.first.year || date.year > RANGE.last.year) return null;
+    const status = this.#exports.lunarToGregorian(date.year, date.month, date.leap ? 1 : 0, date.day);
+    if (status === OUT_OF_RANGE) return null;
     if (status !== OK) {
-      throw calendarError(status, `lunar ${lunarYear} ${isLeapMonth ? 'leap ' : ''}month ${lunarMonth} day ${lunarDay}`);
+      const why = date.leap ? 'no such leap month, or no such day in it' : 'no such day in the month';
+      throw new CalendarError(ERROR_KINDS[status], `${lunarText(date)}: ${why}`);
     }
-    const at = this.gregorianAddress >> 2;
-    return { year: this.words[at], month: this.words[at + 1], day: this.words[at + 2] };
+    const at = this.#gregorianAddress >> 2;
+    return { year: this.#words[at], month: this.#words[at + 1], day: this.#words[at + 2] };
+  }
+
+  lunarYear(lunarYear) {
+    integer(lunarYear, 'lunar year');
+    if (lunarYear < RANGE.first.year || lunarYear > RANGE.last.year) return null;
+    const newYear = this.lunarToGregorian({ year: lunarYear, month: 1, day: 1 });
+    const { leapMonth, animal } = this.day(newYear.year, newYear.month, newYear.day);
+    const months = [];
+    for (let month = 1; month <= 12; month++) {
+      for (const leap of month === leapMonth ? [false, true] : [false]) {
+        const first = this.lunarToGregorian({ year: lunarYear, month, day: 1, leap });
+        if (!first) continue; // a month of 2300 that begins after the calendar's last day
+        const report = this.day(first.year, first.month, first.day);
+        months.push({ month, leap, name: report.lunarMonthName, days: report.lunarMonthDays, first });
+      }
+    }
+    // Midyear, past both the lunar New Year and the Start of Spring, the
+    // calendar's year name is the lunar year's own.
+    return { year: lunarYear, name: this.day(lunarYear, 6, 1).yearName, animal, leapMonth, months };
   }
 
   solarTerms(year) {
-    if (this.exports.solarTerms(year) !== OK) return null;
-    const size = this.termOffsets.size;
-    return Array.from({ length: 24 }, (_, n) => this.solarTermAt(this.termsAddress + n * size));
-  }
-
-  lunarYearName(lunarYear) {
-    // Midyear, past both the lunar New Year and the Start of Spring, the
-    // calendar's year name is the lunar year's own.
-    return this.day(lunarYear, 6, 1)?.yearName ?? '';
+    integer(year, 'year');
+    if (year < RANGE.first.year || year > RANGE.last.year) return null;
+    if (this.#exports.solarTerms(year) !== OK) throw new Error(`calendar.wasm: no solar terms for ${year}`);
+    const size = this.#term.size;
+    return Array.from({ length: 24 }, (_, n) => this.#solarTermAt(this.#termsAddress + n * size));
   }
 
   classicDay(year, month, day) {
-    const a = this.exports.calendarDay(year, month, day);
-    const o = this.classicOffsets, words = this.words, bytes = this.bytes, names = this.gbk;
-    const lunarYear = words[(a + o.lunarYear) >> 2];
-    if (lunarYear === 0) return null;
-    const weekdayText = names.name(a + o.weekdayText);
+    checkDate(year, month, day);
+    if (!inside(CLASSIC_RANGE, year, month, day)) return null;
+    const a = this.#exports.calendarDay(year, month, day);
+    const o = this.#classic, words = this.#words, bytes = this.#bytes, names = this.#gbk;
+    const weekdayName = names.classicName(a + o.weekdayText);
+    const term = names.classicName(a + o.solarTermText);
     return {
       year, month, day,
-      weekday: CLASSIC_WEEKDAY_TEXTS.indexOf(weekdayText),
-      weekdayText,
-      lunarYear,
-      lunarMonth: words[(a + o.lunarMonth) >> 2],
-      lunarDay: words[(a + o.lunarDay) >> 2],
-      leapMonthOfYear: words[(a + o.leapMonthOfYear) >> 2],
-      lunarMonthLength: words[(a + o.lunarMonthLength) >> 2],
-      yearIsLeap: bytes[a + o.yearIsLeap] !== 0,
-      monthIsLeap: bytes[a + o.monthIsLeap] !== 0,
-      yearName: names.name(a + o.yearName),
-      monthName: names.name(a + o.monthName),
-      dayName: names.name(a + o.dayName),
-      animalName: names.name(a + o.animalName),
-      lunarFestivalText: names.text(a + o.lunarFestivalText),
-      festivalText: names.text(a + o.festivalText),
-      solarTermText: names.name(a + o.solarTermText),
+      weekday: weekdayOf(year, month, day),
+      weekdayName,
+      lunar: {
+        year: words[(a + o.lunarYear) >> 2],
+        month: words[(a + o.lunarMonth) >> 2],
+        day: words[(a + o.lunarDay) >> 2],
+        leap: bytes[a + o.monthIsLeap] !== 0,
+      },
+      regularMonthDays: words[(a + o.lunarMonthLength) >> 2],
+      leapMonthOfGregorianYear: words[(a + o.leapMonthOfYear) >> 2],
+      isLeapYear: bytes[a + o.yearIsLeap] !== 0,
+      yearName: names.classicName(a + o.yearName),
+      monthName: names.classicName(a + o.monthName),
+      dayName: names.classicName(a + o.dayName),
+      animal: names.classicName(a + o.animalName),
+      lunarFestival: names.classicName(a + o.lunarFestivalText),
+      festivals: this.#festivals(names.classicName(a + o.festivalText)),
+      solarTerm: term ? { index: this.#termIndexOf(term), name: term } : null,
     };
   }
 
-  horoscope(year, month, day, hour, minute) {
-    const a = this.exports.horoscope(year, month, day, hour, minute);
-    const o = this.horoscopeOffsets, names = this.gbk;
-    const sunSignCn = names.text(a + o.sunSignCn);
-    if (sunSignCn === '') return null;
+  #termIndexOf(name) {
+    this.#termIndex ??= new Map(this.solarTerms(2000).map((term) => [term.name, term.index]));
+    return this.#termIndex.get(name);
+  }
+
+  horoscope(year, month, day, hour, minute, zone = undefined) {
+    checkDate(year, month, day);
+    integerIn(hour, 0, 23, 'hour');
+    integerIn(minute, 0, 59, 'minute');
+    const clock = zone === undefined ? null : zoneClock(zone);
+    if (!inside(RANGE, year, month, day)) return null;
+    // The birth instant, by Beijing's clock (UTC+8) or the zone's, and the
+    // signs the Sun and the Moon stood in then, by the module's astronomy.
+    const wall = Date.UTC(year, month - 1, day, hour, minute);
+    const instant = clock ? clock.instantOf(wall) : wall - BEIJING_OFFSET_MS;
+    const signs = this.#exports.trueSigns(instant / 1000);
+    const sun = signs >> 4, moon = signs & 15;
     return {
-      sunSignCn,
+      sunSign: sun, sunSignCn: SIGNS[sun][0], sunSignEn: SIGNS[sun][1],
+      moonSign: moon, moonSignCn: SIGNS[moon][0], moonSignEn: SIGNS[moon][1],
+    };
+  }
+
+  classicHoroscope(year, month, day, hour, minute) {
+    checkDate(year, month, day);
+    integerIn(hour, 0, 23, 'hour');
+    integerIn(minute, 0, 59, 'minute');
+    if (!inside(CLASSIC_RANGE, year, month, day)) return null;
+    const a = this.#exports.horoscope(year, month, day, hour, minute);
+    const o = this.#horoscopeOffsets, names = this.#gbk;
+    return {
+      sunSignCn: names.text(a + o.sunSignCn),
       sunSignEn: names.text(a + o.sunSignEn),
       moonSignCn: names.text(a + o.moonSignCn),
       moonSignEn: names.text(a + o.moonSignEn),

@@ -1,10 +1,11 @@
 // The calendar page: a month grid on the true calendar, the report of the
 // chosen day, a lunar-to-Gregorian converter and a horoscope form, all
 // answered by the package's calendar.wasm.
-import { CalendarError, createCalendar, daysInMonth } from '../package/calendar.js';
+import { CalendarError, RANGE, createCalendar, daysInMonth, festivalKind } from '../package/calendar.js';
 
-const FIRST = { year: 1900, month: 1, day: 31 };
-const LAST = { year: 2300, month: 12, day: 31 };
+const FIRST = RANGE.first;
+const LAST = RANGE.last;
+const DAY_MS = 86400000;
 const BEIJING_OFFSET_MS = 8 * 3600 * 1000;
 
 const $ = (id) => document.getElementById(id);
@@ -22,6 +23,25 @@ function parseIsoDate(text) {
   if (!match) return null;
   const date = { year: +match[1], month: +match[2], day: match[3] ? +match[3] : 1 };
   return date.month >= 1 && date.month <= 12 && date.day >= 1 ? date : null;
+}
+
+// The date an address names after its #: 2006-10-06, 2006-10, or their
+// percent-encoded forms; null for anything else, a malformed escape included.
+function dateOfAddress(hash) {
+  let text;
+  try {
+    text = decodeURIComponent(hash.slice(1));
+  } catch {
+    return null;
+  }
+  return parseIsoDate(text);
+}
+
+// The date `count` days after a date, as the proleptic Gregorian calendar counts.
+function addDays({ year, month, day }, count) {
+  const date = new Date(0);
+  date.setUTCFullYear(year, month - 1, day + count);
+  return { year: date.getUTCFullYear(), month: date.getUTCMonth() + 1, day: date.getUTCDate() };
 }
 
 function compare(a, b) {
@@ -59,7 +79,9 @@ function factsList(list, rows) {
   list.replaceChildren();
   for (const [label, value] of rows) {
     if (!value) continue;
-    list.append(element('dt', '', label), element('dd', '', value));
+    const dd = element('dd');
+    dd.append(value);
+    list.append(element('dt', '', label), dd);
   }
 }
 
@@ -69,11 +91,23 @@ class CalendarPage {
     this.today = localToday();
     this.selected = clampedDate(this.today.year, this.today.month, this.today.day);
     this.hour = new Date().getHours(); // the 时辰 the day panel names
+    this.lunarYears = new Map(); // lunar year -> its answer, asked once
+  }
+
+  lunarYear(lunarYear) {
+    let answer = this.lunarYears.get(lunarYear);
+    if (answer === undefined) this.lunarYears.set(lunarYear, (answer = this.calendar.lunarYear(lunarYear)));
+    return answer;
   }
 
   start() {
-    const fromAddress = parseIsoDate(decodeURIComponent(location.hash.slice(1)));
+    const fromAddress = dateOfAddress(location.hash);
     if (fromAddress) this.selected = clampedDate(fromAddress.year, fromAddress.month, fromAddress.day);
+    window.addEventListener('hashchange', () => {
+      const date = dateOfAddress(location.hash);
+      if (date && isoDate(date) !== isoDate(this.selected)) this.select(clampedDate(date.year, date.month, date.day));
+    });
+    document.addEventListener('keydown', (event) => this.onKey(event));
     $('previous-year').addEventListener('click', () => this.moveMonths(-12));
     $('previous-month').addEventListener('click', () => this.moveMonths(-1));
     $('next-month').addEventListener('click', () => this.moveMonths(1));
@@ -87,6 +121,7 @@ class CalendarPage {
       const cell = event.target.closest('[data-date]');
       if (cell && !cell.disabled) this.select(parseIsoDate(cell.dataset.date));
     });
+    this.fillZones($('birth-zone'));
     $('horoscope-form').addEventListener('submit', (event) => {
       event.preventDefault();
       this.showHoroscope();
@@ -107,6 +142,25 @@ class CalendarPage {
     this.render();
     this.showConversion();
     this.showHoroscope();
+  }
+
+  // Arrow keys move the selected day (a week up and down), PageUp and
+  // PageDown the month, with Shift the year; not while typing into a field.
+  onKey(event) {
+    if (event.altKey || event.ctrlKey || event.metaKey) return;
+    if (event.target.closest?.('input, select, textarea')) return;
+    const days = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -7, ArrowDown: 7 }[event.key];
+    const months = { PageUp: -1, PageDown: 1 }[event.key];
+    if (days !== undefined) {
+      const date = addDays(this.selected, days);
+      this.select(clampedDate(date.year, date.month, date.day));
+    } else if (months !== undefined) {
+      this.moveMonths(event.shiftKey ? months * 12 : months);
+    } else {
+      return;
+    }
+    event.preventDefault();
+    document.querySelector('#grid .selected')?.focus();
   }
 
   moveMonths(count) {
@@ -135,7 +189,7 @@ class CalendarPage {
     // 农历丙戌狗年, or 农历乙酉鸡年/丙戌狗年 in a month in which a lunar year begins.
     const lunarYears = [];
     for (const { report } of days) {
-      if (!report || lunarYears.some((shown) => shown.lunarYear === report.lunarYear)) continue;
+      if (!report || lunarYears.some((shown) => shown.lunar.year === report.lunar.year)) continue;
       lunarYears.push(report);
     }
     $('month-subtitle').textContent = lunarYears.length
@@ -144,7 +198,7 @@ class CalendarPage {
   }
 
   lunarYearText(report) {
-    return `${this.calendar.lunarYearName(report.lunarYear)}${report.animal}年`;
+    return `${this.lunarYear(report.lunar.year).name}${report.animal}年`;
   }
 
   renderGrid(days) {
@@ -174,6 +228,7 @@ class CalendarPage {
       button.classList.add('kind-' + cell.kind);
       if (report.isHoliday) button.classList.add('holiday');
       button.append(element('span', 'cell-text', cell.text));
+      if (cell.solarTerm) button.append(element('span', 'cell-term', cell.solarTerm));
       button.title = `${isoDate(date)} ${report.lunarMonthName}${report.lunarDayName}`;
     } else {
       button.disabled = true;
@@ -203,7 +258,7 @@ class CalendarPage {
       ['生肖', report.animal],
       ['节气', term && `${term.name} ${beijingTime(term.instant)}（北京时间）`],
       ['农历节日', report.lunarFestival],
-      ['公历节日', report.festivals.join('、')],
+      ['公历节日', report.festivals.length ? this.festivalList(report.festivals) : ''],
       ['假日', report.isHoliday ? '公众假日' : ''],
       ['农历月', `${report.lunarMonthName} ${report.lunarMonthDays === 30 ? '大' : '小'}月${report.lunarMonthDays}天`],
       ['闰月', this.leapMonthText(report)],
@@ -214,17 +269,23 @@ class CalendarPage {
     panel.append(big, list);
   }
 
-  // 农历丙戌年闰七月, or 农历…年无闰月, for the lunar year of a report.
-  leapMonthText(report) {
-    const yearName = `农历${this.calendar.lunarYearName(report.lunarYear)}年`;
-    if (!report.leapMonthOfYear) return `${yearName}无闰月`;
-    return yearName + this.lunarMonthReport(report.lunarYear, report.leapMonthOfYear, true).lunarMonthName;
+  // The day's Gregorian festivals, each marked with its kind: memorial days
+  // and observances in the plain colour, festivals in red.
+  festivalList(festivals) {
+    const list = element('span', 'festival-list');
+    festivals.forEach((name, i) => {
+      if (i > 0) list.append('、');
+      list.append(element('span', 'festival-' + festivalKind(name), name));
+    });
+    return list;
   }
 
-  // The day report of the first day of a lunar month.
-  lunarMonthReport(lunarYear, lunarMonth, isLeapMonth) {
-    const date = this.calendar.lunarToGregorian(lunarYear, lunarMonth, isLeapMonth, 1);
-    return this.calendar.day(date.year, date.month, date.day);
+  // 农历丙戌年闰七月, or 农历…年无闰月, for the lunar year of a report.
+  leapMonthText(report) {
+    const year = this.lunarYear(report.lunar.year);
+    const yearName = `农历${year.name}年`;
+    if (!year.leapMonth) return `${yearName}无闰月`;
+    return yearName + year.months.find(({ leap }) => leap).name;
   }
 
   // The hour the 时辰 is asked for, and the 时辰's stem-branch name.
@@ -254,11 +315,24 @@ class CalendarPage {
   }
 
   showConversion() {
-    const lunarYear = Number($('lunar-year').value), lunarMonth = Number($('lunar-month').value);
-    const isLeapMonth = $('lunar-leap').checked, lunarDay = Number($('lunar-day').value);
     const answer = $('converter-answer');
+    const fields = [['lunar-year', '农历年', LAST.year], ['lunar-month', '月', 12], ['lunar-day', '日', 30]];
+    const values = [];
+    for (const [id, label] of fields) {
+      const input = $(id);
+      const value = Number(input.value);
+      const low = Number(input.min), high = Number(input.max);
+      if (input.value.trim() === '' || !Number.isInteger(value) || value < low || value > high) {
+        answer.replaceChildren(element('span', '', `${label}须是 ${low} 至 ${high} 之间的整数。`));
+        answer.classList.add('error');
+        return;
+      }
+      values.push(value);
+    }
+    const [year, month, day] = values, leap = $('lunar-leap').checked;
     try {
-      const date = this.calendar.lunarToGregorian(lunarYear, lunarMonth, isLeapMonth, lunarDay);
+      const date = this.calendar.lunarToGregorian({ year, month, day, leap });
+      if (!date) throw new RangeError('outside');
       const report = this.calendar.day(date.year, date.month, date.day);
       const link = element('button', 'date-link', `${date.year}年${date.month}月${date.day}日 星期${report.weekdayName}`);
       link.type = 'button';
@@ -267,42 +341,51 @@ class CalendarPage {
       answer.replaceChildren(link, element('span', 'note', `农历${this.lunarYearText(report)}${report.lunarMonthName}${report.lunarDayName}`));
       answer.classList.remove('error');
     } catch (error) {
-      if (!(error instanceof CalendarError)) throw error;
-      answer.replaceChildren(element('span', '', this.conversionProblem(error, lunarYear, lunarMonth, isLeapMonth)));
+      if (!(error instanceof RangeError)) throw error;
+      const text = error instanceof CalendarError ? this.conversionProblem(year, month, leap)
+        : '超出历表范围：可换算的是公历1900-01-31至2300-12-31之间的农历日期。';
+      answer.replaceChildren(element('span', '', text));
       answer.classList.add('error');
     }
   }
 
-  // Why a lunar date has no Gregorian date, in words.
-  conversionProblem(error, lunarYear, lunarMonth, isLeapMonth) {
-    const outside = '超出历表范围：可换算的是公历1900-01-31至2300-12-31之间的农历日期。';
-    if (error.kind === 'outOfRange') return outside;
-    let month;
-    try {
-      month = this.lunarMonthReport(lunarYear, lunarMonth, isLeapMonth);
-    } catch {
-      month = null;
-    }
-    if (month) return `农历${lunarYear}年${month.lunarMonthName}只有${month.lunarMonthDays}天，没有这一天。`;
-    if (!isLeapMonth || lunarMonth < 1 || lunarMonth > 12) return `农历${lunarYear}年没有这个月。`;
-    let yearStart;
-    try {
-      yearStart = this.lunarMonthReport(lunarYear, 1, false);
-    } catch {
-      return outside;
-    }
-    if (!yearStart.leapMonthOfYear) return `农历${lunarYear}年没有闰月。`;
-    const leap = this.lunarMonthReport(lunarYear, yearStart.leapMonthOfYear, true);
-    return `农历${lunarYear}年的闰月是${leap.lunarMonthName}，没有闰${lunarMonth}月。`;
+  // Why a lunar date of a lunar year of the calendar has no Gregorian date, in words.
+  conversionProblem(lunarYear, lunarMonth, leap) {
+    const year = this.lunarYear(lunarYear);
+    const month = year.months.find((m) => m.month === lunarMonth && m.leap === leap);
+    if (month) return `农历${lunarYear}年${month.name}只有${month.days}天，没有这一天。`;
+    if (!leap) return `农历${lunarYear}年没有这个月。`;
+    if (!year.leapMonth) return `农历${lunarYear}年没有闰月。`;
+    const leapMonth = year.months.find((m) => m.leap);
+    return `农历${lunarYear}年的闰月是${leapMonth.name}，没有闰${lunarMonth}月。`;
+  }
+
+  // Beijing time first (the calendar's own clock), then this device's zone,
+  // then every zone the browser knows.
+  fillZones(select) {
+    const here = Intl.DateTimeFormat().resolvedOptions().timeZone;
+    const zones = typeof Intl.supportedValuesOf === 'function' ? Intl.supportedValuesOf('timeZone') : [];
+    const option = (value, text) => {
+      const node = element('option', '', text);
+      node.value = value;
+      return node;
+    };
+    select.replaceChildren(option('', '北京时间 UTC+8'));
+    if (here) select.append(option(here, `本机 ${here}`));
+    for (const zone of zones) if (zone !== here) select.append(option(zone, zone));
   }
 
   showHoroscope() {
     const date = parseIsoDate($('birth-date').value);
     const time = /^(\d{2}):(\d{2})/.exec($('birth-time').value);
-    const answer = date && time ? this.calendar.horoscope(date.year, date.month, date.day, +time[1], +time[2]) : null;
     const list = $('horoscope-answer');
+    let answer = null;
+    if (date && time && date.day <= daysInMonth(date.year, date.month)) {
+      const zone = $('birth-zone').value || undefined;
+      answer = this.calendar.horoscope(date.year, date.month, date.day, +time[1], +time[2], zone);
+    }
     if (!answer) {
-      list.replaceChildren(element('dd', 'note', '请输入 1900-01-31 至 2050-12-31 之间的出生日期和时间。'));
+      list.replaceChildren(element('dd', 'note', '请输入 1900-01-31 至 2300-12-31 之间的出生日期和时间。'));
       return;
     }
     factsList(list, [

@@ -59,36 +59,40 @@ describe('the types', () => {
       files: ['user.ts'],
     }));
     writeFileSync(join(scratch, 'user.ts'), `
-      import { createCalendar, cellOf, CalendarError, type Cell, type MonthDay, type TrueDay } from 'quor-calendar';
+      import { createCalendar, cellOf, CalendarError, RANGE, CLASSIC_RANGE, type Cell, type MonthDay, type TrueDay } from 'quor-calendar';
       const calendar = await createCalendar();
       const day = calendar.day(2006, 10, 6, 12);
       // @ts-expect-error: a date outside the calendar has no report
       day.lunarYear;
       if (day) {
-        const name: string = day.lunarMonthName, leap: boolean = day.isLeapMonth, festivals: readonly string[] = day.festivals;
+        const name: string = day.lunarMonthName, leap: boolean = day.lunar.leap, festivals: readonly string[] = day.festivals;
         const kind: Cell['kind'] = cellOf(day).kind;
         const termTime: number | undefined = day.solarTerm?.instant.getTime();
         // @ts-expect-error: a report is read-only
         day.lunarDay = 1;
         void [name, leap, festivals, kind, termTime];
       }
-      const date: { year: number; month: number; day: number } = calendar.lunarToGregorian(2030, 8, false, 15);
+      const date: { year: number; month: number; day: number } | null = calendar.lunarToGregorian({ year: 2030, month: 8, day: 15 });
       try {
-        calendar.lunarToGregorian(2030, 8, true, 15);
+        calendar.lunarToGregorian({ year: 2030, month: 8, day: 15, leap: true });
       } catch (error) {
         if (error instanceof CalendarError && error.kind === 'noSuchDate') void error.message;
       }
-      const days: MonthDay[] = calendar.month(2006, 10);
-      const report: TrueDay | null = days[0].report;
+      const days: MonthDay[] | null = calendar.month(2006, 10);
+      const report: TrueDay | null | undefined = days?.[0].report;
       const terms: string[] | undefined = calendar.solarTerms(2023)?.map((term) => term.name);
-      const classic: string | undefined = calendar.classicDay(2006, 10, 6)?.festivalText;
-      const sun: string | undefined = calendar.horoscope(1990, 6, 15, 14, 20)?.sunSignEn;
+      const classic: readonly string[] | undefined = calendar.classicDay(2006, 10, 6)?.festivals;
+      const sun: string | undefined = calendar.classicHoroscope(1990, 6, 15, 14, 20)?.sunSignEn;
+      const months: number | undefined = calendar.lunarYear(2033)?.months.length;
       const own = await createCalendar({ wasmBinary: new Uint8Array(0) });
+      const first: number = RANGE.first.year + CLASSIC_RANGE.last.year;
       // @ts-expect-error: months are numbers
       calendar.month(2006, '10');
       // @ts-expect-error: the leap flag is a boolean
-      calendar.lunarToGregorian(2030, 8, 0, 15);
-      void [date, report, terms, classic, sun, own, calendar.lunarYearName(2006)];
+      calendar.lunarToGregorian({ year: 2030, month: 8, day: 15, leap: 0 });
+      // @ts-expect-error: the ranges are read-only
+      RANGE.first = RANGE.last;
+      void [date, report, terms, classic, sun, months, own, first];
     `);
     execFileSync(process.execPath, [TSC, '-p', scratch], { encoding: 'utf8' });
   });
@@ -97,17 +101,17 @@ describe('the types', () => {
 describe('classicDay: the library\'s classic answer', () => {
   const cases = [
     // date, fields expected
-    [[2006, 10, 6], { weekday: 5, weekdayText: '五', lunarYear: 2006, lunarMonth: 8, lunarDay: 15, monthIsLeap: false,
-      yearName: '丙戌', monthName: '丁酉', dayName: '戊辰', animalName: '狗', lunarFestivalText: '中秋节',
-      festivalText: '老人节 ', solarTermText: '', leapMonthOfYear: 7, lunarMonthLength: 30, yearIsLeap: false }],
-    [[2006, 10, 1], { weekday: 0, weekdayText: '日', lunarFestivalText: '', festivalText: '国庆节 世界音乐日 国际老人节 ' }],
-    [[2006, 8, 23], { solarTermText: '处暑', lunarMonth: 7, lunarDay: 30, monthIsLeap: false }],
-    [[2006, 8, 24], { lunarMonth: 7, lunarDay: 1, monthIsLeap: true }],
-    [[2006, 1, 28], { lunarYear: 2005, lunarMonth: 12, lunarDay: 29, lunarFestivalText: '除夕', animalName: '鸡' }],
-    [[1996, 9, 27], { lunarMonth: 8, lunarDay: 15, lunarFestivalText: '中秋节', lunarMonthLength: 29 }],
-    [[2004, 1, 15], { lunarYear: 2003, leapMonthOfYear: 2, yearIsLeap: true }],
-    [[1900, 1, 31], { lunarYear: 1900, lunarMonth: 1, lunarDay: 1, lunarFestivalText: '春节' }],
-    [[2050, 12, 31], { lunarYear: 2050, weekday: 6 }],
+    [[2006, 10, 6], { weekday: 5, weekdayName: '五', lunar: { year: 2006, month: 8, day: 15, leap: false },
+      yearName: '丙戌', monthName: '丁酉', dayName: '戊辰', animal: '狗', lunarFestival: '中秋节',
+      festivals: ['老人节'], solarTerm: null, leapMonthOfGregorianYear: 7, regularMonthDays: 30, isLeapYear: false }],
+    [[2006, 10, 1], { weekday: 0, weekdayName: '日', lunarFestival: '', festivals: ['国庆节', '世界音乐日', '国际老人节'] }],
+    [[2006, 8, 23], { solarTerm: { index: 15, name: '处暑' }, lunar: { year: 2006, month: 7, day: 30, leap: false } }],
+    [[2006, 8, 24], { lunar: { year: 2006, month: 7, day: 1, leap: true } }],
+    [[2006, 1, 28], { lunar: { year: 2005, month: 12, day: 29, leap: false }, lunarFestival: '除夕', animal: '鸡' }],
+    [[1996, 9, 27], { lunar: { year: 1996, month: 8, day: 15, leap: false }, lunarFestival: '中秋节', regularMonthDays: 29 }],
+    [[2004, 1, 15], { leapMonthOfGregorianYear: 2, isLeapYear: true }],
+    [[1900, 1, 31], { lunar: { year: 1900, month: 1, day: 1, leap: false }, lunarFestival: '春节' }],
+    [[2050, 12, 31], { weekday: 6 }],
   ];
   for (const [[year, month, day], expected] of cases) {
     test(`${year}-${month}-${day}`, () => {
@@ -118,16 +122,23 @@ describe('classicDay: the library\'s classic answer', () => {
   }
 
   test('the longest festival text, 63 GBK bytes, comes whole', () => {
-    const { festivalText } = calendar.classicDay(1901, 10, 2);
-    assert.equal(festivalText, '国庆节假日 国际和平与民主自由斗争日 国际减轻自然灾害日(减灾日) ');
-    assert.deepEqual(pkg.festivalsOf(festivalText), ['国庆节假日', '国际和平与民主自由斗争日', '国际减轻自然灾害日(减灾日)']);
+    assert.deepEqual(calendar.classicDay(1901, 10, 2).festivals, ['国庆节假日', '国际和平与民主自由斗争日', '国际减轻自然灾害日(减灾日)']);
   });
 
-  test('is null for a date the calendar does not serve', () => {
-    for (const [year, month, day] of [[1900, 1, 30], [2051, 1, 1], [2006, 2, 29], [2006, 13, 1], [2006, 4, 31],
-      [2006, 0, 1], [-2147483648, 1, 1], [2147483647, 12, 31]]) {
+  test('is null for a date the classic answers do not serve', () => {
+    for (const [year, month, day] of [[1900, 1, 30], [2051, 1, 1], [-2147483648, 1, 1], [2147483647, 12, 31], [2 ** 32 + 2006, 10, 6]]) {
       assert.equal(calendar.classicDay(year, month, day), null, `${year}-${month}-${day}`);
     }
+  });
+
+  test('names each field as the true day does, and agrees with it where both calendars agree', () => {
+    const classic = calendar.classicDay(2006, 10, 6), trueDay = calendar.day(2006, 10, 6);
+    for (const field of ['year', 'month', 'day', 'weekday', 'weekdayName', 'lunar', 'yearName', 'monthName', 'dayName',
+      'animal', 'lunarFestival', 'solarTerm']) {
+      assert.deepEqual(classic[field], trueDay[field], field);
+    }
+    const term = calendar.classicDay(2006, 8, 23).solarTerm, trueTerm = calendar.day(2006, 8, 23).solarTerm;
+    assert.deepEqual(term, { index: trueTerm.index, name: trueTerm.name });
   });
 
   test('over every served date: the weekday, a day name one step on in the sixty-day cycle, the animal of the lunar year, 24 solar terms a year', () => {
@@ -141,14 +152,14 @@ describe('classicDay: the library\'s classic answer', () => {
       const report = calendar.classicDay(date.getUTCFullYear(), date.getUTCMonth() + 1, date.getUTCDate());
       const where = date.toISOString().slice(0, 10);
       assert.equal(report.weekday, date.getUTCDay(), where);
-      assert.equal(report.weekdayText, '日一二三四五六'[report.weekday], where);
+      assert.equal(report.weekdayName, '日一二三四五六'[report.weekday], where);
       const dayIndex = cycle.indexOf(report.dayName);
       if (previousDay >= 0) assert.equal(dayIndex, (previousDay + 1) % 60, where);
       previousDay = dayIndex;
       assert.ok(cycle.includes(report.yearName) && cycle.includes(report.monthName), where);
-      assert.equal(report.animalName, animals[(((report.lunarYear - 4) % 12) + 12) % 12], where);
-      if (report.solarTermText) {
-        assert.ok(terms.includes(report.solarTermText), where);
+      assert.equal(report.animal, animals[(((report.lunar.year - 4) % 12) + 12) % 12], where);
+      if (report.solarTerm) {
+        assert.equal(terms[report.solarTerm.index], report.solarTerm.name, where);
         termsOfYear.set(report.year, (termsOfYear.get(report.year) ?? 0) + 1);
       }
     }
@@ -160,17 +171,17 @@ describe('classicDay: the library\'s classic answer', () => {
 describe('day', () => {
   const cases = [
     // date and hour, fields expected
-    [[2006, 10, 6, 12], { weekday: 5, weekdayName: '五', lunarYear: 2006, lunarMonth: 8, lunarDay: 15, isLeapMonth: false,
-      lunarMonthName: '八月', lunarDayName: '十五', lunarMonthDays: 30, leapMonthOfYear: 7, yearName: '丙戌',
+    [[2006, 10, 6, 12], { weekday: 5, weekdayName: '五', lunar: { year: 2006, month: 8, day: 15, leap: false },
+      lunarMonthName: '八月', lunarDayName: '十五', lunarMonthDays: 30, leapMonth: 7, yearName: '丙戌',
       monthName: '丁酉', dayName: '戊辰', hourName: '戊午', animal: '狗', lunarFestival: '中秋节', festivals: ['老人节'],
       isHoliday: false, solarTerm: null }],
     [[2006, 10, 1], { weekday: 0, festivals: ['国庆节', '世界音乐日', '国际老人节'], isHoliday: true, hourName: '' }],
-    [[2006, 8, 24], { lunarMonth: 7, lunarDay: 1, isLeapMonth: true, lunarMonthName: '闰七月', lunarDayName: '初一' }],
-    // A name longer than the wrapper's memo of short names; no 七夕 again on the seventh of the leap month.
-    [[2006, 7, 31], { lunarMonth: 7, lunarDay: 7, isLeapMonth: false, lunarFestival: '七夕情人节', lunarDayName: '初七' }],
-    [[2006, 8, 30], { isLeapMonth: true, lunarDay: 7, lunarFestival: '' }],
-    [[2006, 1, 28], { lunarYear: 2005, lunarMonth: 12, lunarMonthName: '腊月', lunarDay: 29, lunarFestival: '除夕', animal: '鸡' }],
-    [[1900, 1, 31, 0], { lunarYear: 1900, lunarMonthName: '正月', lunarDayName: '初一', lunarFestival: '春节', hourName: '甲子' }],
+    [[2006, 8, 24], { lunar: { year: 2006, month: 7, day: 1, leap: true }, lunarMonthName: '闰七月', lunarDayName: '初一' }],
+    // Names longer than six bytes; no 七夕 again on the seventh of the leap month.
+    [[2006, 7, 31], { lunar: { year: 2006, month: 7, day: 7, leap: false }, lunarFestival: '七夕情人节', lunarDayName: '初七' }],
+    [[2006, 8, 30], { lunar: { year: 2006, month: 7, day: 7, leap: true }, lunarFestival: '' }],
+    [[2006, 1, 28], { lunar: { year: 2005, month: 12, day: 29, leap: false }, lunarMonthName: '腊月', lunarFestival: '除夕', animal: '鸡' }],
+    [[1900, 1, 31, 0], { lunar: { year: 1900, month: 1, day: 1, leap: false }, lunarMonthName: '正月', lunarDayName: '初一', lunarFestival: '春节', hourName: '甲子' }],
     [[2300, 12, 31, 23], { year: 2300, weekday: 1 }],
   ];
   for (const [[year, month, day, hour], expected] of cases) {
@@ -189,13 +200,9 @@ describe('day', () => {
     assert.equal(calendar.day(2006, 8, 8).solarTerm, null);
   });
 
-  test('is null for a date the calendar does not serve, and refuses an hour outside 0..23', () => {
-    for (const [year, month, day] of [[1900, 1, 30], [2301, 1, 1], [2006, 2, 29], [2006, 13, 1], [2006, 0, 1],
-      [-2147483648, 1, 1], [2147483647, 12, 31]]) {
+  test('is null for a date outside the calendar', () => {
+    for (const [year, month, day] of [[1900, 1, 30], [2301, 1, 1], [-2147483648, 1, 1], [2147483647, 12, 31], [0, 2, 29]]) {
       assert.equal(calendar.day(year, month, day), null, `${year}-${month}-${day}`);
-    }
-    for (const hour of [24, -2]) {
-      assert.throws(() => calendar.day(2006, 10, 6, hour), { name: 'CalendarError', kind: 'badArgument' }, `hour ${hour}`);
     }
   });
 
@@ -214,9 +221,9 @@ describe('day', () => {
       const [date, days] = known[theirDate] ?? [theirDate, +theirDays];
       const [year, month, day] = date.split('-').map(Number);
       const report = calendar.day(year, month, day);
-      const expected = { lunarYear: +lunarYear, lunarMonth: +lunarMonth, isLeapMonth: leap === '1', lunarDay: 1, lunarMonthDays: days };
-      assert.deepEqual(report, { ...report, ...expected }, date);
-      assert.deepEqual(calendar.lunarToGregorian(+lunarYear, +lunarMonth, leap === '1', 1), { year, month, day }, date);
+      const lunar = { year: +lunarYear, month: +lunarMonth, day: 1, leap: leap === '1' };
+      assert.deepEqual(report, { ...report, lunar, lunarMonthDays: days }, date);
+      assert.deepEqual(calendar.lunarToGregorian(lunar), { year, month, day }, date);
     }
   });
 });
@@ -224,32 +231,37 @@ describe('day', () => {
 describe('lunarToGregorian', () => {
   test('gives the Gregorian date of a lunar date', () => {
     const cases = [
-      [[2030, 8, false, 15], { year: 2030, month: 9, day: 12 }],
-      [[2006, 7, true, 1], { year: 2006, month: 8, day: 24 }],
-      [[2006, 7, false, 30], { year: 2006, month: 8, day: 23 }],
-      [[1900, 1, false, 1], { year: 1900, month: 1, day: 31 }],
-      [[2005, 12, false, 29], { year: 2006, month: 1, day: 28 }],
+      [{ year: 2030, month: 8, day: 15 }, { year: 2030, month: 9, day: 12 }],
+      [{ year: 2030, month: 8, day: 15, leap: false }, { year: 2030, month: 9, day: 12 }],
+      [{ year: 2006, month: 7, day: 1, leap: true }, { year: 2006, month: 8, day: 24 }],
+      [{ year: 2006, month: 7, day: 30 }, { year: 2006, month: 8, day: 23 }],
+      [{ year: 1900, month: 1, day: 1 }, { year: 1900, month: 1, day: 31 }],
+      [{ year: 2005, month: 12, day: 29 }, { year: 2006, month: 1, day: 28 }],
+      // a day's report's lunar date back to its day
+      [calendar.day(2006, 8, 30).lunar, { year: 2006, month: 8, day: 30 }],
     ];
-    for (const [lunar, date] of cases) assert.deepEqual(calendar.lunarToGregorian(...lunar), date, lunar.join(' '));
+    for (const [lunar, date] of cases) assert.deepEqual(calendar.lunarToGregorian(lunar), date, JSON.stringify(lunar));
   });
 
-  test('throws a CalendarError naming the kind for a lunar date that does not exist or lies outside the calendar', () => {
+  test('is null outside the calendar, and throws noSuchDate for a lunar date that does not exist', () => {
+    for (const lunar of [[1899, 12, 1], [2301, 1, 1], [2 ** 32 + 2030, 8, 15], [4294969326, 8, 15], [-(2 ** 31), 1, 1]]) {
+      const [year, month, day] = lunar;
+      assert.equal(calendar.lunarToGregorian({ year, month, day }), null, lunar.join(' '));
+    }
     const cases = [
-      [[2030, 8, true, 15], 'noSuchDate'], // 2030 has no leap month
-      [[2006, 8, true, 1], 'noSuchDate'], // 2006's leap month is the seventh
-      [[2006, 7, true, 30], 'noSuchDate'], // the leap seventh month of 2006 has 29 days
-      [[2030, 13, false, 1], 'noSuchDate'],
-      [[2030, 8, false, 0], 'noSuchDate'],
-      [[1899, 12, false, 1], 'outOfRange'],
-      [[2301, 1, false, 1], 'outOfRange'],
+      [2030, 8, true, 15], // 2030 has no leap month
+      [2006, 8, true, 1], // 2006's leap month is the seventh
+      [2006, 7, true, 30], // the leap seventh month of 2006 has 29 days
+      [2030, 8, false, 0],
+      [2030, 8, false, 31],
     ];
-    for (const [lunar, kind] of cases) {
-      assert.throws(() => calendar.lunarToGregorian(...lunar), (error) => {
+    for (const [year, month, leap, day] of cases) {
+      assert.throws(() => calendar.lunarToGregorian({ year, month, day, leap }), (error) => {
         assert.ok(error instanceof pkg.CalendarError && error instanceof RangeError);
-        assert.equal(error.kind, kind);
-        assert.match(error.message, new RegExp(`^lunar ${lunar[0]} ${lunar[2] ? 'leap ' : ''}month ${lunar[1]} day ${lunar[3]}: `));
+        assert.equal(error.kind, 'noSuchDate');
+        assert.match(error.message, new RegExp(`^lunar ${year} ${leap ? 'leap ' : ''}month ${month} day ${day}: `));
         return true;
-      }, lunar.join(' '));
+      }, `${year} ${month} ${leap} ${day}`);
     }
   });
 });
@@ -273,22 +285,55 @@ describe('solarTerms', () => {
 
 describe('month', () => {
   test('chooses each cell as the terminal grid does: lunar festival, solar term, lunar month, festival, lunar day', () => {
-    // quorcal 2006-08 shows these texts, cut to four characters, but for the true calendar's 立秋 on the 7th
-    // (at 23:40 Beijing time) and no 七夕 repeated in the leap month on the 30th.
+    // The true calendar's 立秋 on the 7th (at 23:40 Beijing time), no 七夕 repeated in the leap month on the
+    // 30th, and the memorial day of the 15th (抗日战争胜利纪念) left to the day's report.
     const august = calendar.month(2006, 8);
     assert.equal(august.map(({ cell }) => cell.text).join(' '), '建军节 初九 初十 十一 十二 十三 立秋 中元节 十六 十七 ' +
-      '十八 十九 二十 廿一 抗日战争胜利纪念 廿三 廿四 廿五 廿六 廿七 廿八 廿九 处暑 闰七月 初二 初三 初四 初五 初六 初七 初八');
+      '十八 十九 二十 廿一 廿二 廿三 廿四 廿五 廿六 廿七 廿八 廿九 处暑 闰七月 初二 初三 初四 初五 初六 初七 初八');
     const kinds = Object.fromEntries(august.map(({ day, cell }) => [day, cell.kind]));
     assert.deepEqual([kinds[1], kinds[2], kinds[7], kinds[8], kinds[24]],
       ['festival', 'lunarDay', 'solarTerm', 'lunarFestival', 'lunarMonth']);
     // Days on which two kinds meet.
     const meetings = [
-      [[1992, 2, 4], { kind: 'lunarFestival', text: '春节' }], // and 立春, and the first of 正月
-      [[2006, 10, 6], { kind: 'lunarFestival', text: '中秋节' }], // and 老人节
-      [[1991, 9, 8], { kind: 'solarTerm', text: '白露' }], // and the first of 八月, and 国际扫盲日
-      [[1990, 11, 17], { kind: 'lunarMonth', text: '十月' }], // and 国际大学生节
+      [[1992, 2, 4], { kind: 'lunarFestival', text: '春节', solarTerm: '立春' }], // and the first of 正月
+      [[2006, 10, 6], { kind: 'lunarFestival', text: '中秋节', solarTerm: '' }], // and 老人节
+      [[1991, 9, 8], { kind: 'solarTerm', text: '白露', solarTerm: '' }], // and the first of 八月, and 国际扫盲日
+      [[1990, 11, 17], { kind: 'lunarMonth', text: '十月', solarTerm: '' }], // and 国际大学生节
+      [[2026, 8, 7], { kind: 'lunarFestival', text: '火把节', solarTerm: '立秋' }],
+      [[2026, 10, 1], { kind: 'festival', text: '国庆节', solarTerm: '' }], // before 世界音乐日
+      [[2006, 12, 13], { kind: 'lunarDay', text: '廿三', solarTerm: '' }], // 南京大屠杀(1937年)纪念日 in the day's report
+      [[2026, 6, 1], { kind: 'festival', text: '国际儿童节', solarTerm: '' }],
     ];
     for (const [date, cell] of meetings) assert.deepEqual(pkg.cellOf(calendar.day(...date)), cell, date.join('-'));
+  });
+
+  test('no cell hides a solar term or shows an observance or a memorial day, 1900 .. 2300', () => {
+    for (let year = 1900; year <= 2300; year++) {
+      for (let month = 1; month <= 12; month++) {
+        for (const { day, report, cell } of calendar.month(year, month)) {
+          if (!report) continue;
+          const where = `${year}-${month}-${day}`;
+          if (report.solarTerm) assert.ok(cell.text === report.solarTerm.name || cell.solarTerm === report.solarTerm.name, where);
+          else assert.equal(cell.solarTerm, '', where);
+          if (cell.kind === 'festival') assert.equal(pkg.festivalKind(cell.text), 'festival', where);
+        }
+      }
+    }
+    // December 2026: its observances (世界艾滋病日, 国际经济和社会发展志愿人员日, …) only in the days' reports.
+    const december = calendar.month(2026, 12);
+    assert.ok(december.filter(({ report }) => report.festivals.length).length >= 10);
+    assert.deepEqual(december.filter(({ cell }) => cell.kind === 'festival').map(({ cell }) => cell.text), ['圣诞节']);
+  });
+
+  test('festivalKind tells festivals from observances and memorial days', () => {
+    const kinds = {
+      festival: ['元旦节', '国庆节', '国庆节假日', '劳动节假日', '国际儿童节', '中国男子节(爸爸节)', '圣诞节', '国际盲人节(白手杖节)'],
+      observance: ['世界艾滋病日', '国际经济和社会发展志愿人员日', '消费者权益日', '世界水日', '黑色星期五'],
+      memorial: ['南京大屠杀(1937年)纪念日！紧记血泪史！', '抗日战争胜利纪念', '九·一八事变纪念日', '孙中山诞辰纪念日'],
+    };
+    for (const [kind, names] of Object.entries(kinds)) {
+      for (const name of names) assert.equal(pkg.festivalKind(name), kind, name);
+    }
   });
 
   test('gives every day with its weekday and report, and none for the days outside the calendar', () => {
@@ -300,34 +345,229 @@ describe('month', () => {
     const last = calendar.month(2300, 12);
     assert.deepEqual(last[30].report, calendar.day(2300, 12, 31));
     assert.deepEqual([2000, 2100].map((year) => calendar.month(year, 2).length), [29, 28]);
-    for (const [year, month] of [[2006, 0], [2006, 13], [2006.5, 1], [2006, '10']]) {
-      assert.throws(() => calendar.month(year, month), RangeError, `${year}-${month}`);
-    }
-  });
-
-  test('names the lunar year by its own stem and branch', () => {
-    assert.deepEqual([2006, 1900, 2300].map((year) => calendar.lunarYearName(year)), ['丙戌', '庚子', '庚辰']);
-    assert.equal(calendar.lunarYearName(1899), '');
+    assert.deepEqual([1899, 2301, 2 ** 32 + 2006].map((year) => calendar.month(year, 10)), [null, null, null]);
   });
 });
 
-describe('horoscope', () => {
+describe('lunarYear', () => {
+  test('gives the name, animal, leap month and months of a lunar year', () => {
+    const year = calendar.lunarYear(2006);
+    assert.deepEqual([year.year, year.name, year.animal, year.leapMonth], [2006, '丙戌', '狗', 7]);
+    assert.equal(year.months.map(({ name }) => name).join(' '), '正月 二月 三月 四月 五月 六月 七月 闰七月 八月 九月 十月 冬月 腊月');
+    assert.deepEqual(year.months[7], { month: 7, leap: true, name: '闰七月', days: 29, first: { year: 2006, month: 8, day: 24 } });
+    assert.deepEqual([1900, 2033, 2300].map((y) => calendar.lunarYear(y).name), ['庚子', '癸丑', '庚辰']);
+    assert.equal(calendar.lunarYear(2033).leapMonth, 11);
+    assert.deepEqual([1899, 2301, 2 ** 32 + 2006].map((y) => calendar.lunarYear(y)), [null, null, null]);
+  });
+
+  test('has the months lunar-javascript has, 1900 .. 2300, with their first days and lengths', () => {
+    const fixture = readFileSync(new URL('../../tests/fixtures/lunar_month_starts.txt', import.meta.url), 'utf8');
+    const theirs = new Map();
+    for (const line of fixture.split('\n').filter((row) => /^\d/.test(row))) {
+      const [first, year, month, leap, days] = line.split(' ');
+      if (!theirs.has(+year)) theirs.set(+year, []);
+      theirs.get(+year).push(`${month}${leap === '1' ? '+' : ''} ${first} ${days}`);
+    }
+    // 2057's ninth month begins a day earlier here (see the day test above).
+    theirs.get(2057).splice(7, 2, '8 2057-08-30 29', '9 2057-09-28 30');
+    const iso = ({ year, month, day }) => `${year}-${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}`;
+    for (let y = 1900; y <= 2300; y++) {
+      const ours = calendar.lunarYear(y).months.map(({ month, leap, first, days }) => `${month}${leap ? '+' : ''} ${iso(first)} ${days}`);
+      assert.deepEqual(ours, theirs.get(y), `lunar year ${y}`);
+    }
+  });
+});
+
+describe('horoscope: the true signs', () => {
+  test('agree with the native builds on 1,000 random births of 1900 .. 2300 and around every sign ingress of 2026', () => {
+    const fixture = readFileSync(new URL('../../tests/fixtures/true_signs.txt', import.meta.url), 'utf8');
+    const rows = fixture.split('\n').filter((line) => /^\d/.test(line));
+    assert.ok(rows.length >= 1300);
+    const english = ['Aries', 'Taurus', 'Gemini', 'Cancer', 'Leo', 'Virgo', 'Libra', 'Scorpio', 'Sagittarius', 'Capricorn',
+      'Aquarius', 'Pisces'];
+    for (const row of rows) {
+      const [date, time, sun, moon] = row.split(' ');
+      const [year, month, day] = date.split('-').map(Number), [hour, minute] = time.split(':').map(Number);
+      const signs = calendar.horoscope(year, month, day, hour, minute);
+      assert.deepEqual([signs.sunSign, signs.moonSign, signs.sunSignEn, signs.moonSignEn],
+        [+sun, +moon, english[+sun], english[+moon]], row);
+    }
+  });
+
+  test('read a birth time on the clocks of an IANA zone, daylight saving time included', () => {
+    const fixture = readFileSync(new URL('../../tests/fixtures/true_signs.txt', import.meta.url), 'utf8');
+    const rows = fixture.split('\n').filter((line) => /^2026-/.test(line));
+    assert.ok(rows.length >= 300); // the minutes around every ingress of 2026
+    // New York keeps EDT (UTC-4) from 2026-03-08 07:00 UTC to 2026-11-01 06:00 UTC, EST (UTC-5) otherwise.
+    const newYork = (instant) => (instant >= Date.UTC(2026, 2, 8, 7) && instant < Date.UTC(2026, 10, 1, 6) ? -4 : -5) * 3600000;
+    const zones = { 'America/New_York': newYork, 'Asia/Kolkata': () => 5.5 * 3600000, UTC: () => 0, 'Asia/Shanghai': () => 8 * 3600000 };
+    for (const row of rows) {
+      const [date, time, sun, moon] = row.split(' ');
+      const instant = Date.parse(`${date}T${time}:00+08:00`);
+      for (const [zone, offset] of Object.entries(zones)) {
+        const wall = new Date(instant + offset(instant));
+        const signs = calendar.horoscope(wall.getUTCFullYear(), wall.getUTCMonth() + 1, wall.getUTCDate(), wall.getUTCHours(),
+          wall.getUTCMinutes(), zone);
+        assert.deepEqual([signs.sunSign, signs.moonSign], [+sun, +moon], `${row} in ${zone}`);
+      }
+    }
+    // 夏至 2026 at 08:24:xx UTC: 04:24 on New York's clock is still Gemini, 04:25 Cancer.
+    assert.deepEqual([24, 25].map((minute) => calendar.horoscope(2026, 6, 21, 4, minute, 'America/New_York').sunSignEn), ['Gemini', 'Cancer']);
+    for (const zone of ['Mars/Base', '', 5, null, 'x'.repeat(1000)]) {
+      assert.throws(() => calendar.horoscope(2026, 6, 21, 4, 24, zone), { name: 'CalendarError', kind: 'badArgument' }, String(zone).slice(0, 20));
+    }
+  });
+
+  test('names the signs as the mainland does, and differs from the table signs where the sky does', () => {
+    assert.deepEqual(calendar.horoscope(2000, 3, 20, 18, 0), { sunSign: 0, sunSignCn: '白羊座', sunSignEn: 'Aries',
+      moonSign: 6, moonSignCn: '天秤座', moonSignEn: 'Libra' });
+    const classic = calendar.classicHoroscope(2000, 3, 20, 18, 0);
+    assert.deepEqual([classic.sunSignEn, classic.moonSignEn], ['Pisces', 'Virgo']);
+    assert.equal(calendar.horoscope(2026, 1, 1, 0, 0).sunSignCn, '摩羯座');
+    assert.deepEqual([calendar.horoscope(1900, 1, 30, 12, 0), calendar.horoscope(2301, 1, 1, 0, 0)], [null, null]);
+    assert.notEqual(calendar.horoscope(2300, 12, 31, 23, 59), null);
+  });
+});
+
+describe('classicHoroscope: the library\'s table signs', () => {
   const cases = [
     [[1990, 6, 15, 14, 20], { sunSignCn: '双子座', sunSignEn: 'Gemini', moonSignCn: '双鱼座', moonSignEn: 'Pisces' }],
     [[2006, 10, 6, 8, 0], { sunSignCn: '天秤座', sunSignEn: 'Libra' }],
-    [[2006, 2, 30, 12, 0], { sunSignEn: 'Pisces' }], // counted on past February's end, as the calendar counts
     [[1990, 12, 10, 0, 0], { sunSignCn: '射手座', sunSignEn: 'Sagittarius' }],
   ];
   for (const [[year, month, day, hour, minute], expected] of cases) {
     test(`${year}-${month}-${day} ${hour}:${minute}`, () => {
-      const signs = calendar.horoscope(year, month, day, hour, minute);
+      const signs = calendar.classicHoroscope(year, month, day, hour, minute);
       assert.deepEqual(signs, { ...signs, ...expected });
     });
   }
 
-  test('is null for a date the calendar does not serve', () => {
-    for (const date of [[1900, 1, 30], [2051, 1, 1], [2006, 13, 1], [2006, 1, 32]]) {
-      assert.equal(calendar.horoscope(...date, 12, 0), null, date.join('-'));
+  test('is null for a date the classic answers do not serve', () => {
+    for (const date of [[1900, 1, 30], [2051, 1, 1]]) {
+      assert.equal(calendar.classicHoroscope(...date, 12, 0), null, date.join('-'));
+    }
+  });
+});
+
+describe('one rule for every function: null outside the calendar, a CalendarError for a question that cannot be asked', () => {
+  const badArgument = { name: 'CalendarError', kind: 'badArgument' };
+  const noSuchDate = { name: 'CalendarError', kind: 'noSuchDate' };
+  // Each function with a good question; each argument is replaced in turn by values no question can hold.
+  const questions = {
+    day: [2006, 10, 6, 12],
+    month: [2006, 10],
+    classicDay: [2006, 10, 6],
+    horoscope: [2000, 3, 20, 18, 0],
+    classicHoroscope: [2000, 3, 20, 18, 0],
+    solarTerms: [2025],
+    lunarYear: [2006],
+  };
+  const notIntegers = [2.5, true, false, '2006', '10', 'abc', NaN, Infinity, -Infinity, null, {}, [], [10], 10n, 2 ** 53, () => 1];
+
+  test('the good questions are answered', () => {
+    for (const [name, args] of Object.entries(questions)) assert.notEqual(calendar[name](...args), null, name);
+  });
+
+  test('refuses any argument that is not an integer, before the module reads it as one', () => {
+    for (const [name, args] of Object.entries(questions)) {
+      args.forEach((_, position) => {
+        for (const value of notIntegers) {
+          const changed = args.with(position, value);
+          assert.throws(() => calendar[name](...changed), badArgument, `${name}(${changed.map(String).join(', ')})`);
+        }
+      });
+    }
+    // A missing argument, but for the day's optional hour.
+    assert.throws(() => calendar.day(2006, 10), badArgument);
+    assert.throws(() => calendar.horoscope(2006, 10, 6, 12), badArgument);
+    assert.equal(calendar.day(2006, 10, 6, undefined).hourName, '');
+  });
+
+  test('refuses a month outside 1..12, an hour outside 0..23, a minute outside 0..59', () => {
+    for (const month of [0, 13, -1, 2 ** 32 + 10]) {
+      assert.throws(() => calendar.day(2006, month, 6), badArgument, `day month ${month}`);
+      assert.throws(() => calendar.month(2006, month), badArgument, `month ${month}`);
+      assert.throws(() => calendar.classicDay(2006, month, 6), badArgument, `classicDay month ${month}`);
+      assert.throws(() => pkg.daysInMonth(2006, month), badArgument, `daysInMonth month ${month}`);
+      assert.throws(() => calendar.lunarToGregorian({ year: 2006, month, day: 1 }), badArgument, `lunar month ${month}`);
+    }
+    for (const hour of [-1, 24, 2 ** 32 + 12]) {
+      assert.throws(() => calendar.day(2006, 10, 6, hour), badArgument, `hour ${hour}`);
+      assert.throws(() => calendar.horoscope(2006, 10, 6, hour, 0), badArgument, `horoscope hour ${hour}`);
+    }
+    for (const minute of [-1, 60]) assert.throws(() => calendar.horoscope(2006, 10, 6, 12, minute), badArgument);
+  });
+
+  test('throws noSuchDate for a Gregorian date that does not exist, in every year', () => {
+    for (const [year, month, day] of [[2006, 2, 29], [2006, 2, 30], [2006, 4, 31], [2006, 1, 0], [2006, 1, 32],
+      [2100, 2, 29], [1850, 2, 30], [2 ** 32 + 2006, 2, 30]]) {
+      for (const name of ['day', 'classicDay']) {
+        assert.throws(() => calendar[name](year, month, day), noSuchDate, `${name} ${year}-${month}-${day}`);
+      }
+      assert.throws(() => calendar.horoscope(year, month, day, 12, 0), noSuchDate, `horoscope ${year}-${month}-${day}`);
+    }
+  });
+
+  test('answers null for a year far outside the calendar, never another year\'s day', () => {
+    const far = 2 ** 32 + 2006;
+    assert.equal(calendar.day(far, 10, 6), null);
+    assert.equal(calendar.classicDay(far, 10, 6), null);
+    assert.equal(calendar.month(far, 10), null);
+    assert.equal(calendar.solarTerms(2 ** 32 + 2025), null);
+    assert.equal(calendar.lunarYear(far), null);
+    assert.equal(calendar.horoscope(far, 10, 6, 12, 0), null);
+    assert.equal(calendar.classicHoroscope(far, 10, 6, 12, 0), null);
+    assert.equal(calendar.lunarToGregorian({ year: 2 ** 32 + 2030, month: 8, day: 15 }), null);
+    assert.equal(calendar.day(Number.MAX_SAFE_INTEGER, 12, 31), null);
+    assert.equal(calendar.day(-Number.MAX_SAFE_INTEGER, 1, 1), null);
+  });
+
+  test('checks a lunar date object: integers, a leap flag that is a boolean', () => {
+    for (const lunar of [null, undefined, 2030, '2030-08-15', [2030, 8, 15], { year: 2030, month: 8 },
+      { year: '2030', month: 8, day: 15 }, { year: 2030, month: 8.5, day: 15 }, { year: 2030, month: 8, day: 15, leap: 0 },
+      { year: 2030, month: 8, day: 15, leap: 'false' }, { year: 2030, month: 8, day: 15, leap: null }]) {
+      assert.throws(() => calendar.lunarToGregorian(lunar), badArgument, JSON.stringify(lunar) ?? String(lunar));
+    }
+  });
+
+  test('says what was wrong in a message of bounded length', () => {
+    const huge = new Array(1e7).fill(7);
+    for (const call of [() => calendar.month(huge, 10), () => calendar.day(2006, 'x'.repeat(1e6), 1),
+      () => calendar.lunarToGregorian({ year: huge, month: 1, day: 1 }), () => pkg.daysInMonth(2006, { toString: () => 'y'.repeat(1e6) })]) {
+      assert.throws(call, (error) => {
+        assert.equal(error.kind, 'badArgument');
+        assert.ok(error.message.length < 120, `${error.message.length} characters: ${error.message.slice(0, 200)}`);
+        return true;
+      });
+    }
+    assert.throws(() => calendar.day(2006, 2.5, 6), { message: 'month must be an integer from 1 to 12, not 2.5' });
+    assert.throws(() => calendar.day('2006', 10, 6), { message: 'year must be an integer, not "2006"' });
+    assert.throws(() => calendar.day(2006, 2, 30), { message: 'no day 30 in 2006-02 (28 days)' });
+  });
+
+  test('daysInMonth is the proleptic Gregorian calendar\'s, for every month of years -1000 .. 3000', () => {
+    for (let year = -1000; year <= 3000; year++) {
+      for (let month = 1; month <= 12; month++) {
+        const date = new Date(0);
+        date.setUTCFullYear(year, month, 0); // day 0 of the next month: the last of this one
+        assert.equal(pkg.daysInMonth(year, month), date.getUTCDate(), `${year}-${month}`);
+      }
+    }
+    assert.equal(pkg.daysInMonth(0, 2), 29);
+    assert.equal(pkg.daysInMonth(1900, 2), 28);
+  });
+
+  test('exports the ranges the answers serve, read-only', () => {
+    assert.deepEqual(pkg.RANGE, { first: { year: 1900, month: 1, day: 31 }, last: { year: 2300, month: 12, day: 31 } });
+    assert.deepEqual(pkg.CLASSIC_RANGE, { first: { year: 1900, month: 1, day: 31 }, last: { year: 2050, month: 12, day: 31 } });
+    assert.ok(Object.isFrozen(pkg.RANGE) && Object.isFrozen(pkg.RANGE.first) && Object.isFrozen(pkg.CLASSIC_RANGE.last));
+    // The ranges are where the module's answers begin and end.
+    for (const [range, answer] of [[pkg.RANGE, 'day'], [pkg.CLASSIC_RANGE, 'classicDay']]) {
+      const { first, last } = range;
+      assert.notEqual(calendar[answer](first.year, first.month, first.day), null);
+      assert.notEqual(calendar[answer](last.year, last.month, last.day), null);
+      assert.equal(calendar[answer](first.year, first.month, first.day - 1), null);
+      assert.equal(calendar[answer](last.year + 1, 1, 1), null);
     }
   });
 });
@@ -339,6 +579,16 @@ describe('createCalendar', () => {
     const own = await pkg.createCalendar({ wasmBinary: bytes });
     assert.notEqual(own, calendar);
     assert.deepEqual(own.classicDay(2006, 10, 6), calendar.classicDay(2006, 10, 6));
+  });
+
+  test('shows no internals: no enumerable property, none beyond the API', () => {
+    assert.deepEqual(Object.keys(calendar), []);
+    assert.equal(JSON.stringify(calendar), '{}');
+    assert.deepEqual(Object.getOwnPropertyNames(calendar), []);
+    assert.deepEqual(Object.getOwnPropertyNames(Object.getPrototypeOf(calendar)).sort(), ['classicDay', 'classicHoroscope',
+      'constructor', 'day', 'horoscope', 'lunarToGregorian', 'lunarYear', 'month', 'solarTerms']);
+    assert.deepEqual(Object.keys(pkg).sort(), ['CLASSIC_RANGE', 'CalendarError', 'RANGE', 'cellOf', 'createCalendar',
+      'daysInMonth', 'festivalKind']);
   });
 
   test('rejects with a clear error when the module cannot be loaded', async () => {

@@ -11,7 +11,7 @@ import { serve } from '../serve.mjs';
 const SCREENSHOTS = new URL('../screenshots/', import.meta.url);
 const CHROMIUM_FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-const DESKTOP = { width: 1280, height: 860 };
+const DESKTOP = { width: 1280, height: 900 };
 const PHONE = { width: 390, height: 844 };
 
 let server;
@@ -104,7 +104,10 @@ describe('the page', () => {
 
   test('reads the date from the address, and a date that does not exist as the nearest one', async () => {
     for (const [hash, selected] of [['#2006-10', '2006-10-01'], ['#2006-02-30', '2006-02-28'], ['#1850-05-05', '1900-01-31'],
-      ['#2006-13-01', localIsoToday()]]) {
+      ['#2006-13-01', localIsoToday()], ['#2006%2D10%2D06', '2006-10-06'],
+      // Addresses that are no date, malformed escapes among them: the page opens on today.
+      ['#%', localIsoToday()], ['#%ZZ', localIsoToday()], ['#%E0%A4%A', localIsoToday()], ['#2006-10-06%', localIsoToday()],
+      ['#<script>', localIsoToday()], ['#' + '9'.repeat(400), localIsoToday()]]) {
       const page = await openPage(`${server.url}${hash}`);
       assert.equal(await page.locator('.day.selected').getAttribute('data-date'), selected, hash);
       await page.context().close();
@@ -154,7 +157,15 @@ describe('the page', () => {
       ['2006', '8', true, '15', '农历2006年的闰月是闰七月，没有闰8月。'],
       ['2030', '8', false, '30', '农历2030年八月只有29天，没有这一天。'],
       ['2006', '7', true, '30', '农历2006年闰七月只有29天，没有这一天。'],
-      ['1899', '8', false, '15', '超出历表范围：可换算的是公历1900-01-31至2300-12-31之间的农历日期。'],
+      ['2300', '12', false, '15', '超出历表范围：可换算的是公历1900-01-31至2300-12-31之间的农历日期。'],
+      // Each field has its range, checked before the calendar is asked.
+      ['1899', '8', false, '15', '农历年须是 1900 至 2300 之间的整数。'],
+      ['4294969326', '8', false, '15', '农历年须是 1900 至 2300 之间的整数。'],
+      ['2030.5', '8', false, '15', '农历年须是 1900 至 2300 之间的整数。'],
+      ['', '8', false, '15', '农历年须是 1900 至 2300 之间的整数。'],
+      ['2030', '13', false, '15', '月须是 1 至 12 之间的整数。'],
+      ['2030', '8', false, '31', '日须是 1 至 30 之间的整数。'],
+      ['2030', '8', false, '0', '日须是 1 至 30 之间的整数。'],
       ['2006', '7', true, '1', '2006年8月24日 星期四\n农历丙戌狗年闰七月初一'],
     ];
     for (const [year, month, leap, day, message] of cases) {
@@ -172,24 +183,111 @@ describe('the page', () => {
     await page.context().close();
   });
 
-  test('the horoscope form answers sun sign and moon sign', async () => {
+  test('the horoscope form answers the true signs, to 2300, and is visible without scrolling at 1280×900', async () => {
     const page = await openPage(server.url);
-    assert.equal(await page.locator('#horoscope-answer').innerText(), '太阳星座\n双子座 Gemini\n月亮星座\n双鱼座 Pisces');
-    await page.fill('#birth-date', '2006-10-06');
-    await page.fill('#birth-time', '08:00');
-    await page.click('#horoscope-form button');
-    assert.match(await page.locator('#horoscope-answer').innerText(), /^太阳星座\n天秤座 Libra\n/);
+    const answer = page.locator('#horoscope-answer');
+    assert.equal(await answer.innerText(), '太阳星座\n双子座 Gemini\n月亮星座\n双鱼座 Pisces');
+    const box = await answer.boundingBox();
+    assert.ok(box.y + box.height <= DESKTOP.height, `the answer ends at ${box.y + box.height} px`);
+    // 春分 2000 fell at 15:35 Beijing time: the sun had entered Aries by 18:00 (the old tables say Pisces, and
+    // the moon Virgo). The answers of tests/fixtures/true_signs.txt's native builds.
+    for (const [date, time, signs] of [['2000-03-20', '18:00', '白羊座 Aries\n月亮星座\n天秤座 Libra'],
+      ['2000-03-20', '15:00', '双鱼座 Pisces\n月亮星座\n天秤座 Libra'], ['2006-10-06', '08:00', '天秤座 Libra\n月亮星座\n双鱼座 Pisces'],
+      ['2300-12-31', '23:59', '摩羯座 Capricorn\n月亮星座\n处女座 Virgo']]) {
+      await page.fill('#birth-date', date);
+      await page.fill('#birth-time', time);
+      await page.click('#horoscope-form button');
+      assert.equal(await answer.innerText(), '太阳星座\n' + signs, `${date} ${time}`);
+    }
+    // 夏至 2026 at 08:24:xx UTC: 04:24 on New York's clocks (EDT) is still Gemini, 04:25 Cancer.
+    await page.selectOption('#birth-zone', 'America/New_York');
+    await page.fill('#birth-date', '2026-06-21');
+    for (const [time, sun] of [['04:24', 'Gemini'], ['04:25', 'Cancer']]) {
+      await page.fill('#birth-time', time);
+      await page.click('#horoscope-form button');
+      assert.match(await answer.innerText(), new RegExp(`^太阳星座\\n\\S+ ${sun}\\n`), time);
+    }
+    await page.context().close();
+  });
+
+  test('arrow keys move the day, PageUp and PageDown the month, with Shift the year; not while typing', async () => {
+    const page = await openPage(`${server.url}#2006-10-31`);
+    const selected = () => page.locator('.day.selected').getAttribute('data-date');
+    await page.locator('[data-date="2006-10-31"]').focus();
+    const steps = [['ArrowRight', '2006-11-01'], ['ArrowLeft', '2006-10-31'], ['ArrowDown', '2006-11-07'], ['ArrowUp', '2006-10-31'],
+      ['PageDown', '2006-11-30'], ['PageUp', '2006-10-30'], ['Shift+PageDown', '2007-10-30'], ['Shift+PageUp', '2006-10-30']];
+    for (const [key, date] of steps) {
+      await page.keyboard.press(key);
+      assert.equal(await selected(), date, `after ${key}`);
+    }
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.date), '2006-10-30');
+    await page.focus('#lunar-year');
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('PageDown');
+    assert.equal(await selected(), '2006-10-30');
+    // At the calendar's first day the keys stop there.
+    await page.goto(`${server.url}#1900-01-31`);
+    await page.locator('body').press('ArrowLeft');
+    await page.locator('body').press('PageUp');
+    assert.equal(await selected(), '1900-01-31');
+    await page.context().close();
+  });
+
+  test('opened from file:// it says how to serve it', async () => {
+    const context = await browser.newContext({ viewport: DESKTOP });
+    const page = await context.newPage();
+    await page.goto(new URL('../page/index.html', import.meta.url).href);
+    const hint = page.locator('#serve-hint');
+    assert.equal(await hint.isVisible(), true);
+    assert.match(await hint.innerText(), /tools\/web\.sh/);
+    await context.close();
+    const served = await openPage(server.url);
+    assert.equal(await served.locator('#serve-hint').isVisible(), false);
+    await served.context().close();
+  });
+
+  test('cells: solar terms never hidden, observances and memorial days only in the day panel, not in festive red', async () => {
+    const page = await openPage(`${server.url}#2026-08-07`);
+    assert.equal(await cellText(page, '2026-08-07'), '火把节');
+    assert.equal(await page.locator('[data-date="2026-08-07"] .cell-term').textContent(), '立秋');
+    await page.fill('#date-picker', '2026-12-13');
+    // December 2026: only 圣诞节 of its festivals is a cell's text.
+    const texts = await page.locator('#grid .cell-text').allTextContents();
+    assert.deepEqual(texts.filter((text) => /世界|国际|纪念|大屠杀/.test(text)), []);
+    assert.equal(await cellText(page, '2026-12-25'), '圣诞节');
+    const memorial = page.locator('#day-panel .festival-memorial');
+    assert.match(await memorial.textContent(), /^南京大屠杀/);
+    const colours = await page.evaluate(() => {
+      const festive = document.querySelector('[data-date="2026-12-25"] .cell-text');
+      return [getComputedStyle(document.querySelector('#day-panel .festival-memorial')).color, getComputedStyle(festive).color];
+    });
+    assert.notEqual(colours[0], colours[1]);
+    await page.context().close();
+  });
+
+  test('at phone width a holiday does not look like a weekend', async () => {
+    const page = await openPage(`${server.url}#2006-10-06`, PHONE);
+    // 2006-10-02 is a Monday holiday, 2006-10-14 a Saturday that is none.
+    const looks = await page.evaluate(() => ['2006-10-02', '2006-10-14'].map((date) => {
+      const cell = document.querySelector(`[data-date="${date}"]`);
+      const style = getComputedStyle(cell), mark = getComputedStyle(cell, '::before');
+      return { background: style.backgroundColor, mark: mark.display !== 'none' && mark.content === '"休"' };
+    }));
+    assert.match(await page.locator('[data-date="2006-10-02"]').getAttribute('class'), /\bholiday\b/);
+    assert.notEqual(looks[0].background, looks[1].background);
+    assert.deepEqual([looks[0].mark, looks[1].mark], [true, false]);
     await page.context().close();
   });
 
   test('month view screenshots at desktop and phone width', async () => {
     mkdirSync(SCREENSHOTS, { recursive: true });
-    for (const [name, viewport] of [['month-desktop', DESKTOP], ['month-phone', PHONE]]) {
+    for (const [name, viewport, date] of [['month-desktop', DESKTOP, '2006-10-06'], ['month-phone', PHONE, '2006-10-06'],
+      ['holidays-phone', PHONE, '2026-10-01'], ['observances-desktop', DESKTOP, '2026-12-13']]) {
       // At noon, so that the day panel always names the same 时辰.
-      const page = await openPage(`${server.url}#2006-10-06`, viewport, new Date(2006, 9, 6, 12));
+      const page = await openPage(`${server.url}#${date}`, viewport, new Date(2006, 9, 6, 12));
       const width = await page.evaluate(() => document.documentElement.scrollWidth);
       assert.ok(width <= viewport.width, `${name}: the page is ${width} px wide`);
-      await page.screenshot({ path: new URL(`${name}.png`, SCREENSHOTS).pathname, fullPage: name === 'month-phone' });
+      await page.screenshot({ path: new URL(`${name}.png`, SCREENSHOTS).pathname, fullPage: name.endsWith('-phone') });
       await page.context().close();
     }
   });

@@ -1,0 +1,28 @@
+// The true signs of a birth for JavaScript: the signs of the ecliptic the Sun
+// and the Moon stood in at an instant, from the same astronomy (ERFA, built
+// into the module from erfa/) and the same ΔT as quorcal's horoscope.
+#include <cmath>
+#include <cstdint>
+
+#include "Deltat.h"
+#include "Longitudes.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDegreesPerSign = 30;
+constexpr std::int32_t kSignCount = 12;
+
+// 0 (Aries) .. 11 (Pisces): the 30° span holding an apparent longitude of date.
+std::int32_t signAt(double longitudeRadians) {
+    const double degrees = longitudeRadians * 180 / kPi;
+    return static_cast<std::int32_t>(std::floor(degrees / kDegreesPerSign)) % kSignCount;
+}
+
+}  // namespace
+
+// The sun sign times 16 plus the moon sign at a UTC instant (seconds since 1970-01-01).
+extern "C" std::int32_t trueSigns(double utcSeconds) {
+    const astronomy::Longitudes at = astronomy::apparentLongitudes(astronomy::ttDaysSinceJ2000(utcSeconds));
+    return signAt(at.sun) * 16 + signAt(at.moon);
+}
