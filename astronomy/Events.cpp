@@ -54,12 +54,20 @@ double sunReachesLongitude(double degrees, double guessUtcSeconds) {
 
 double newMoonNear(double guessUtcSeconds) {
     constexpr double kRadiansPerSecond = 2 * kPi / (kSynodicMonthDays * kSecondsPerDay);
+    // The quick Moon brings the guess within half a minute; the full series
+    // then needs two or three evaluations instead of five or six.
+    const double rough = angleRoot(
+        [](double t) {
+            const Longitudes at = roughApparentLongitudes(ttDaysSinceJ2000(t));
+            return signedAngle(at.moon - at.sun);
+        },
+        guessUtcSeconds, kRadiansPerSecond);
     return angleRoot(
         [](double t) {
             const Longitudes at = apparentLongitudes(ttDaysSinceJ2000(t));
             return signedAngle(at.moon - at.sun);
         },
-        guessUtcSeconds, kRadiansPerSecond);
+        rough, kRadiansPerSecond);
 }
 
 double newMoon(std::int64_t lunation) {

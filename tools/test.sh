@@ -83,7 +83,7 @@ rm -rf "$logs"
 mkdir -p "$logs"
 
 # Every package of every stage, in one apt-get run.
-packages=(build-essential cmake libgtest-dev googletest python3 pkg-config liberfa-dev)
+packages=(build-essential cmake libgtest-dev googletest python3 pkg-config liberfa-dev libnova-dev libswe-dev swe-basic-data)
 for name in "${first_lane[@]}" "${second_lane[@]}"; do
   [ -x "$root/tools/$name.sh" ] || continue
   listed="$(CALENDAR_LIST_PACKAGES=1 "$root/tools/$name.sh")" || exit 1
