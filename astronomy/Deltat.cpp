@@ -122,7 +122,8 @@ double deltaTUncertaintySeconds(double y) {
     if (y < 1955) return 1.0;
     if (y < kFirstLeapSecondYear) return 0.1;
     if (y < kLastMeasuredYear) return 0.0;
-    return 0.1 * std::pow(y - kLastMeasuredYear, 1.5);
+    const double years = y - kLastMeasuredYear;
+    return 1.5 * years + 3.25 * (years / 100) * (years / 100);
 }
 
 double ttDaysSinceJ2000(double utcSeconds) {

@@ -25,14 +25,15 @@ inline constexpr int kLastMeasuredYear = 2027;
 // from 1972 to kLastMeasuredYear it is TT − UTC.
 double deltaTSeconds(double decimalYear);
 
-// How far ΔT of a year may be from the truth, in seconds: a bound of about two
-// standard deviations. 1 s for the optical observations before 1955, 0.1 s
-// for 1955 .. 1972 (atomic time, UT then kept within 0.1 s of UT2), nothing
-// for the leap-second era, and 0.1 s · n^1.5 for n years after it: the Earth's
-// decade-long swings in the length of day (2 to 3 ms) make a forecast of ΔT
-// drift like a random walk in its rate (the 2006 forecast was 6 s high by
-// 2026; this bound gives 9 s for 20 years, 16 s for 30, 62 s for 73, 451 s
-// for 2300).
+// How far ΔT of a year may be from the truth, in seconds. 1 s for the optical
+// observations before 1955 (the almanac's table and Stephenson, Morrison and
+// Hohenkerk's spline part by up to that), 0.1 s for 1955 .. 1972 (atomic
+// time; UT then kept within 0.1 s of UT2), nothing in the leap-second era.
+// After it, 1.5 s for each year plus a tenth of the parabola's curvature: the
+// day is now 3.3 ms shorter than the tidal trend says, the most in the
+// record, and has swung between 2.7 ms below and 2.1 ms above it since 1870
+// (1870s, 1910s), so over the coming decades it may come back by up to 4 ms,
+// 1.5 s of ΔT a year. That is 46 s by 2057, 106 s by 2097, 434 s by 2300.
 double deltaTUncertaintySeconds(double decimalYear);
 
 // Terrestrial Time of a UTC instant (seconds since 1970-01-01), as days since

@@ -81,6 +81,12 @@ double solarTerm(std::int32_t year, std::int32_t n) {
     return sunReachesLongitude(std::fmod(285.0 + 15.0 * n, 360.0), guess);
 }
 
+double instantUncertaintySeconds(double utcSeconds, bool isNewMoon) {
+    const double year = 1970 + utcSeconds / (kTropicalYearDays * kSecondsPerDay);
+    const double ephemeris = isNewMoon && year > 2100 ? 1 + 2 * (year - 2100) / 100 : 1;
+    return ephemeris + deltaTUncertaintySeconds(year);
+}
+
 std::int64_t roundedSeconds(double utcSeconds) { return static_cast<std::int64_t>(std::llround(utcSeconds)); }
 
 }  // namespace astronomy

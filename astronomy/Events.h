@@ -28,6 +28,13 @@ double newMoon(std::int64_t lunation);
 // late in December.
 double solarTerm(std::int32_t year, std::int32_t n);
 
+// How far the computed instant of a new moon (or of a term, isNewMoon false)
+// may be from the true one, in seconds: the ephemeris's error as measured
+// against DE431 (new moons within 0.6 s to 2100 and 2.9 s to 2300, terms
+// within 0.9 s; taken as 1 s, the Moon's growing by 2 s a century after
+// 2100) plus the uncertainty of ΔT in its year (Deltat.h).
+double instantUncertaintySeconds(double utcSeconds, bool isNewMoon);
+
 // The whole second nearest an instant.
 std::int64_t roundedSeconds(double utcSeconds);
 
