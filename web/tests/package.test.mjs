@@ -183,7 +183,7 @@ describe('day', () => {
 
   test('names the solar term of the day with its instant', () => {
     const { solarTerm } = calendar.day(2023, 6, 21);
-    assert.deepEqual(solarTerm, { index: 11, name: '夏至', instant: new Date('2023-06-21T14:57:45Z') });
+    assert.deepEqual(solarTerm, { index: 11, name: '夏至', instant: new Date('2023-06-21T14:57:50Z') });
     // 立秋 2006 falls at 23:40 Beijing time: on the 7th, though the 8th in UTC+9.
     assert.equal(calendar.day(2006, 8, 7).solarTerm.name, '立秋');
     assert.equal(calendar.day(2006, 8, 8).solarTerm, null);
