@@ -130,11 +130,14 @@ OPTIONS
         leapMonthOfYear, lunarMonthLength), with date, year, month, day,
         lunarDateText, lunarYearName and festivals (the festival names as
         an array); a day of the true calendar adds solarTermTime (the
-        term's instant, 2023-06-21T22:57:37+08:00) and isHoliday. lunar
-        writes its day's object; terms writes {"year", "zone",
-        "offsetMinutes", "terms": [{"index", "name", "date", "time",
-        "instant", "utcSeconds"}]}; a horoscope adds to the library's
-        signs (sunSignCn, sunSignEn, moonSignCn, moonSignEn) zone,
+        term's instant, 2023-06-21T22:57:50+08:00), isHoliday, and
+        dayIsUncertain, uncertaintyNote and uncertainEvents: the new moons
+        and terms so near Beijing midnight that their day is uncertain
+        ([{"kind", "time", "secondsFromMidnight", "uncertaintySeconds",
+        "mayShiftDays"}]). lunar writes its day's object; terms writes
+        {"year", "zone", "offsetMinutes", "terms": [{"index", "name",
+        "date", "time", "instant", "utcSeconds"}]}; a horoscope adds to
+        the library's signs (sunSignCn, sunSignEn, moonSignCn, moonSignEn) zone,
         offsetMinutes, trueSunSignCn, trueSunSignEn, sunLongitude,
         trueMoonSignCn, trueMoonSignEn and moonLongitude (degrees).
 
