@@ -1,5 +1,8 @@
 #include "day_uncertainty.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Generatedtables.h"
 #include "Lunartable.h"
 #include "Truecalendar.h"
@@ -16,10 +19,15 @@ UncertainInstant instantOf(const generated::NearMidnight& event) {
     return {event.utcSeconds, static_cast<std::int32_t>(fromMidnight), event.uncertaintySeconds, fromMidnight >= 0 ? -1 : 1};
 }
 
-// The listed event of a kind (term index, -1 for a new moon) on a Beijing day.
+// The listed event of a kind (term index, -1 for a new moon) on a Beijing
+// day: the events are in time order, so only those of the day are looked at.
 std::optional<UncertainInstant> eventOn(std::int64_t day, std::int32_t term) {
-    for (const generated::NearMidnight& event : generated::kNearMidnight) {
-        if (event.term == term && ::truecal::beijingDay(event.utcSeconds) == day) return instantOf(event);
+    const std::int64_t dayStart = day * gregorian::kSecondsPerDay - ::truecal::kBeijingOffsetSeconds;
+    const auto* event = std::lower_bound(
+        std::begin(generated::kNearMidnight), std::end(generated::kNearMidnight), dayStart,
+        [](const generated::NearMidnight& e, std::int64_t seconds) { return e.utcSeconds < seconds; });
+    for (; event != std::end(generated::kNearMidnight) && event->utcSeconds < dayStart + gregorian::kSecondsPerDay; ++event) {
+        if (event->term == term) return instantOf(*event);
     }
     return std::nullopt;
 }
