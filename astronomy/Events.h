@@ -1,6 +1,7 @@
 // The instants the Chinese calendar is built from: the new moons and the solar
-// terms. Instants are seconds since 1970-01-01 00:00:00 UTC, UTC taken as UT
-// (the two never part by more than 0.9 s), found to well under a second.
+// terms. Instants are seconds since 1970-01-01 00:00:00 UTC (UT before 1972;
+// Deltat.h turns them into the ephemerides' time), found to well under a
+// second.
 #ifndef CALENDAR_ASTRONOMY_EVENTS_H
 #define CALENDAR_ASTRONOMY_EVENTS_H
 
