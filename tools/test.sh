@@ -41,11 +41,12 @@ suite() {
 # The sanitizers are there for memory errors, undefined behaviour and data
 # races, not for wrong answers: under ASan+UBSan the whole-range sweeps, which
 # the suite runs, are left out (export_sweep and the corpus replay still call
-# both exports across the range and outside it); TSan runs the tests that call
-# from several threads at once.
+# both exports across the range and outside it), and so is the regeneration
+# of the tables (a data check the suite makes, minutes of the Moon's series in
+# a Debug build); TSan runs the tests that call from several threads at once.
 suite-asan-ubsan() {
   build_tree build-ci-asan -DCMAKE_BUILD_TYPE=Debug -DCALENDAR_SANITIZE=address,undefined &&
-    ctest --test-dir "$root/build-ci-asan" -j "$jobs" --output-on-failure -E 'WholeRange'
+    ctest --test-dir "$root/build-ci-asan" -j "$jobs" --output-on-failure -E 'WholeRange|GeneratedTables'
 }
 
 suite-tsan() {
