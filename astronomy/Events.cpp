@@ -54,12 +54,20 @@ double sunReachesLongitude(double degrees, double guessUtcSeconds) {
 
 double newMoonNear(double guessUtcSeconds) {
     constexpr double kRadiansPerSecond = 2 * kPi / (kSynodicMonthDays * kSecondsPerDay);
+    // The quick Moon brings the guess within half a minute; the full series
+    // then needs two or three evaluations instead of five or six.
+    const double rough = angleRoot(
+        [](double t) {
+            const Longitudes at = roughApparentLongitudes(ttDaysSinceJ2000(t));
+            return signedAngle(at.moon - at.sun);
+        },
+        guessUtcSeconds, kRadiansPerSecond);
     return angleRoot(
         [](double t) {
             const Longitudes at = apparentLongitudes(ttDaysSinceJ2000(t));
             return signedAngle(at.moon - at.sun);
         },
-        guessUtcSeconds, kRadiansPerSecond);
+        rough, kRadiansPerSecond);
 }
 
 double newMoon(std::int64_t lunation) {
@@ -71,6 +79,12 @@ double solarTerm(std::int32_t year, std::int32_t n) {
     const double januaryFifth = static_cast<double>(gregorian::daysFromCivil(year, 1, 5)) * kSecondsPerDay;
     const double guess = januaryFifth + n * (kTropicalYearDays / 24) * kSecondsPerDay;
     return sunReachesLongitude(std::fmod(285.0 + 15.0 * n, 360.0), guess);
+}
+
+double instantUncertaintySeconds(double utcSeconds, bool isNewMoon) {
+    const double year = 1970 + utcSeconds / (kTropicalYearDays * kSecondsPerDay);
+    const double ephemeris = isNewMoon && year > 2100 ? 1 + 2 * (year - 2100) / 100 : 1;
+    return ephemeris + deltaTUncertaintySeconds(year);
 }
 
 std::int64_t roundedSeconds(double utcSeconds) { return static_cast<std::int64_t>(std::llround(utcSeconds)); }

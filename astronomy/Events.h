@@ -1,6 +1,7 @@
 // The instants the Chinese calendar is built from: the new moons and the solar
-// terms. Instants are seconds since 1970-01-01 00:00:00 UTC, UTC taken as UT
-// (the two never part by more than 0.9 s), found to well under a second.
+// terms. Instants are seconds since 1970-01-01 00:00:00 UTC (UT before 1972;
+// Deltat.h turns them into the ephemerides' time), found to well under a
+// second.
 #ifndef CALENDAR_ASTRONOMY_EVENTS_H
 #define CALENDAR_ASTRONOMY_EVENTS_H
 
@@ -27,6 +28,13 @@ double newMoon(std::int64_t lunation);
 // reaches (285 + 15 n) mod 360 degrees, 0 = 小寒 early in January ... 23 = 冬至
 // late in December.
 double solarTerm(std::int32_t year, std::int32_t n);
+
+// How far the computed instant of a new moon (or of a term, isNewMoon false)
+// may be from the true one, in seconds: the ephemeris's error as measured
+// against DE431 (new moons within 0.6 s to 2100 and 2.9 s to 2300, terms
+// within 0.9 s; taken as 1 s, the Moon's growing by 2 s a century after
+// 2100) plus the uncertainty of ΔT in its year (Deltat.h).
+double instantUncertaintySeconds(double utcSeconds, bool isNewMoon);
 
 // The whole second nearest an instant.
 std::int64_t roundedSeconds(double utcSeconds);

@@ -16,6 +16,10 @@ struct Longitudes {
 double apparentSunLongitude(double ttDaysSinceJ2000);
 Longitudes apparentLongitudes(double ttDaysSinceJ2000);
 
+// The same with the Moon of eraMoon98 (Meeus's truncation of ELP 2000-82B):
+// 20 times faster, up to 16" (20 s of a new moon) off; a first guess.
+Longitudes roughApparentLongitudes(double ttDaysSinceJ2000);
+
 }  // namespace astronomy
 
 #endif  // CALENDAR_ASTRONOMY_LONGITUDES_H

@@ -1,5 +1,7 @@
 #include "Dayfacts.h"
 
+#include <utility>
+
 #include <stdexcept>
 
 #include "Calendar.h"
@@ -81,6 +83,16 @@ DayFacts callQuorTrueDayReport(Date date) {
         facts.solarTermUtcSeconds = day.solarTerm.utcSeconds;
     }
     facts.isHoliday = day.isHoliday != 0;
+    QuorTrueDayUncertainty uncertainty{};
+    if (QuorTrueDayUncertaintyReport(date.year, date.month, date.day, &uncertainty) != QUOR_TRUE_OK) throw noReport(date);
+    facts.uncertaintyNote = uncertainty.note;
+    for (const auto& [kind, event] : {std::pair{"monthStart", uncertainty.monthStart},
+                                      {"nextMonthStart", uncertainty.nextMonthStart},
+                                      {"solarTerm", uncertainty.solarTerm}}) {
+        if (event.mayShiftDays == 0) continue;
+        facts.uncertainEvents.push_back(
+            {kind, event.utcSeconds, event.secondsFromMidnight, event.uncertaintySeconds, event.mayShiftDays});
+    }
     return facts;
 }
 

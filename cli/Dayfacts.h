@@ -33,6 +33,15 @@ struct DayFacts {
     // whether the day is a public holiday.
     std::optional<std::int64_t> solarTermUtcSeconds;
     bool isHoliday = false;
+    // The true calendar only: new moons and terms so near Beijing midnight
+    // that their day is not certain (QuorTrueDayUncertaintyReport).
+    struct UncertainEvent {
+        std::string kind;  // "monthStart", "nextMonthStart" or "solarTerm"
+        std::int64_t utcSeconds;
+        std::int32_t secondsFromMidnight, uncertaintySeconds, mayShiftDays;
+    };
+    std::vector<UncertainEvent> uncertainEvents;
+    std::string uncertaintyNote;  // UTF-8: "本月初一可能为前一日", ...; empty when certain
 };
 
 // The library's reports for dates the program has checked. The library's

@@ -124,6 +124,19 @@ std::string dayJson(const DayFacts& facts, const DayFacts* classic) {
         day.text("solarTermTime",
                  facts.solarTermUtcSeconds ? instantText(*facts.solarTermUtcSeconds, kBeijingOffsetMinutes) : "")
             .flag("isHoliday", facts.isHoliday);
+        std::vector<std::string> events;
+        for (const DayFacts::UncertainEvent& event : facts.uncertainEvents) {
+            events.push_back(JsonObject()
+                                 .text("kind", event.kind)
+                                 .text("time", instantText(event.utcSeconds, kBeijingOffsetMinutes))
+                                 .number("secondsFromMidnight", event.secondsFromMidnight)
+                                 .number("uncertaintySeconds", event.uncertaintySeconds)
+                                 .number("mayShiftDays", event.mayShiftDays)
+                                 .str());
+        }
+        day.flag("dayIsUncertain", !events.empty())
+            .text("uncertaintyNote", facts.uncertaintyNote)
+            .raw("uncertainEvents", jsonArray(events, ","));
     }
     if (classic != nullptr) day.raw("classic", dayJson(*classic));
     return day.str();

@@ -211,6 +211,23 @@ std::string trueSignText(const TextCodec& codec, const TrueSign& sign) {
     return codec.fromProgram(signNameCn(sign.index) + " " + signNameEn(sign.index) + "  黄经 " + longitude + "°");
 }
 
+// The library's note and, for each uncertain event, its Beijing time to the
+// second and how far it may be off: 本月初一可能为前一日（朔 2057-09-29
+// 00:00:25，距子夜 25 秒，误差 ±17 秒）.
+std::string uncertaintyText(const DayFacts& facts) {
+    std::string text = facts.uncertaintyNote;
+    for (const DayFacts::UncertainEvent& event : facts.uncertainEvents) {
+        const ZonedTime at = zonedTimeOf(event.utcSeconds, kBeijingOffsetMinutes);
+        char seconds[8];
+        std::snprintf(seconds, sizeof seconds, ":%02d", static_cast<int>(((event.utcSeconds % 60) + 60) % 60));
+        const std::int32_t away = event.secondsFromMidnight < 0 ? -event.secondsFromMidnight : event.secondsFromMidnight;
+        text += std::string("（") + (event.kind == "solarTerm" ? "交节" : "朔") + " " +
+                isoText(at.date) + " " + clockText(at.hour, at.minute) + seconds + "，距子夜 " +
+                std::to_string(away) + " 秒，误差 ±" + std::to_string(event.uncertaintySeconds) + " 秒）";
+    }
+    return text;
+}
+
 }  // namespace
 
 namespace {
@@ -249,6 +266,7 @@ std::string dayView(const TextCodec& codec, const DayFacts& facts, const std::op
     std::string view;
     for (const DayLine& line : dayLines(codec, facts, true)) view += labelledLine(codec, line.label, line.value);
     if (facts.isHoliday) view += labelledLine(codec, "假日", codec.fromProgram("法定假日"));
+    if (!facts.uncertaintyNote.empty()) view += labelledLine(codec, "存疑", codec.fromProgram(uncertaintyText(facts)));
     if (classic) view += labelledLine(codec, "旧版答案", classicDifferences(codec, facts, *classic));
     return view;
 }

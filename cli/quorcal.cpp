@@ -174,16 +174,19 @@ OPTIONS
         leapMonthOfYear, lunarMonthLength), with date, year, month, day,
         lunarDateText, lunarYearName and festivals (the festival names as
         an array); a day of the true calendar adds solarTermTime (the
-        term's instant, 2023-06-21T22:57:37+08:00) and isHoliday. lunar
-        writes its day's object; terms writes {"year", "zone", "terms":
-        [{"index", "name", "date", "time", "instant", "utcOffset",
-        "utcSeconds"}]}; a horoscope writes the birth (date, year, month,
-        day, hour, minute), zone, utcOffset, offsetSeconds, instant,
-        utcSeconds and the true signs: sunSignCn, sunSignEn, sunLongitude,
-        moonSignCn, moonSignEn, moonLongitude (degrees). The old answers
-        (--classic, --compare-classic) are an object "classic": the day
-        object of QuorCalendar, or QuorHoroscope's sunSignCn, sunSignEn,
-        moonSignCn and moonSignEn.
+        term's instant, 2023-06-21T22:57:50+08:00), isHoliday, and
+        dayIsUncertain, uncertaintyNote and uncertainEvents: the new moons
+        and terms so near Beijing midnight that their day is uncertain
+        ([{"kind", "time", "secondsFromMidnight", "uncertaintySeconds",
+        "mayShiftDays"}]). lunar writes its day's object; terms writes
+        {"year", "zone", "terms": [{"index", "name", "date", "time",
+        "instant", "utcOffset", "utcSeconds"}]}; a horoscope writes the
+        birth (date, year, month, day, hour, minute), zone, utcOffset,
+        offsetSeconds, instant, utcSeconds and the true signs: sunSignCn,
+        sunSignEn, sunLongitude, moonSignCn, moonSignEn, moonLongitude
+        (degrees). The old answers (--classic, --compare-classic) are an
+        object "classic": the day object of QuorCalendar, or QuorHoroscope's
+        sunSignCn, sunSignEn, moonSignCn and moonSignEn.
 
     --encoding E, E one of utf-8 and gbk
         The encoding of the text form; utf-8 by default. With gbk the

@@ -69,6 +69,30 @@ QUOR_API int32_t QUOR_CALL QuorLunarToGregorian(int32_t lunarYear, int32_t lunar
 /* The 24 solar terms of a Gregorian year, 小寒 first. */
 QUOR_API int32_t QUOR_CALL QuorSolarTerms(int32_t year, QuorSolarTerm terms[24]) QUOR_NOEXCEPT;
 
+/* A new moon or solar term that falls so near Beijing midnight that its day is
+ * not certain: the computed instant is nearer to midnight than the uncertainty
+ * of its computation (the ephemeris's and that of ΔT, the Earth's rotation,
+ * which grows with the distance from today). */
+typedef struct QuorUncertainInstant {
+    int32_t mayShiftDays;        /* 0: certain (the rest is 0); -1: may fall on the day before; +1: on the day after */
+    int32_t secondsFromMidnight; /* from the nearest Beijing midnight; negative before it */
+    int32_t uncertaintySeconds;  /* how far the true instant may be from the computed one */
+    int64_t utcSeconds;          /* the computed instant, seconds since 1970-01-01 00:00:00 UTC */
+} QuorUncertainInstant;
+
+typedef struct QuorTrueDayUncertainty {
+    int32_t isUncertain;                 /* 1 when any of the three below is */
+    QuorUncertainInstant monthStart;     /* the new moon beginning the day's month (months after lunar 2050 only) */
+    QuorUncertainInstant nextMonthStart; /* on a month's last day: the next month may begin on this day */
+    QuorUncertainInstant solarTerm;      /* the term falling on the day */
+    char note[160];                      /* "本月初一可能为前一日", ...; texts joined by "；", empty when certain */
+} QuorTrueDayUncertainty;
+
+/* Whether the true calendar's day of a month's beginning or of a term is
+ * uncertain on a Gregorian date. */
+QUOR_API int32_t QUOR_CALL QuorTrueDayUncertaintyReport(int32_t year, int32_t month, int32_t day,
+                                                        QuorTrueDayUncertainty* report) QUOR_NOEXCEPT;
+
 #ifdef __cplusplus
 }
 #endif

@@ -108,3 +108,44 @@ extern "C" QUOR_API std::int32_t QUOR_CALL QuorSolarTerms(std::int32_t year, Quo
     for (std::size_t n = 0; n < found->size(); ++n) terms[n] = termOf((*found)[n]);
     return QUOR_TRUE_OK;
 }
+
+namespace {
+
+QuorUncertainInstant uncertainOf(const std::optional<quor::truecal::UncertainInstant>& instant) {
+    QuorUncertainInstant out{};
+    if (!instant) return out;
+    out.mayShiftDays = instant->mayShiftDays;
+    out.secondsFromMidnight = instant->secondsFromMidnight;
+    out.uncertaintySeconds = instant->uncertaintySeconds;
+    out.utcSeconds = instant->utcSeconds;
+    return out;
+}
+
+}  // namespace
+
+extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueDayUncertaintyReport(std::int32_t year, std::int32_t month,
+                                                                       std::int32_t day,
+                                                                       QuorTrueDayUncertainty* report) QUOR_NOEXCEPT {
+    if (report == nullptr) return QUOR_TRUE_BAD_ARGUMENT;
+    const std::optional<truecal::DayReport> found = truecal::dayReport(year, month, day);
+    if (!found) return QUOR_TRUE_OUT_OF_RANGE;
+    namespace uncertainty = quor::truecal;
+    const uncertainty::DayUncertainty& u = found->uncertainty;
+    std::memset(report, 0, sizeof *report);
+    report->isUncertain = u.any() ? 1 : 0;
+    report->monthStart = uncertainOf(u.monthStart);
+    report->nextMonthStart = uncertainOf(u.nextMonthStart);
+    report->solarTerm = uncertainOf(u.solarTerm);
+    TextWriter note = writerOf(report->note);
+    // The texts are literals, NUL-terminated.
+    bool first = true;
+    const auto add = [&note, &first](std::string_view text) {
+        if (!first) note.append("；");
+        note.append(text.data());
+        first = false;
+    };
+    if (u.monthStart) add(u.monthStart->mayShiftDays < 0 ? uncertainty::kMonthMayBeginDayBefore : uncertainty::kMonthMayBeginDayAfter);
+    if (u.nextMonthStart) add(uncertainty::kNextMonthMayBeginToday);
+    if (u.solarTerm) add(u.solarTerm->mayShiftDays < 0 ? uncertainty::kTermMayFallDayBefore : uncertainty::kTermMayFallDayAfter);
+    return QUOR_TRUE_OK;
+}

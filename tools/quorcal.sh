@@ -12,7 +12,7 @@ build="$root/build-quorcal"
 mandir="${QUORCAL_MANDIR:-/usr/local/share/man}"
 
 source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
-install_missing build-essential cmake pkg-config liberfa-dev libcctz-dev tzdata man-db
+install_missing build-essential cmake pkg-config liberfa-dev libnova-dev libcctz-dev tzdata man-db
 
 if [ ! -x "$build/cli/quorcal" ] || [ -n "$(find "$root/calendar" "$root/horoscope" "$root/library" "$root/truecalendar" "$root/astronomy" "$root/cli" -newer "$build/cli/quorcal" -print -quit)" ]; then
   if [ -x "$build/cli/quorcal" ]; then

@@ -44,11 +44,12 @@ suite() {
 # The sanitizers are there for memory errors, undefined behaviour and data
 # races, not for wrong answers: under ASan+UBSan the whole-range sweeps, which
 # the suite runs, are left out (export_sweep and the corpus replay still call
-# both exports across the range and outside it); TSan runs the tests that call
-# from several threads at once.
+# both exports across the range and outside it), and so is the regeneration
+# of the tables (a data check the suite makes, minutes of the Moon's series in
+# a Debug build); TSan runs the tests that call from several threads at once.
 suite-asan-ubsan() {
   build_tree build-ci-asan -DCMAKE_BUILD_TYPE=Debug -DCALENDAR_SANITIZE=address,undefined &&
-    ctest --test-dir "$root/build-ci-asan" -j "$jobs" --output-on-failure -E 'WholeRange'
+    ctest --test-dir "$root/build-ci-asan" -j "$jobs" --output-on-failure -E 'WholeRange|GeneratedTables'
 }
 
 suite-tsan() {
@@ -86,7 +87,8 @@ rm -rf "$logs"
 mkdir -p "$logs"
 
 # The packages and programs of the stages that are functions above.
-packages=(build-essential cmake libgtest-dev googletest python3 pkg-config liberfa-dev libcctz-dev tzdata)
+packages=(build-essential cmake libgtest-dev googletest python3 pkg-config liberfa-dev libnova-dev libswe-dev swe-basic-data
+  libcctz-dev tzdata)
 programs=(cmake ctest c++ cc python3 pkg-config /usr/share/zoneinfo/America/New_York)
 suite_packages=("${packages[@]}")
 

@@ -143,6 +143,8 @@ std::optional<DayReport> dayReport(std::int64_t year, std::int64_t month, std::i
     for (const std::int32_t n : {firstTerm, firstTerm + 1}) {
         if (termDays[n] == day) report.solarTerm = SolarTerm{n, termInstant(year, yearStartSeconds(year), n)};
     }
+    report.uncertainty = quor::truecal::dayUncertainty(days, date->day, report.lunarMonthDays,
+                                                       report.solarTerm ? report.solarTerm->index : -1);
     const std::int32_t firstWeekday = gregorian::floorMod(report.weekday - (day - 1), 7);
     report.festivals = festivals::gregorianFestivals(static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
                                                      static_cast<std::int32_t>(day), firstWeekday);

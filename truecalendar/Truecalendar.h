@@ -20,6 +20,7 @@
 #include "Festivals.h"
 #include "Gregorian.h"
 #include "Lunardate.h"
+#include "day_uncertainty.h"
 
 namespace truecal {
 
@@ -58,6 +59,9 @@ struct DayReport {
     std::optional<SolarTerm> solarTerm;  // the term whose instant falls on this Beijing day
     festivals::GregorianFestivals festivals;
     const festivals::LunarFestival* lunarFestival;  // nullptr for none; a leap month repeats none
+    // Where the new moon of the day's month (or of the next, or the day's
+    // term) falls so near Beijing midnight that its day is not certain.
+    quor::truecal::DayUncertainty uncertainty;
 
     bool isHoliday() const { return festivals.holiday() || (lunarFestival != nullptr && lunarFestival->holiday); }
 };

@@ -343,7 +343,8 @@ class JsonForms(unittest.TestCase):
         # The classic fields, the instant of the term and the holiday.
         day = self.load("2023-06-21")
         self.assertEqual({name: type(value) for name, value in day.items()},
-                         {**self.DAY_FIELDS, "solarTermTime": str, "isHoliday": bool})
+                         {**self.DAY_FIELDS, "solarTermTime": str, "isHoliday": bool, "dayIsUncertain": bool,
+                          "uncertaintyNote": str, "uncertainEvents": list})
         self.assertEqual({name: day[name] for name in ["lunarDateText", "yearName", "monthName", "dayName",
                                                        "solarTermText", "leapMonthOfYear", "isHoliday"]},
                          {"lunarDateText": "五月初四", "yearName": "癸卯", "monthName": "戊午", "dayName": "庚戌",
@@ -351,6 +352,21 @@ class JsonForms(unittest.TestCase):
         self.assertRegex(day["solarTermTime"], r"^2023-06-21T22:57:\d\d\+08:00$")
         self.assertEqual(self.load("2023-06-22")["solarTermTime"], "")
         self.assertTrue(self.load("2024-02-10")["isHoliday"])
+        self.assertEqual((day["dayIsUncertain"], day["uncertaintyNote"], day["uncertainEvents"]), (False, "", []))
+
+    def test_uncertain_day(self):
+        # Month 9 of 2057: its new moon 41 s after Beijing midnight, nearer
+        # than ΔT's uncertainty 30 years ahead.
+        day = self.load("2057-10-01")
+        self.assertEqual((day["dayIsUncertain"], day["uncertaintyNote"]), (True, "本月初一可能为前一日"))
+        self.assertEqual(len(day["uncertainEvents"]), 1)
+        event = day["uncertainEvents"][0]
+        self.assertEqual((event["kind"], event["time"], event["secondsFromMidnight"], event["mayShiftDays"]),
+                         ("monthStart", "2057-09-29T00:00:41+08:00", 41, -1))
+        self.assertGreaterEqual(event["uncertaintySeconds"], 41)
+        view = run("2057-10-01").stdout.decode()
+        self.assertIn("存疑", view)
+        self.assertIn("本月初一可能为前一日（朔 2057-09-29 00:00:41，距子夜 41 秒", view)
 
     def test_month_and_year(self):
         for load in [self.load, self.classic]:
@@ -427,10 +443,18 @@ class AgainstLunarJavascript(unittest.TestCase):
     # independent calendar, through the fixtures that tests/fixtures/make_*.js
     # wrote from it.
 
-    # Month 9 of 2057 begins a day before lunar-javascript's: its new moon is
-    # 1.4 s before Beijing midnight by the library's ΔT, after it by theirs.
-    # So month 8 (from 08-30) has a day less, and month 9 numbers each day one on.
-    KNOWN_MONTHS = [datetime.date(2057, 8, 30) + datetime.timedelta(days=n) for n in range(29 + 30)]
+    # Six months begin a day after lunar-javascript's: their new moons fall
+    # minutes after Beijing midnight by the library's ΔT and before it by
+    # theirs, so from their first day to the month's end each day is numbered
+    # one less here. The day reports flag them as uncertain.
+    # The month before each is a day longer here, so its days differ in
+    # lunarMonthLength: every day from that month's first to the moved
+    # month's end differs.
+    KNOWN_MONTHS = [day for first, moved in [((2097, 7, 9), (2097, 8, 8)), ((2133, 8, 30), (2133, 9, 29)),
+                                             ((2165, 11, 4), (2165, 12, 4)), ((2172, 9, 18), (2172, 10, 18)),
+                                             ((2221, 4, 23), (2221, 5, 23)), ((2261, 1, 2), (2261, 2, 1))]
+                    for day in [datetime.date(*first) + datetime.timedelta(days=n)
+                                for n in range((datetime.date(*moved) - datetime.date(*first)).days + 29)]]
 
     def test_every_day_has_their_lunar_date(self):
         theirs = {}
@@ -453,8 +477,10 @@ class AgainstLunarJavascript(unittest.TestCase):
         self.assertEqual(differing, self.KNOWN_MONTHS)
 
     def test_terms_within_a_minute_of_theirs_and_on_their_day(self):
-        # Each term of each year: the instant within 60 s of theirs, the
-        # Beijing date theirs, and the day view of that date showing it.
+        # Each term of each year: the instant within 60 s of theirs (to 2078;
+        # later their ΔT runs ahead of ours, by up to 385 s in 2300), the
+        # Beijing date theirs unless the day view flags the term as possibly
+        # on the day before, and the day view of that date showing it.
         for year, *seconds in fixture_rows("solar_term_seconds.txt"):
             terms = load("terms", year)["terms"]
             year_start = datetime.datetime(int(year), 1, 1, tzinfo=datetime.timezone.utc)
@@ -462,9 +488,14 @@ class AgainstLunarJavascript(unittest.TestCase):
             for term, their_seconds in zip(terms, seconds):
                 theirs = year_start + datetime.timedelta(seconds=int(their_seconds))
                 ours = datetime.datetime.fromtimestamp(term["utcSeconds"], datetime.timezone.utc)
-                self.assertLessEqual(abs((ours - theirs).total_seconds()), 60, (year, term))
+                allowed = 60 if int(year) < 2079 else 400
+                self.assertLessEqual(abs((ours - theirs).total_seconds()), allowed, (year, term))
                 beijing = theirs.astimezone(datetime.timezone(datetime.timedelta(hours=8)))
-                self.assertEqual(term["date"], beijing.date().isoformat(), (year, term))
+                if term["date"] != beijing.date().isoformat():
+                    events = load(term["date"])["uncertainEvents"]
+                    self.assertIn(("solarTerm", -1), [(e["kind"], e["mayShiftDays"]) for e in events], (year, term))
+                    self.assertEqual(datetime.date.fromisoformat(term["date"]) - beijing.date(),
+                                     datetime.timedelta(days=1), (year, term))
                 shown[term["date"]] = term["name"]
             on_days = {day["date"]: day["solarTermText"] for month in load(year)["months"] for day in month
                        if day["solarTermText"]}
@@ -807,7 +838,7 @@ class RangeEdges(unittest.TestCase):
         (["lunar", "--leap", "2300-02-01"], "闰二月初一"),
         (["lunar", "2030-08-29"], "2030-09-26\n"),  # the last day of a 29-day month
         (["terms", "1900"], "小寒  1900-01-06  02:03"),
-        (["terms", "2300"], "冬至  2300-12-22  16:54"),
+        (["terms", "2300"], "冬至  2300-12-22  17:01"),
         (["--zone", "-12:00", "terms", "2025"], "UTC-12:00"),
         (["--zone", "+14:00", "horoscope", "1990-06-15", "14:20"], "14:20 UTC+14:00"),
         (["horoscope", "1900-01-31", "00:00"], "1900年1月31日 00:00"),

@@ -25,9 +25,9 @@ struct NearMidnightNewMoon {
 // but before midnight in Beijing's local mean time (UTC+7:46): the official
 // month begins a day before the one computed here. 1915 and 1916 share one.
 constexpr NearMidnightNewMoon kKnownDifferences[] = {
-    {1914, lunaryears::beijingClock(1914, 11, 18, 0, 1, 50)},
-    {1915, lunaryears::beijingClock(1916, 2, 4, 0, 5, 14)},
-    {1916, lunaryears::beijingClock(1916, 2, 4, 0, 5, 14)},
+    {1914, lunaryears::beijingClock(1914, 11, 18, 0, 1, 42)},
+    {1915, lunaryears::beijingClock(1916, 2, 4, 0, 5, 15)},
+    {1916, lunaryears::beijingClock(1916, 2, 4, 0, 5, 15)},
     {1920, lunaryears::beijingClock(1920, 11, 11, 0, 4, 49)},
 };
 

@@ -92,11 +92,11 @@ TEST(TrueDay, NamesLeapMonthsAndKeepsFestivalsToRegularMonths) {
     EXPECT_STREQ(trueDay(2006, 1, 29).lunarMonthName, "正月");
 }
 
-// Every day of 1900-01-31 .. 2300-12-31 against lunar-javascript. Month 9
-// of 2057 begins a day earlier here: its new moon falls 1.4 s before Beijing
-// midnight by our ΔT and after it by lunar-javascript's.
-TEST(TrueDayWholeRange, LunarDatesMatchLunarJavascriptApartFromTheListedMonth) {
-    const std::int64_t knownMonthStart = gregorian::daysFromCivil(2057, 9, 28);
+// Every day of 1900-01-31 .. 2300-12-31 against lunar-javascript. Six months
+// begin a day later here (2097-08 .. 2261-02): their new moons fall minutes
+// after Beijing midnight by our ΔT and before it by lunar-javascript's. The
+// day reports of those days say that the month may begin a day earlier.
+TEST(TrueDayWholeRange, LunarDatesMatchLunarJavascriptApartFromMonthsReportedUncertain) {
     int days = 0;
     int differing = 0;
     for (const lunarfixture::MonthStart& month : lunarfixture::monthStarts()) {
@@ -110,16 +110,21 @@ TEST(TrueDayWholeRange, LunarDatesMatchLunarJavascriptApartFromTheListedMonth) {
             const lunar::LunarDate theirs{month.year, month.month, d + 1, month.leap};
             if (ours->lunar == theirs) continue;
             ++differing;
-            EXPECT_TRUE(day >= knownMonthStart && day < knownMonthStart + 31) << date.year << '-' << date.month << '-'
-                                                                                << date.day;
+            // Their first day is our month's last, the next month may begin on it;
+            // on the other days our month may begin a day earlier.
+            const quor::truecal::DayUncertainty& u = ours->uncertainty;
+            const auto& event = d == 0 ? u.nextMonthStart : u.monthStart;
+            ASSERT_TRUE(event.has_value()) << date.year << '-' << date.month << '-' << date.day;
+            EXPECT_EQ(event->mayShiftDays, -1);
         }
     }
     EXPECT_EQ(days, gregorian::daysFromCivil(2301, 1, 1) - gregorian::daysFromCivil(1900, 1, 31));
-    EXPECT_EQ(differing, 30);
+    EXPECT_EQ(differing, 30 + 30 + 30 + 30 + 30 + 30);
 }
 
-// Every term of 1900..2300 is within a minute of lunar-javascript's instant,
-// and the day report shows it on its Beijing day.
+// Every term of 1900..2078 is within a minute of lunar-javascript's instant
+// (later its ΔT, the Espenak–Meeus extrapolation, runs ahead of ours, by up to
+// 385 s in 2300), and the day report shows it on its Beijing day.
 TEST(TrueDayWholeRange, TermsMatchLunarJavascriptAndShowOnTheirDay) {
     for (const lunarfixture::YearTerms& year : lunarfixture::termSeconds()) {
         const auto ours = truecal::solarTerms(year.year);
@@ -127,7 +132,8 @@ TEST(TrueDayWholeRange, TermsMatchLunarJavascriptAndShowOnTheirDay) {
         const std::int64_t yearStart = gregorian::daysFromCivil(year.year, 1, 1) * 86400;
         for (std::int32_t n = 0; n < 24; ++n) {
             const std::int64_t instant = (*ours)[n].utcSeconds;
-            ASSERT_LE(std::llabs(instant - (yearStart + year.seconds[n])), 60) << year.year << " term " << n;
+            const std::int64_t allowed = year.year < 2079 ? 60 : 400;
+            ASSERT_LE(std::llabs(instant - (yearStart + year.seconds[n])), allowed) << year.year << " term " << n;
             const gregorian::Date day = gregorian::civilFromDays(truecal::beijingDay(instant));
             if (!truecal::isServedDate(day.year, day.month, day.day)) continue;  // 小寒 and 大寒 1900
             const auto report = truecal::dayReport(day.year, day.month, day.day);
@@ -215,6 +221,138 @@ TEST(TrueCalendarC, RefusesWhatItDoesNotServe) {
     EXPECT_STREQ(terms[23].name, "冬至");
     EXPECT_EQ(beijingTime(terms[2].utcSeconds), "2025-02-03 22:10");  // 立春 2025
     for (int n = 1; n < 24; ++n) EXPECT_LT(terms[n - 1].utcSeconds, terms[n].utcSeconds);
+}
+
+QuorTrueDayUncertainty uncertaintyOf(int year, int month, int day) {
+    QuorTrueDayUncertainty report{};
+    EXPECT_EQ(QuorTrueDayUncertaintyReport(year, month, day, &report), QUOR_TRUE_OK) << year << '-' << month << '-' << day;
+    return report;
+}
+
+// Month 9 of 2057 begins on 09-29 because its new moon falls 41 s after
+// Beijing midnight; ΔT's uncertainty 30 years ahead is larger than that, so
+// every day of the month says it may have begun a day earlier, and the last
+// day of month 8 says month 9 may begin on it.
+TEST(TrueDayUncertainty, Month9Of2057MayBeginADayEarlier) {
+    const QuorTrueDay first = trueDay(2057, 9, 29);
+    EXPECT_EQ(first.lunarMonth, 9);
+    EXPECT_EQ(first.lunarDay, 1);
+    for (int day : {29, 30}) {
+        const QuorTrueDayUncertainty u = uncertaintyOf(2057, 9, day);
+        EXPECT_EQ(u.isUncertain, 1);
+        EXPECT_EQ(u.monthStart.mayShiftDays, -1);
+        EXPECT_EQ(u.monthStart.secondsFromMidnight, 41);
+        EXPECT_GE(u.monthStart.uncertaintySeconds, 41);
+        EXPECT_EQ(beijingTime(u.monthStart.utcSeconds), "2057-09-29 00:00");
+        EXPECT_EQ(u.nextMonthStart.mayShiftDays, 0);
+        EXPECT_EQ(u.solarTerm.mayShiftDays, 0);
+        EXPECT_STREQ(u.note, "本月初一可能为前一日");
+    }
+    const QuorTrueDayUncertainty lastOfMonth8 = uncertaintyOf(2057, 9, 28);
+    EXPECT_EQ(trueDay(2057, 9, 28).lunarMonth, 8);
+    EXPECT_EQ(lastOfMonth8.monthStart.mayShiftDays, 0);
+    EXPECT_EQ(lastOfMonth8.nextMonthStart.mayShiftDays, -1);
+    EXPECT_STREQ(lastOfMonth8.note, "下月初一可能为本日");
+    EXPECT_EQ(uncertaintyOf(2057, 10, 27).monthStart.mayShiftDays, -1);  // still month 9
+    EXPECT_EQ(uncertaintyOf(2057, 10, 28).isUncertain, 0);               // month 10 begins 11 h from midnight
+}
+
+// Clear days: no flag, every field zero, the note empty. 1951's 冬至 falls
+// 1 s after midnight, within the 2 s the ephemeris and ΔT may be off then.
+TEST(TrueDayUncertainty, AbsentOnClearDaysAndOnTheOfficialMonths) {
+    for (const Date d : {Date{2023, 6, 21}, Date{2024, 2, 10}, Date{2050, 12, 31}, Date{2300, 12, 31}, Date{1914, 11, 18}}) {
+        const QuorTrueDayUncertainty u = uncertaintyOf(d.year, d.month, d.day);
+        EXPECT_EQ(u.isUncertain, 0) << d;
+        EXPECT_EQ(u.monthStart.utcSeconds, 0) << d;
+        EXPECT_STREQ(u.note, "") << d;
+    }
+    const QuorTrueDayUncertainty solstice = uncertaintyOf(1951, 12, 23);
+    EXPECT_EQ(solstice.solarTerm.mayShiftDays, -1);
+    EXPECT_EQ(solstice.solarTerm.secondsFromMidnight, 1);
+    EXPECT_STREQ(solstice.note, "节气可能在前一日");
+}
+
+// The cases of 2051..2300 the README lists: the day the computation gives,
+// the term (-1: the new moon beginning a month) and which way it may move.
+TEST(TrueDayUncertainty, FlagsEveryListedCase) {
+    struct Case {
+        int year, month, day, term, shift;
+    };
+    constexpr Case kCases[] = {
+    {2057, 9, 29, -1, -1},
+    {2083, 2, 3, 2, 1},
+    {2084, 3, 20, 5, -1},
+    {2089, 9, 4, -1, 1},
+    {2097, 8, 8, -1, -1},
+    {2115, 2, 24, -1, 1},
+    {2116, 5, 12, -1, 1},
+    {2133, 9, 29, -1, -1},
+    {2142, 9, 8, 16, -1},
+    {2155, 10, 23, 19, 1},
+    {2156, 12, 6, 22, 1},
+    {2157, 12, 21, 23, 1},
+    {2165, 12, 4, -1, -1},
+    {2172, 10, 18, -1, -1},
+    {2183, 3, 20, 5, 1},
+    {2186, 2, 4, 2, -1},
+    {2199, 4, 5, 6, -1},
+    {2204, 9, 7, 16, 1},
+    {2209, 10, 29, -1, 1},
+    {2219, 2, 5, 2, -1},
+    {2221, 5, 5, 8, 1},
+    {2221, 5, 23, -1, -1},
+    {2225, 1, 5, 0, 1},
+    {2228, 7, 2, -1, 1},
+    {2230, 5, 13, -1, 1},
+    {2230, 10, 9, 18, -1},
+    {2232, 4, 5, 6, -1},
+    {2248, 10, 17, -1, 1},
+    {2249, 3, 5, 4, 1},
+    {2249, 3, 20, 5, 1},
+    {2252, 5, 21, 9, -1},
+    {2254, 9, 12, -1, 1},
+    {2256, 9, 22, 17, 1},
+    {2258, 1, 6, 0, -1},
+    {2259, 11, 15, -1, 1},
+    {2259, 12, 7, 22, 1},
+    {2260, 8, 23, 15, -1},
+    {2261, 2, 1, -1, -1},
+    {2282, 3, 6, 4, -1},
+    {2282, 3, 20, 5, 1},
+    {2283, 5, 5, 8, 1},
+    {2288, 1, 21, 1, -1},
+    {2289, 8, 22, 15, 1},
+    {2291, 1, 5, 0, 1},
+    {2292, 12, 6, 22, 1},
+    {2295, 6, 6, 10, -1},
+    {2298, 4, 5, 6, -1},
+    {2299, 2, 1, -1, 1},
+    {2300, 2, 20, -1, 1},
+    };
+    for (const Case c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.year << '-' << c.month << '-' << c.day << " term " << c.term);
+        const QuorTrueDay day = trueDay(c.year, c.month, c.day);
+        const QuorTrueDayUncertainty u = uncertaintyOf(c.year, c.month, c.day);
+        EXPECT_EQ(u.isUncertain, 1);
+        const QuorUncertainInstant& event = c.term < 0 ? u.monthStart : u.solarTerm;
+        EXPECT_EQ(event.mayShiftDays, c.shift);
+        EXPECT_LE(std::abs(event.secondsFromMidnight), event.uncertaintySeconds);
+        if (c.term < 0) {
+            EXPECT_EQ(day.lunarDay, 1);
+        } else {
+            EXPECT_EQ(day.solarTerm.index, c.term);
+        }
+    }
+}
+
+TEST(TrueDayUncertainty, RejectsBadInputAndWritesNothing) {
+    QuorTrueDayUncertainty report{};
+    report.isUncertain = 7;
+    EXPECT_EQ(QuorTrueDayUncertaintyReport(2057, 9, 29, nullptr), QUOR_TRUE_BAD_ARGUMENT);
+    EXPECT_EQ(QuorTrueDayUncertaintyReport(1900, 1, 30, &report), QUOR_TRUE_OUT_OF_RANGE);
+    EXPECT_EQ(QuorTrueDayUncertaintyReport(2301, 1, 1, &report), QUOR_TRUE_OUT_OF_RANGE);
+    EXPECT_EQ(QuorTrueDayUncertaintyReport(2057, 2, 29, &report), QUOR_TRUE_OUT_OF_RANGE);
+    EXPECT_EQ(report.isUncertain, 7);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ function clampedDate(year, month, day) {
   return date;
 }
 
-// An instant as Beijing's clock shows it: 2023-06-21 22:57:45.
+// An instant as Beijing's clock shows it: 2023-06-21 22:57:50.
 function beijingTime(instant) {
   const clock = new Date(instant.getTime() + BEIJING_OFFSET_MS).toISOString();
   return `${clock.slice(0, 10)} ${clock.slice(11, 19)}`;

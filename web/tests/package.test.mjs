@@ -194,7 +194,7 @@ describe('day', () => {
 
   test('names the solar term of the day with its instant', () => {
     const { solarTerm } = calendar.day(2023, 6, 21);
-    assert.deepEqual(solarTerm, { index: 11, name: '夏至', instant: new Date('2023-06-21T14:57:45Z') });
+    assert.deepEqual(solarTerm, { index: 11, name: '夏至', instant: new Date('2023-06-21T14:57:50Z') });
     // 立秋 2006 falls at 23:40 Beijing time: on the 7th, though the 8th in UTC+9.
     assert.equal(calendar.day(2006, 8, 7).solarTerm.name, '立秋');
     assert.equal(calendar.day(2006, 8, 8).solarTerm, null);
@@ -206,16 +206,27 @@ describe('day', () => {
     }
   });
 
-  test('agrees with lunar-javascript on every lunar month of 1900 .. 2300 but one: its first day, the month and its length', () => {
+  test('agrees with lunar-javascript on every lunar month of 1900 .. 2300 but six: its first day, the month and its length', () => {
     const fixture = readFileSync(new URL('../../tests/fixtures/lunar_month_starts.txt', import.meta.url), 'utf8');
     const months = fixture.split('\n').filter((line) => /^\d/.test(line)).map((line) => line.split(' '));
     assert.equal(months.length, 4959);
-    // The new moon of month 9 of 2057 falls 1.4 s before Beijing midnight by
-    // this calendar's ΔT and after it by lunar-javascript's: the month begins
-    // a day earlier here, and month 8 is a day shorter.
+    // Six new moons fall minutes after Beijing midnight by this calendar's ΔT
+    // and before it by lunar-javascript's (which runs ahead of today's
+    // measured value): those months begin a day later here, and the month
+    // before each is a day longer. Each is flagged as uncertain.
     const known = {
-      '2057-08-30': ['2057-08-30', 29],
-      '2057-09-29': ['2057-09-28', 30],
+      '2097-07-09': ['2097-07-09', 30],
+      '2097-08-07': ['2097-08-08', 29],
+      '2133-08-30': ['2133-08-30', 30],
+      '2133-09-28': ['2133-09-29', 29],
+      '2165-11-04': ['2165-11-04', 30],
+      '2165-12-03': ['2165-12-04', 29],
+      '2172-09-18': ['2172-09-18', 30],
+      '2172-10-17': ['2172-10-18', 29],
+      '2221-04-23': ['2221-04-23', 30],
+      '2221-05-22': ['2221-05-23', 29],
+      '2261-01-02': ['2261-01-02', 30],
+      '2261-01-31': ['2261-02-01', 29],
     };
     for (const [theirDate, lunarYear, lunarMonth, leap, theirDays] of months) {
       const [date, days] = known[theirDate] ?? [theirDate, +theirDays];

@@ -134,7 +134,7 @@ describe('the page', () => {
     const page = await openPage(`${server.url}#2023-06-21`);
     assert.equal(await cellText(page, '2023-06-21'), '夏至');
     const panel = await page.locator('#day-panel').innerText();
-    assert.ok(panel.includes('夏至 2023-06-21 22:57:45（北京时间）'), panel);
+    assert.ok(panel.includes('夏至 2023-06-21 22:57:50（北京时间）'), panel);
     await page.fill('#date-picker', '2006-10-06');
     await page.selectOption('#hour', '0');
     assert.equal(await page.locator('#day-panel .hour-name').textContent(), '壬子时');

@@ -1,0 +1,53 @@
+#include "day_uncertainty.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "Generatedtables.h"
+#include "Lunartable.h"
+#include "Truecalendar.h"
+
+namespace quor::truecal {
+namespace {
+
+namespace generated = ::truecal::generated;
+
+UncertainInstant instantOf(const generated::NearMidnight& event) {
+    const std::int64_t local = event.utcSeconds + ::truecal::kBeijingOffsetSeconds;
+    const std::int64_t intoDay = gregorian::floorMod(local, gregorian::kSecondsPerDay);
+    const std::int64_t fromMidnight = intoDay < gregorian::kSecondsPerDay / 2 ? intoDay : intoDay - gregorian::kSecondsPerDay;
+    return {event.utcSeconds, static_cast<std::int32_t>(fromMidnight), event.uncertaintySeconds, fromMidnight >= 0 ? -1 : 1};
+}
+
+// The listed event of a kind (term index, -1 for a new moon) on a Beijing
+// day: the events are in time order, so only those of the day are looked at.
+std::optional<UncertainInstant> eventOn(std::int64_t day, std::int32_t term) {
+    const std::int64_t dayStart = day * gregorian::kSecondsPerDay - ::truecal::kBeijingOffsetSeconds;
+    const auto* event = std::lower_bound(
+        std::begin(generated::kNearMidnight), std::end(generated::kNearMidnight), dayStart,
+        [](const generated::NearMidnight& e, std::int64_t seconds) { return e.utcSeconds < seconds; });
+    for (; event != std::end(generated::kNearMidnight) && event->utcSeconds < dayStart + gregorian::kSecondsPerDay; ++event) {
+        if (event->term == term) return instantOf(*event);
+    }
+    return std::nullopt;
+}
+
+// The first day of the months the astronomy computes: the day after the
+// official table's last year.
+constexpr std::int64_t kFirstComputedDay = lunar::kOfficialNewYearDays[lunar::kOfficialYearCount];
+
+}  // namespace
+
+DayUncertainty dayUncertainty(std::int64_t day, std::int32_t lunarDay, std::int32_t lunarMonthDays, std::int32_t term) {
+    DayUncertainty result;
+    const std::int64_t firstDay = day - (lunarDay - 1);
+    if (firstDay >= kFirstComputedDay) result.monthStart = eventOn(firstDay, -1);
+    if (lunarDay == lunarMonthDays && day + 1 >= kFirstComputedDay) {
+        const std::optional<UncertainInstant> next = eventOn(day + 1, -1);
+        if (next && next->mayShiftDays < 0) result.nextMonthStart = next;
+    }
+    if (term >= 0) result.solarTerm = eventOn(day, term);
+    return result;
+}
+
+}  // namespace quor::truecal
