@@ -1,0 +1,476 @@
+#include "ics_feeds.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <set>
+
+#include "Arguments.h"
+#include "Gregorian.h"
+#include "Jsonviews.h"
+#include "Lunarnames.h"
+#include "ics_writer.h"
+
+namespace quor::cli {
+
+namespace {
+
+constexpr const char* kProductId = "-//Calendar//quorcal//ZH";
+constexpr const char* kUidDomain = "@quorcal";
+
+std::string isoOf(std::int64_t year, int month, int day) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%04lld-%02d-%02d", static_cast<long long>(year), month, day);
+    return text;
+}
+
+std::string lunarName(int month, bool leap, int day) {
+    return std::string(leap ? lunar::kLeapMark : "") + lunar::monthName(month) + lunar::dayName(day);
+}
+
+// The day after a Gregorian date, for the exclusive end of an all-day event.
+gregorian::Date nextDay(std::int64_t year, int month, int day) {
+    return gregorian::civilFromDays(gregorian::daysFromCivil(year, month, day) + 1);
+}
+
+std::string dateValue(const gregorian::Date& date) { return icsDate(date.year, date.month, date.day); }
+
+void allDay(IcsLines& lines, std::int64_t year, int month, int day) {
+    lines.property("DTSTART;VALUE=DATE", icsDate(year, month, day));
+    lines.property("DTEND;VALUE=DATE", dateValue(nextDay(year, month, day)));
+}
+
+std::string stampOf(std::int64_t seconds) {
+    const gregorian::Date date = gregorian::utcDateOfSeconds(seconds);
+    const std::int64_t second = gregorian::floorDiv(seconds, 1) - gregorian::floorDiv(seconds, 86400) * 86400;
+    return icsDateTime(date.year, date.month, date.day, static_cast<int>(second / 3600),
+                       static_cast<int>(second / 60 % 60), static_cast<int>(second % 60)) +
+           "Z";
+}
+
+// ---- Asia/Shanghai ------------------------------------------------------------
+
+// Asia/Shanghai's offsets as the time zone database gives them: local mean
+// time of Shanghai (+08:05:43) until 1901, then China Standard Time with the
+// summer times of 1919, 1940-1949 and 1986-1991. Each change: the UTC instant
+// (as a date and time) and the offset from then on.
+struct OffsetChange {
+    std::int16_t year;
+    std::int8_t month, day, hour;  // UTC
+    std::int32_t offsetSeconds;
+};
+constexpr std::int32_t kShanghaiMean = 8 * 3600 + 5 * 60 + 43;
+constexpr std::int32_t kChinaStandard = 8 * 3600;
+constexpr std::int32_t kChinaSummer = 9 * 3600;
+constexpr OffsetChange kShanghaiChanges[] = {
+    {1800, 1, 1, 0, kShanghaiMean},       {1900, 12, 31, 16, kChinaStandard}, {1919, 4, 12, 16, kChinaSummer},
+    {1919, 9, 30, 15, kChinaStandard},    {1940, 5, 31, 16, kChinaSummer},    {1940, 10, 12, 15, kChinaStandard},
+    {1941, 3, 14, 16, kChinaSummer},      {1941, 11, 1, 15, kChinaStandard},  {1942, 1, 30, 16, kChinaSummer},
+    {1945, 9, 1, 15, kChinaStandard},     {1946, 5, 14, 16, kChinaSummer},    {1946, 9, 30, 15, kChinaStandard},
+    {1947, 4, 14, 16, kChinaSummer},      {1947, 10, 31, 15, kChinaStandard}, {1948, 4, 30, 16, kChinaSummer},
+    {1948, 9, 30, 15, kChinaStandard},    {1949, 4, 30, 16, kChinaSummer},    {1949, 5, 27, 15, kChinaStandard},
+    {1986, 5, 3, 18, kChinaSummer},       {1986, 9, 13, 17, kChinaStandard},  {1987, 4, 11, 18, kChinaSummer},
+    {1987, 9, 12, 17, kChinaStandard},    {1988, 4, 16, 18, kChinaSummer},    {1988, 9, 10, 17, kChinaStandard},
+    {1989, 4, 15, 18, kChinaSummer},      {1989, 9, 16, 17, kChinaStandard},  {1990, 4, 14, 18, kChinaSummer},
+    {1990, 9, 15, 17, kChinaStandard},    {1991, 4, 13, 18, kChinaSummer},    {1991, 9, 14, 17, kChinaStandard},
+};
+
+constexpr std::int64_t instantOf(const OffsetChange& change) {
+    return gregorian::daysFromCivil(change.year, change.month, change.day) * gregorian::kSecondsPerDay +
+           change.hour * 3600;
+}
+
+static_assert([] {
+    for (std::size_t i = 1; i < std::size(kShanghaiChanges); ++i) {
+        if (instantOf(kShanghaiChanges[i - 1]) >= instantOf(kShanghaiChanges[i])) return false;
+    }
+    return true;
+}(), "the changes are in time order");
+
+// The index of the change in force at an instant.
+std::size_t shanghaiChangeAt(std::int64_t utcSeconds) {
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < std::size(kShanghaiChanges); ++i) {
+        if (instantOf(kShanghaiChanges[i]) <= utcSeconds) at = i;
+    }
+    return at;
+}
+
+struct LocalTime {
+    std::string value;   // 20250203T221023, or with Z for UTC
+    std::string params;  // ;TZID=Asia/Shanghai, or empty for UTC
+};
+
+std::string zoneId(const FeedZone& zone) {
+    if (zone.kind == ZoneKind::Shanghai) return "Asia/Shanghai";
+    const int minutes = std::abs(zone.offsetMinutes);
+    char text[16];
+    std::snprintf(text, sizeof text, "UTC%c%02d:%02d", zone.offsetMinutes < 0 ? '-' : '+', minutes / 60, minutes % 60);
+    return text;
+}
+
+int offsetSecondsAt(const FeedZone& zone, std::int64_t utcSeconds) {
+    switch (zone.kind) {
+        case ZoneKind::Shanghai:
+            return shanghaiOffsetSeconds(utcSeconds);
+        case ZoneKind::Utc:
+            return 0;
+        case ZoneKind::Fixed:
+            return zone.offsetMinutes * 60;
+    }
+    return 0;
+}
+
+std::string localValue(std::int64_t localSeconds) {
+    const gregorian::Date date = gregorian::utcDateOfSeconds(localSeconds);
+    const std::int64_t second = localSeconds - gregorian::floorDiv(localSeconds, 86400) * 86400;
+    return icsDateTime(date.year, date.month, date.day, static_cast<int>(second / 3600),
+                       static_cast<int>(second / 60 % 60), static_cast<int>(second % 60));
+}
+
+LocalTime timeIn(const FeedZone& zone, std::int64_t utcSeconds) {
+    if (zone.kind == ZoneKind::Utc) return {localValue(utcSeconds) + "Z", ""};
+    return {localValue(utcSeconds + offsetSecondsAt(zone, utcSeconds)), ";TZID=" + zoneId(zone)};
+}
+
+// One observance of a VTIMEZONE: its onset in the local time before it.
+void observance(IcsLines& lines, std::int64_t onsetUtc, int fromSeconds, int toSeconds) {
+    const bool summer = toSeconds == kChinaSummer;
+    lines.begin(summer ? "DAYLIGHT" : "STANDARD");
+    lines.property("DTSTART", localValue(onsetUtc + fromSeconds));
+    lines.property("TZOFFSETFROM", icsOffset(fromSeconds));
+    lines.property("TZOFFSETTO", icsOffset(toSeconds));
+    lines.property("TZNAME", toSeconds == kShanghaiMean ? "LMT" : summer ? "CDT" : "CST");
+    lines.end(summer ? "DAYLIGHT" : "STANDARD");
+}
+
+// The zone's definition over the instants first .. last: the observance in
+// force at the first and every change up to the last.
+void timeZone(IcsLines& lines, const FeedZone& zone, std::int64_t first, std::int64_t last) {
+    if (zone.kind == ZoneKind::Utc) return;
+    lines.begin("VTIMEZONE");
+    lines.property("TZID", zoneId(zone));
+    if (zone.kind == ZoneKind::Fixed) {
+        observance(lines, instantOf(kShanghaiChanges[0]), zone.offsetMinutes * 60, zone.offsetMinutes * 60);
+    } else {
+        const std::size_t from = shanghaiChangeAt(first);
+        for (std::size_t i = from; i < std::size(kShanghaiChanges) && instantOf(kShanghaiChanges[i]) <= last; ++i) {
+            const int before = i == 0 ? kShanghaiMean : kShanghaiChanges[i - 1].offsetSeconds;
+            observance(lines, instantOf(kShanghaiChanges[i]), before, kShanghaiChanges[i].offsetSeconds);
+        }
+    }
+    lines.end("VTIMEZONE");
+}
+
+// ---- Anniversaries -----------------------------------------------------------
+
+const char* const kLeapRuleNames[] = {"regular", "leap", "both"};
+const char* const kDay30RuleNames[] = {"29th", "next", "skip"};
+const char* const kEveRuleNames[] = {"eve", "date"};
+const char* const kPlacementNames[] = {"exact", "29th", "next", "eve"};
+
+std::string originText(const AnniversaryRequest& a) {
+    return std::string("lunar ") + (a.leapMonth ? "--leap " : "") + isoOf(a.lunarYear, a.lunarMonth, a.lunarDay);
+}
+
+std::string rulesKey(const AnniversaryRequest& a) {
+    return std::string(kLeapRuleNames[a.leapRule]) + "-" + kDay30RuleNames[a.day30Rule] + "-" + kEveRuleNames[a.eveRule];
+}
+
+// The RFC 7529 rule that yields the same days as the library, or nothing
+// where one rule cannot say it (a SKIP that would have to go both ways, 除夕
+// in a leap twelfth month).
+std::optional<std::string> chineseRule(const AnniversaryRequest& a, const std::vector<QuorAnniversary>& days) {
+    const bool onEve = std::any_of(days.begin(), days.end(), [](const QuorAnniversary& d) {
+        return d.placement == QUOR_PLACED_ON_EVE;
+    });
+    std::string months = std::to_string(a.lunarMonth);
+    std::string monthDay = std::to_string(a.lunarDay);
+    std::string skip;  // OMIT, RFC 7529's default
+    if (onEve) {
+        if (std::any_of(days.begin(), days.end(), [](const QuorAnniversary& d) { return d.isLeapMonth != 0; })) {
+            return std::nullopt;
+        }
+        months = "12";
+        monthDay = "-1";
+    } else {
+        std::string daySkip;  // what day 30 needs
+        if (a.lunarDay == 30 && a.day30Rule == QUOR_DAY30_ON_29TH) daySkip = "BACKWARD";
+        if (a.lunarDay == 30 && a.day30Rule == QUOR_DAY30_ON_NEXT_DAY) daySkip = "FORWARD";
+        const bool dayOmits = a.lunarDay == 30 && a.day30Rule == QUOR_DAY30_SKIPPED;
+        skip = daySkip;
+        if (a.leapMonth && a.leapRule == QUOR_LEAP_WHEN_PRESENT) {
+            // A missing leap month falls back to the regular one.
+            if (daySkip == "FORWARD" || dayOmits) return std::nullopt;
+            months += "L";
+            skip = "BACKWARD";
+        } else if (a.leapMonth && a.leapRule == QUOR_LEAP_IN_BOTH_MONTHS) {
+            // A missing leap month is dropped (OMIT), or falls back onto the
+            // regular month's own day (BACKWARD), which counts once.
+            if (daySkip == "FORWARD") return std::nullopt;
+            months += "," + months + "L";
+        }
+    }
+    const QuorAnniversary& last = days.back();
+    std::string rule = "RSCALE=CHINESE;FREQ=YEARLY;BYMONTH=" + months + ";BYMONTHDAY=" + monthDay;
+    if (!skip.empty()) rule += ";SKIP=" + skip;
+    return rule + ";UNTIL=" + icsDate(last.year, last.month, last.day);
+}
+
+// The days a client that drops RSCALE (and SKIP) but keeps the rest of the
+// rule would make of it: the same month and day in the Gregorian calendar,
+// from DTSTART to UNTIL. A lunar date falls at least ten days after the
+// same Gregorian month and day (New Year is on January 21 at the earliest,
+// and twelve lunar months are shorter than twelve Gregorian ones by less
+// than that), so none of them is an occurrence; they are excluded.
+std::vector<gregorian::Date> gregorianMisreading(const AnniversaryRequest& a, bool onEve,
+                                                 const std::vector<QuorAnniversary>& days) {
+    const QuorAnniversary& first = days.front();
+    const QuorAnniversary& last = days.back();
+    const std::int64_t from = gregorian::daysFromCivil(first.year, first.month, first.day);
+    const std::int64_t to = gregorian::daysFromCivil(last.year, last.month, last.day);
+    const int month = onEve ? 12 : a.lunarMonth;
+    std::vector<gregorian::Date> dates;
+    for (std::int64_t year = first.year; year <= last.year; ++year) {
+        const int length = gregorian::monthLength(year, month);
+        const int day = onEve ? length : a.lunarDay;
+        if (day > length) continue;
+        const std::int64_t count = gregorian::daysFromCivil(year, month, day);
+        if (count > from && count <= to) dates.push_back({year, month, day});
+    }
+    return dates;
+}
+
+// DATE values as comma-separated lists, a line of at most `perLine` each.
+void dateList(IcsLines& lines, const char* name, const std::vector<gregorian::Date>& dates) {
+    constexpr std::size_t kPerProperty = 20;
+    for (std::size_t start = 0; start < dates.size(); start += kPerProperty) {
+        std::string value;
+        for (std::size_t i = start; i < dates.size() && i < start + kPerProperty; ++i) {
+            if (!value.empty()) value += ",";
+            value += dateValue(dates[i]);
+        }
+        lines.property(std::string(name) + ";VALUE=DATE", value);
+    }
+}
+
+void anniversaryEvent(IcsLines& lines, const FeedRequest& request, const AnniversaryRequest& a) {
+    const std::vector<QuorAnniversary> days = anniversariesOf(a, request.firstYear, request.lastYear);
+    const QuorAnniversary& first = days.front();
+    const bool onEve = first.placement == QUOR_PLACED_ON_EVE;
+    lines.begin("VEVENT");
+    // The same title, date and rules give the same UID, whatever the years.
+    lines.property("UID", "lunar-" + isoOf(a.lunarYear, a.lunarMonth, a.lunarDay) + (a.leapMonth ? "L" : "") + "-" +
+                              rulesKey(a) + "-" + digestHex(a.title).substr(0, 12) + kUidDomain);
+    lines.property("DTSTAMP", stampOf(request.stampSeconds));
+    lines.property("SUMMARY", icsText(a.title));
+    allDay(lines, first.year, first.month, first.day);
+    std::vector<gregorian::Date> others;
+    std::set<std::int64_t> occurring;
+    for (const QuorAnniversary& d : days) {
+        occurring.insert(gregorian::daysFromCivil(d.year, d.month, d.day));
+        if (&d != &first) others.push_back({d.year, d.month, d.day});
+    }
+    std::optional<std::string> rule = request.rscale ? chineseRule(a, days) : std::nullopt;
+    std::vector<gregorian::Date> misread;
+    if (rule) {
+        misread = gregorianMisreading(a, onEve, days);
+        for (const gregorian::Date& date : misread) {
+            // Never the case (see above); should it be, the rule is left out
+            // rather than an occurrence lost.
+            if (occurring.count(gregorian::daysFromCivil(date.year, date.month, date.day)) != 0) rule.reset();
+        }
+    }
+    if (rule) lines.property("RRULE", *rule);
+    dateList(lines, "RDATE", others);
+    if (rule) dateList(lines, "EXDATE", misread);
+    std::string description = "农历" + (onEve ? std::string("除夕") : lunarName(a.lunarMonth, a.leapMonth, a.lunarDay)) +
+                              "（" + originText(a) + "），农历" + std::to_string(request.firstYear) + "—" +
+                              std::to_string(request.lastYear) + "年";
+    lines.property("DESCRIPTION", icsText(description));
+    lines.property("CATEGORIES", "ANNIVERSARY");
+    lines.property("TRANSP", "TRANSPARENT");
+    lines.end("VEVENT");
+}
+
+// ---- Solar terms and festivals -------------------------------------------------
+
+std::int64_t yearStartSeconds(int year) { return gregorian::daysFromCivil(year, 1, 1) * gregorian::kSecondsPerDay; }
+
+void termEvents(IcsLines& lines, const FeedRequest& request) {
+    for (int year = request.firstYear; year <= request.lastYear; ++year) {
+        QuorSolarTerm terms[24];
+        if (QuorSolarTerms(year, terms) != QUOR_TRUE_OK) throw UsageError("no solar terms for " + std::to_string(year));
+        for (const QuorSolarTerm& term : terms) {
+            const LocalTime at = timeIn(request.zone, term.utcSeconds);
+            char uid[48];
+            std::snprintf(uid, sizeof uid, "terms-%04d-%02d%s", year, term.index, kUidDomain);
+            lines.begin("VEVENT");
+            lines.property("UID", uid);
+            lines.property("DTSTAMP", stampOf(request.stampSeconds));
+            lines.property("SUMMARY", term.name);
+            // No DTEND: a moment, which ends when it begins.
+            lines.property("DTSTART" + at.params, at.value);
+            const int longitude = (285 + 15 * term.index) % 360;
+            lines.property("DESCRIPTION", icsText(std::string("太阳到达黄经") + std::to_string(longitude) + "°"));
+            lines.property("CATEGORIES", "SOLAR TERM");
+            lines.property("TRANSP", "TRANSPARENT");
+            lines.end("VEVENT");
+        }
+    }
+}
+
+// The festivals most people keep: the traditional lunar ones and the
+// Gregorian ones of the public holidays, women, youth, children, the army
+// and teachers.
+constexpr const char* kMajorFestivals[] = {
+    "春节",   "元宵节", "端午节", "七夕情人节", "中元节",     "中秋节", "重阳节",     "腊八节", "小年", "除夕",
+    "元旦节", "妇女节", "劳动节", "青年节",     "国际儿童节", "建军节", "中国教师节", "国庆节",
+};
+
+bool isMajor(const std::string& name) {
+    return std::find(std::begin(kMajorFestivals), std::end(kMajorFestivals), name) != std::end(kMajorFestivals);
+}
+
+void festivalEvent(IcsLines& lines, const FeedRequest& request, const QuorTrueDay& day, const std::string& name,
+                   bool lunarFestival) {
+    lines.begin("VEVENT");
+    lines.property("UID", "festivals-" + icsDate(day.year, day.month, day.day) + "-" + digestHex(name).substr(0, 8) +
+                              kUidDomain);
+    lines.property("DTSTAMP", stampOf(request.stampSeconds));
+    lines.property("SUMMARY", icsText(name));
+    allDay(lines, day.year, day.month, day.day);
+    if (lunarFestival) {
+        lines.property("DESCRIPTION", icsText(std::string("农历") + day.lunarMonthName + day.lunarDayName));
+    }
+    lines.property("CATEGORIES", "FESTIVAL");
+    lines.property("TRANSP", "TRANSPARENT");
+    lines.end("VEVENT");
+}
+
+void festivalEvents(IcsLines& lines, const FeedRequest& request) {
+    const bool all = request.festivals == FestivalChoice::All;
+    for (int year = request.firstYear; year <= request.lastYear; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int d = 1; d <= gregorian::monthLength(year, month); ++d) {
+                QuorTrueDay day;
+                if (QuorTrueDayReport(year, month, d, -1, &day) != QUOR_TRUE_OK) continue;  // before 1900-01-31
+                const std::string lunarFestival = day.lunarFestival;
+                // 春节 and 火把节 are three days each; the event is their first.
+                const bool laterDay = (lunarFestival == "春节" && day.lunarDay != 1) ||
+                                      (lunarFestival == "火把节" && day.lunarDay != 24);
+                if (!lunarFestival.empty() && !laterDay && (all || isMajor(lunarFestival))) {
+                    festivalEvent(lines, request, day, lunarFestival, true);
+                }
+                const std::string names = day.festivals;  // each name followed by a blank
+                for (std::size_t start = 0, end; (end = names.find(' ', start)) != std::string::npos; start = end + 1) {
+                    const std::string name = names.substr(start, end - start);
+                    if (!name.empty() && (all || isMajor(name))) festivalEvent(lines, request, day, name, false);
+                }
+            }
+        }
+    }
+}
+
+std::string defaultCalendarName(const FeedRequest& request) {
+    if (request.anniversary && !request.terms && request.festivals == FestivalChoice::None) {
+        return request.anniversary->title;
+    }
+    std::string name;
+    if (request.anniversary) name += request.anniversary->title + " ";
+    if (request.terms) name += "二十四节气 ";
+    if (request.festivals != FestivalChoice::None) name += "节日 ";
+    return name + std::to_string(request.firstYear) + (request.lastYear != request.firstYear ? "—" + std::to_string(request.lastYear) : "");
+}
+
+}  // namespace
+
+int shanghaiOffsetSeconds(std::int64_t utcSeconds) {
+    return kShanghaiChanges[shanghaiChangeAt(utcSeconds)].offsetSeconds;
+}
+
+std::vector<QuorAnniversary> anniversariesOf(const AnniversaryRequest& a, int firstYear, int lastYear) {
+    std::int32_t count = 0;
+    std::vector<QuorAnniversary> days(2 * static_cast<std::size_t>(std::max(0, lastYear - firstYear + 1)));
+    const std::int32_t code = QuorLunarAnniversaries(a.lunarYear, a.lunarMonth, a.leapMonth ? 1 : 0, a.lunarDay,
+                                                     a.leapRule, a.day30Rule, a.eveRule, firstYear, lastYear,
+                                                     days.data(), static_cast<std::int32_t>(days.size()), &count);
+    const std::string years = std::to_string(firstYear) + ".." + std::to_string(lastYear);
+    switch (code) {
+        case QUOR_TRUE_OK:
+            break;
+        case QUOR_TRUE_OUT_OF_RANGE:
+            throw UsageError(originText(a) + " in lunar years " + years + " runs outside the calendar: lunar years " +
+                             "from " + std::to_string(QUOR_TRUE_FIRST_YEAR) + " to " +
+                             std::to_string(QUOR_TRUE_LAST_YEAR) + ", days up to " +
+                             std::to_string(QUOR_TRUE_LAST_YEAR) + "-12-31");
+        case QUOR_TRUE_NO_SUCH_DATE:
+            throw UsageError(originText(a) + " does not exist");
+        default:
+            throw UsageError("the calendar cannot answer " + originText(a) + " for lunar years " + years);
+    }
+    days.resize(static_cast<std::size_t>(count));
+    if (days.empty()) {
+        throw UsageError(originText(a) + " falls on no day in lunar years " + years + " (--day30 skip)");
+    }
+    return days;
+}
+
+std::string icsCalendar(const FeedRequest& request) {
+    IcsLines lines;
+    lines.begin("VCALENDAR");
+    lines.property("VERSION", "2.0");
+    lines.property("PRODID", kProductId);
+    lines.property("CALSCALE", "GREGORIAN");
+    lines.property("METHOD", "PUBLISH");
+    const std::string name = request.calendarName.empty() ? defaultCalendarName(request) : request.calendarName;
+    lines.property("X-WR-CALNAME", icsText(name));
+    if (request.zone.kind == ZoneKind::Shanghai) lines.property("X-WR-TIMEZONE", "Asia/Shanghai");
+    if (request.terms) {
+        timeZone(lines, request.zone, yearStartSeconds(request.firstYear), yearStartSeconds(request.lastYear + 1));
+    }
+    if (request.anniversary) anniversaryEvent(lines, request, *request.anniversary);
+    if (request.terms) termEvents(lines, request);
+    if (request.festivals != FestivalChoice::None) festivalEvents(lines, request);
+    lines.end("VCALENDAR");
+    return lines.text();
+}
+
+std::string anniversariesText(const FeedRequest& request) {
+    const AnniversaryRequest& a = *request.anniversary;
+    const std::vector<QuorAnniversary> days = anniversariesOf(a, request.firstYear, request.lastYear);
+    std::string text = (a.title.empty() ? std::string() : a.title + "  ") + originText(a) + "  " + rulesKey(a) + "\n";
+    for (const QuorAnniversary& d : days) {
+        text += std::to_string(d.lunarYear) + "  " + isoOf(d.year, d.month, d.day) + "  " +
+                lunarName(d.lunarMonth, d.isLeapMonth != 0, d.lunarDay);
+        if (d.placement == QUOR_PLACED_ON_EVE) text += " 除夕";
+        if (d.placement == QUOR_PLACED_ON_29TH) text += " (三十 → 廿九)";
+        if (d.placement == QUOR_PLACED_NEXT_DAY) text += " (三十 → 次日)";
+        text += "\n";
+    }
+    return text;
+}
+
+std::string anniversariesJson(const FeedRequest& request) {
+    const AnniversaryRequest& a = *request.anniversary;
+    const std::vector<QuorAnniversary> days = anniversariesOf(a, request.firstYear, request.lastYear);
+    std::string json = "{\"lunarYear\":" + std::to_string(a.lunarYear) + ",\"lunarMonth\":" +
+                       std::to_string(a.lunarMonth) + ",\"lunarDay\":" + std::to_string(a.lunarDay) +
+                       ",\"leapMonth\":" + (a.leapMonth ? "true" : "false");
+    if (!a.title.empty()) json += ",\"title\":" + jsonString(a.title);
+    json += std::string(",\"rules\":{\"leapMonth\":\"") + kLeapRuleNames[a.leapRule] + "\",\"day30\":\"" +
+            kDay30RuleNames[a.day30Rule] + "\",\"eve\":\"" + kEveRuleNames[a.eveRule] + "\"}";
+    json += ",\"firstYear\":" + std::to_string(request.firstYear) + ",\"lastYear\":" + std::to_string(request.lastYear);
+    json += ",\"anniversaries\":[";
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const QuorAnniversary& d = days[i];
+        json += std::string(i == 0 ? "" : ",") + "{\"lunarYear\":" + std::to_string(d.lunarYear) + ",\"date\":\"" +
+                isoOf(d.year, d.month, d.day) + "\",\"lunarMonth\":" + std::to_string(d.lunarMonth) +
+                ",\"lunarDay\":" + std::to_string(d.lunarDay) + ",\"leapMonth\":" + (d.isLeapMonth ? "true" : "false") +
+                ",\"lunarDateText\":" + jsonString(lunarName(d.lunarMonth, d.isLeapMonth != 0, d.lunarDay)) +
+                ",\"placement\":\"" + kPlacementNames[d.placement] + "\"}";
+    }
+    return json + "]}\n";
+}
+
+}  // namespace quor::cli
