@@ -177,71 +177,66 @@ std::string rulesKey(const AnniversaryRequest& a) {
     return std::string(kLeapRuleNames[a.leapRule]) + "-" + kDay30RuleNames[a.day30Rule] + "-" + kEveRuleNames[a.eveRule];
 }
 
-// The RFC 7529 rule that yields the same days as the library, or nothing
-// where one rule cannot say it (a SKIP that would have to go both ways, 除夕
-// in a leap twelfth month).
+// The RFC 7529 rule that yields the library's days from the first one, or
+// nothing where one rule cannot say it. The rule names no month and no day:
+// they come from DTSTART read in the Chinese calendar, so a client that
+// drops RSCALE reads it as "every year on DTSTART's Gregorian month and day"
+// (which the EXDATEs then take away). Hence DTSTART must be the rule's own
+// day: the date itself, not a day moved by a rule, and a leap month only
+// when the leap month is what the rule keeps; SKIP then says what a year
+// without that day does (RFC 7529: BACKWARD to the 29th or the regular
+// month, FORWARD to the next day, OMIT, the default, none).
 std::optional<std::string> chineseRule(const AnniversaryRequest& a, const std::vector<QuorAnniversary>& days) {
-    const bool onEve = std::any_of(days.begin(), days.end(), [](const QuorAnniversary& d) {
-        return d.placement == QUOR_PLACED_ON_EVE;
-    });
-    std::string months = std::to_string(a.lunarMonth);
-    std::string monthDay = std::to_string(a.lunarDay);
-    std::string skip;  // OMIT, RFC 7529's default
-    if (onEve) {
-        if (std::any_of(days.begin(), days.end(), [](const QuorAnniversary& d) { return d.isLeapMonth != 0; })) {
-            return std::nullopt;
+    const QuorAnniversary& first = days.front();
+    std::string skip;
+    if (first.placement == QUOR_PLACED_ON_EVE) {
+        // 除夕 is 腊月三十, or the 29th where 腊月 is short; a leap 腊月
+        // would end the year instead.
+        if (first.lunarDay != 30) return std::nullopt;
+        for (const QuorAnniversary& d : days) {
+            if (d.isLeapMonth) return std::nullopt;
         }
-        months = "12";
-        monthDay = "-1";
+        skip = "BACKWARD";
     } else {
-        std::string daySkip;  // what day 30 needs
-        if (a.lunarDay == 30 && a.day30Rule == QUOR_DAY30_ON_29TH) daySkip = "BACKWARD";
-        if (a.lunarDay == 30 && a.day30Rule == QUOR_DAY30_ON_NEXT_DAY) daySkip = "FORWARD";
-        const bool dayOmits = a.lunarDay == 30 && a.day30Rule == QUOR_DAY30_SKIPPED;
-        skip = daySkip;
-        if (a.leapMonth && a.leapRule == QUOR_LEAP_WHEN_PRESENT) {
-            // A missing leap month falls back to the regular one.
-            if (daySkip == "FORWARD" || dayOmits) return std::nullopt;
-            months += "L";
+        if (first.placement != QUOR_PLACED_EXACT) return std::nullopt;
+        if (a.leapMonth && a.leapRule == QUOR_LEAP_IN_BOTH_MONTHS) return std::nullopt;
+        const bool keepsLeap = a.leapMonth && a.leapRule == QUOR_LEAP_WHEN_PRESENT;
+        if (keepsLeap != (first.isLeapMonth != 0)) return std::nullopt;
+        if (a.lunarDay == 30) skip = a.day30Rule == QUOR_DAY30_ON_29TH ? "BACKWARD" : a.day30Rule == QUOR_DAY30_ON_NEXT_DAY ? "FORWARD" : "";
+        if (keepsLeap) {
+            // A year without the leap month keeps the regular one: BACKWARD,
+            // which day 30 must agree with.
+            if (a.lunarDay == 30 && skip != "BACKWARD") return std::nullopt;
             skip = "BACKWARD";
-        } else if (a.leapMonth && a.leapRule == QUOR_LEAP_IN_BOTH_MONTHS) {
-            // A missing leap month is dropped (OMIT), or falls back onto the
-            // regular month's own day (BACKWARD), which counts once.
-            if (daySkip == "FORWARD") return std::nullopt;
-            months += "," + months + "L";
         }
     }
     const QuorAnniversary& last = days.back();
-    std::string rule = "RSCALE=CHINESE;FREQ=YEARLY;BYMONTH=" + months + ";BYMONTHDAY=" + monthDay;
+    std::string rule = "RSCALE=CHINESE;FREQ=YEARLY";
     if (!skip.empty()) rule += ";SKIP=" + skip;
     return rule + ";UNTIL=" + icsDate(last.year, last.month, last.day);
 }
 
-// The days a client that drops RSCALE (and SKIP) but keeps the rest of the
-// rule would make of it: the same month and day in the Gregorian calendar,
-// from DTSTART to UNTIL. A lunar date falls at least ten days after the
-// same Gregorian month and day (New Year is on January 21 at the earliest,
-// and twelve lunar months are shorter than twelve Gregorian ones by less
-// than that), so none of them is an occurrence; they are excluded.
-std::vector<gregorian::Date> gregorianMisreading(const AnniversaryRequest& a, bool onEve,
-                                                 const std::vector<QuorAnniversary>& days) {
+// The days a client that does not know RSCALE makes of the rule: DTSTART's
+// Gregorian month and day in each later year up to UNTIL (February 29 in
+// leap years only), less the true occurrences among them. They are the
+// EXDATEs: a client that knows RSCALE loses nothing by them, one that does
+// not is left with the true days.
+std::vector<gregorian::Date> gregorianMisreading(const std::vector<QuorAnniversary>& days) {
     const QuorAnniversary& first = days.front();
     const QuorAnniversary& last = days.back();
-    const std::int64_t from = gregorian::daysFromCivil(first.year, first.month, first.day);
     const std::int64_t to = gregorian::daysFromCivil(last.year, last.month, last.day);
-    const int month = onEve ? 12 : a.lunarMonth;
+    std::set<std::int64_t> occurring;
+    for (const QuorAnniversary& d : days) occurring.insert(gregorian::daysFromCivil(d.year, d.month, d.day));
     std::vector<gregorian::Date> dates;
-    for (std::int64_t year = first.year; year <= last.year; ++year) {
-        const int length = gregorian::monthLength(year, month);
-        const int day = onEve ? length : a.lunarDay;
-        if (day > length) continue;
-        const std::int64_t count = gregorian::daysFromCivil(year, month, day);
-        if (count > from && count <= to) dates.push_back({year, month, day});
+    for (std::int64_t year = first.year + 1; year <= last.year; ++year) {
+        if (first.day > gregorian::monthLength(year, first.month)) continue;
+        const std::int64_t count = gregorian::daysFromCivil(year, first.month, first.day);
+        if (count <= to && occurring.count(count) == 0) dates.push_back({year, first.month, first.day});
     }
     return dates;
 }
 
-// DATE values as comma-separated lists, a line of at most `perLine` each.
+// DATE values as comma-separated lists, kPerProperty a property.
 void dateList(IcsLines& lines, const char* name, const std::vector<gregorian::Date>& dates) {
     constexpr std::size_t kPerProperty = 20;
     for (std::size_t start = 0; start < dates.size(); start += kPerProperty) {
@@ -254,43 +249,57 @@ void dateList(IcsLines& lines, const char* name, const std::vector<gregorian::Da
     }
 }
 
-void anniversaryEvent(IcsLines& lines, const FeedRequest& request, const AnniversaryRequest& a) {
+// The anniversary as one recurring event and an instance event for each
+// later day (see docs/ics.md). The series: DTSTART the first day, the
+// RSCALE rule where one says it, every other day as an RDATE, the Gregorian
+// misreading of the rule as EXDATEs. Each instance: the same UID,
+// RECURRENCE-ID its day. A client that expands the series matches each
+// instance to its day and shows it once; one that reads the series as a
+// single day (calcurse) shows the first day and the instances, each once.
+void anniversaryEvents(IcsLines& lines, const FeedRequest& request, const AnniversaryRequest& a) {
     const std::vector<QuorAnniversary> days = anniversariesOf(a, request.firstYear, request.lastYear);
     const QuorAnniversary& first = days.front();
-    const bool onEve = first.placement == QUOR_PLACED_ON_EVE;
-    lines.begin("VEVENT");
     // The same title, date and rules give the same UID, whatever the years.
-    lines.property("UID", "lunar-" + isoOf(a.lunarYear, a.lunarMonth, a.lunarDay) + (a.leapMonth ? "L" : "") + "-" +
-                              rulesKey(a) + "-" + digestHex(a.title).substr(0, 12) + kUidDomain);
-    lines.property("DTSTAMP", stampOf(request.stampSeconds));
-    lines.property("SUMMARY", icsText(a.title));
+    const std::string uid = "lunar-" + isoOf(a.lunarYear, a.lunarMonth, a.lunarDay) + (a.leapMonth ? "L" : "") + "-" +
+                            rulesKey(a) + "-" + digestHex(a.title).substr(0, 12) + kUidDomain;
+    const std::string stamp = stampOf(request.stampSeconds);
+    const std::string summary = icsText(a.title);
+    const std::string origin = first.placement == QUOR_PLACED_ON_EVE
+                                   ? std::string("除夕")
+                                   : lunarName(a.lunarMonth, a.leapMonth, a.lunarDay);
+    const std::string description = "农历" + origin + "（" + originText(a) + "）";
+
+    lines.begin("VEVENT");
+    lines.property("UID", uid);
+    lines.property("DTSTAMP", stamp);
+    lines.property("SUMMARY", summary);
     allDay(lines, first.year, first.month, first.day);
-    std::vector<gregorian::Date> others;
-    std::set<std::int64_t> occurring;
-    for (const QuorAnniversary& d : days) {
-        occurring.insert(gregorian::daysFromCivil(d.year, d.month, d.day));
-        if (&d != &first) others.push_back({d.year, d.month, d.day});
-    }
-    std::optional<std::string> rule = request.rscale ? chineseRule(a, days) : std::nullopt;
-    std::vector<gregorian::Date> misread;
-    if (rule) {
-        misread = gregorianMisreading(a, onEve, days);
-        for (const gregorian::Date& date : misread) {
-            // Never the case (see above); should it be, the rule is left out
-            // rather than an occurrence lost.
-            if (occurring.count(gregorian::daysFromCivil(date.year, date.month, date.day)) != 0) rule.reset();
-        }
-    }
+    const std::optional<std::string> rule = request.rscale ? chineseRule(a, days) : std::nullopt;
     if (rule) lines.property("RRULE", *rule);
+    std::vector<gregorian::Date> others;
+    for (std::size_t i = 1; i < days.size(); ++i) others.push_back({days[i].year, days[i].month, days[i].day});
     dateList(lines, "RDATE", others);
-    if (rule) dateList(lines, "EXDATE", misread);
-    std::string description = "农历" + (onEve ? std::string("除夕") : lunarName(a.lunarMonth, a.leapMonth, a.lunarDay)) +
-                              "（" + originText(a) + "），农历" + std::to_string(request.firstYear) + "—" +
-                              std::to_string(request.lastYear) + "年";
-    lines.property("DESCRIPTION", icsText(description));
+    if (rule) dateList(lines, "EXDATE", gregorianMisreading(days));
+    lines.property("DESCRIPTION", icsText(description + "，农历" + std::to_string(request.firstYear) + "—" +
+                                          std::to_string(request.lastYear) + "年"));
     lines.property("CATEGORIES", "ANNIVERSARY");
     lines.property("TRANSP", "TRANSPARENT");
     lines.end("VEVENT");
+
+    for (std::size_t i = 1; i < days.size(); ++i) {
+        const QuorAnniversary& d = days[i];
+        lines.begin("VEVENT");
+        lines.property("UID", uid);
+        lines.property("DTSTAMP", stamp);
+        lines.property("RECURRENCE-ID;VALUE=DATE", icsDate(d.year, d.month, d.day));
+        lines.property("SUMMARY", summary);
+        allDay(lines, d.year, d.month, d.day);
+        lines.property("DESCRIPTION", icsText(description + "：" + std::to_string(d.lunarYear) + "年" +
+                                              lunarName(d.lunarMonth, d.isLeapMonth != 0, d.lunarDay)));
+        lines.property("CATEGORIES", "ANNIVERSARY");
+        lines.property("TRANSP", "TRANSPARENT");
+        lines.end("VEVENT");
+    }
 }
 
 // ---- Solar terms and festivals -------------------------------------------------
@@ -429,7 +438,7 @@ std::string icsCalendar(const FeedRequest& request) {
     if (request.terms) {
         timeZone(lines, request.zone, yearStartSeconds(request.firstYear), yearStartSeconds(request.lastYear + 1));
     }
-    if (request.anniversary) anniversaryEvent(lines, request, *request.anniversary);
+    if (request.anniversary) anniversaryEvents(lines, request, *request.anniversary);
     if (request.terms) termEvents(lines, request);
     if (request.festivals != FestivalChoice::None) festivalEvents(lines, request);
     lines.end("VCALENDAR");
