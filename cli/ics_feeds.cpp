@@ -105,7 +105,8 @@ std::string zoneId(const FeedZone& zone) {
     if (zone.kind == ZoneKind::Shanghai) return "Asia/Shanghai";
     const int minutes = std::abs(zone.offsetMinutes);
     char text[16];
-    std::snprintf(text, sizeof text, "UTC%c%02d:%02d", zone.offsetMinutes < 0 ? '-' : '+', minutes / 60, minutes % 60);
+    // No colon: a parameter value with one would need quotes.
+    std::snprintf(text, sizeof text, "UTC%c%02d%02d", zone.offsetMinutes < 0 ? '-' : '+', minutes / 60, minutes % 60);
     return text;
 }
 
@@ -134,13 +135,13 @@ LocalTime timeIn(const FeedZone& zone, std::int64_t utcSeconds) {
 }
 
 // One observance of a VTIMEZONE: its onset in the local time before it.
-void observance(IcsLines& lines, std::int64_t onsetUtc, int fromSeconds, int toSeconds) {
+void observance(IcsLines& lines, std::int64_t onsetUtc, int fromSeconds, int toSeconds, const std::string& name) {
     const bool summer = toSeconds == kChinaSummer;
     lines.begin(summer ? "DAYLIGHT" : "STANDARD");
     lines.property("DTSTART", localValue(onsetUtc + fromSeconds));
     lines.property("TZOFFSETFROM", icsOffset(fromSeconds));
     lines.property("TZOFFSETTO", icsOffset(toSeconds));
-    lines.property("TZNAME", toSeconds == kShanghaiMean ? "LMT" : summer ? "CDT" : "CST");
+    lines.property("TZNAME", name);
     lines.end(summer ? "DAYLIGHT" : "STANDARD");
 }
 
@@ -151,12 +152,14 @@ void timeZone(IcsLines& lines, const FeedZone& zone, std::int64_t first, std::in
     lines.begin("VTIMEZONE");
     lines.property("TZID", zoneId(zone));
     if (zone.kind == ZoneKind::Fixed) {
-        observance(lines, instantOf(kShanghaiChanges[0]), zone.offsetMinutes * 60, zone.offsetMinutes * 60);
+        observance(lines, instantOf(kShanghaiChanges[0]), zone.offsetMinutes * 60, zone.offsetMinutes * 60, zoneId(zone));
     } else {
         const std::size_t from = shanghaiChangeAt(first);
         for (std::size_t i = from; i < std::size(kShanghaiChanges) && instantOf(kShanghaiChanges[i]) <= last; ++i) {
             const int before = i == 0 ? kShanghaiMean : kShanghaiChanges[i - 1].offsetSeconds;
-            observance(lines, instantOf(kShanghaiChanges[i]), before, kShanghaiChanges[i].offsetSeconds);
+            const int after = kShanghaiChanges[i].offsetSeconds;
+            observance(lines, instantOf(kShanghaiChanges[i]), before, after,
+                       after == kShanghaiMean ? "LMT" : after == kChinaSummer ? "CDT" : "CST");
         }
     }
     lines.end("VTIMEZONE");
@@ -186,7 +189,9 @@ std::string rulesKey(const AnniversaryRequest& a) {
 // when the leap month is what the rule keeps; SKIP then says what a year
 // without that day does (RFC 7529: BACKWARD to the 29th or the regular
 // month, FORWARD to the next day, OMIT, the default, none).
-std::optional<std::string> chineseRule(const AnniversaryRequest& a, const std::vector<QuorAnniversary>& days) {
+std::optional<std::string> chineseRule(const AnniversaryRequest& a, const std::vector<QuorAnniversary>& days,
+                                       std::size_t ruleDays) {
+    if (ruleDays < 2) return std::nullopt;
     const QuorAnniversary& first = days.front();
     std::string skip;
     if (first.placement == QUOR_PLACED_ON_EVE) {
@@ -210,28 +215,37 @@ std::optional<std::string> chineseRule(const AnniversaryRequest& a, const std::v
             skip = "BACKWARD";
         }
     }
-    const QuorAnniversary& last = days.back();
+    const QuorAnniversary& last = days[ruleDays - 1];
     std::string rule = "RSCALE=CHINESE;FREQ=YEARLY";
     if (!skip.empty()) rule += ";SKIP=" + skip;
     return rule + ";UNTIL=" + icsDate(last.year, last.month, last.day);
 }
 
-// The days a client that does not know RSCALE makes of the rule: DTSTART's
-// Gregorian month and day in each later year up to UNTIL (February 29 in
-// leap years only), less the true occurrences among them. They are the
-// EXDATEs: a client that knows RSCALE loses nothing by them, one that does
-// not is left with the true days.
-std::vector<gregorian::Date> gregorianMisreading(const std::vector<QuorAnniversary>& days) {
+// A client that does not know RSCALE reads the rule as "every year on
+// DTSTART's Gregorian month and day" (February 29 in leap years only). Every
+// 8, 11 or 19 years or so the lunar date comes back to that Gregorian day;
+// the rule stops before the first such year, so that none of its misread
+// days is a true one (ical.js would show such a day twice, from the rule and
+// from its RDATE). The days the rule covers: days[0 .. count).
+std::size_t daysBeforeGregorianReturn(const std::vector<QuorAnniversary>& days) {
     const QuorAnniversary& first = days.front();
-    const QuorAnniversary& last = days.back();
+    for (std::size_t i = 1; i < days.size(); ++i) {
+        if (days[i].month == first.month && days[i].day == first.day) return i;
+    }
+    return days.size();
+}
+
+// The misread days up to the rule's last day: they are the EXDATEs, which a
+// client that knows RSCALE loses nothing by, and which leave a client that
+// does not with the true days.
+std::vector<gregorian::Date> gregorianMisreading(const std::vector<QuorAnniversary>& days, std::size_t ruleDays) {
+    const QuorAnniversary& first = days.front();
+    const QuorAnniversary& last = days[ruleDays - 1];
     const std::int64_t to = gregorian::daysFromCivil(last.year, last.month, last.day);
-    std::set<std::int64_t> occurring;
-    for (const QuorAnniversary& d : days) occurring.insert(gregorian::daysFromCivil(d.year, d.month, d.day));
     std::vector<gregorian::Date> dates;
     for (std::int64_t year = first.year + 1; year <= last.year; ++year) {
         if (first.day > gregorian::monthLength(year, first.month)) continue;
-        const std::int64_t count = gregorian::daysFromCivil(year, first.month, first.day);
-        if (count <= to && occurring.count(count) == 0) dates.push_back({year, first.month, first.day});
+        if (gregorian::daysFromCivil(year, first.month, first.day) <= to) dates.push_back({year, first.month, first.day});
     }
     return dates;
 }
@@ -251,8 +265,8 @@ void dateList(IcsLines& lines, const char* name, const std::vector<gregorian::Da
 
 // The anniversary as one recurring event and an instance event for each
 // later day (see docs/ics.md). The series: DTSTART the first day, the
-// RSCALE rule where one says it, every other day as an RDATE, the Gregorian
-// misreading of the rule as EXDATEs. Each instance: the same UID,
+// RSCALE rule where one says it (up to the year its Gregorian misreading
+// meets a true day), every other day as an RDATE, the misreading as EXDATEs. Each instance: the same UID,
 // RECURRENCE-ID its day. A client that expands the series matches each
 // instance to its day and shows it once; one that reads the series as a
 // single day (calcurse) shows the first day and the instances, each once.
@@ -274,12 +288,16 @@ void anniversaryEvents(IcsLines& lines, const FeedRequest& request, const Annive
     lines.property("DTSTAMP", stamp);
     lines.property("SUMMARY", summary);
     allDay(lines, first.year, first.month, first.day);
-    const std::optional<std::string> rule = request.rscale ? chineseRule(a, days) : std::nullopt;
+    const std::size_t ruleDays = daysBeforeGregorianReturn(days);
+    const std::optional<std::string> rule = request.rscale ? chineseRule(a, days, ruleDays) : std::nullopt;
     if (rule) lines.property("RRULE", *rule);
-    std::vector<gregorian::Date> others;
-    for (std::size_t i = 1; i < days.size(); ++i) others.push_back({days[i].year, days[i].month, days[i].day});
-    dateList(lines, "RDATE", others);
-    if (rule) dateList(lines, "EXDATE", gregorianMisreading(days));
+    // Every later day; without a rule the first too, which ical.js leaves
+    // out of a series of RDATEs alone (a day listed twice counts once,
+    // RFC 5545 3.8.5.2, but ical.js would show it twice beside a rule).
+    std::vector<gregorian::Date> listed;
+    for (std::size_t i = rule ? 1 : 0; i < days.size(); ++i) listed.push_back({days[i].year, days[i].month, days[i].day});
+    dateList(lines, "RDATE", listed);
+    if (rule) dateList(lines, "EXDATE", gregorianMisreading(days, ruleDays));
     lines.property("DESCRIPTION", icsText(description + "，农历" + std::to_string(request.firstYear) + "—" +
                                           std::to_string(request.lastYear) + "年"));
     lines.property("CATEGORIES", "ANNIVERSARY");
