@@ -84,6 +84,11 @@ mkdir -p "$logs"
 
 # Every package of every stage, in one apt-get run.
 packages=(build-essential cmake libgtest-dev googletest python3 pkg-config liberfa-dev)
+# quorcal ics's readers and calendar programs (tests/cli/ics_test.py): Debian's
+# python3-icalendar, calcurse and khal; npm for ical.js.
+packages+=(python3-icalendar calcurse khal)
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 for name in "${first_lane[@]}" "${second_lane[@]}"; do
   [ -x "$root/tools/$name.sh" ] || continue
   listed="$(CALENDAR_LIST_PACKAGES=1 "$root/tools/$name.sh")" || exit 1
