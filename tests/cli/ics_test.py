@@ -155,6 +155,31 @@ class WellFormed(unittest.TestCase):
                 self.assertEqual(sorted(found), library_terms([int(year)]), f"{zone} {year}")
 
 
+class LunarRule(unittest.TestCase):
+    """The RSCALE rule where one rule says the days from the first, else
+    none; it stops before the lunar date's first return to DTSTART's
+    Gregorian day (1990-08-15: 2026-09-25, again 2045-09-25)."""
+
+    CASES = [
+        (["--lunar", "1990-08-15", "--years", "2026..2075"], "RSCALE=CHINESE;FREQ=YEARLY;UNTIL=20441005"),
+        (["--lunar", "2023-08-30", "--years", "2024..2030"], "RSCALE=CHINESE;FREQ=YEARLY;SKIP=BACKWARD;UNTIL=20300926"),
+        (["--lunar", "2023-08-30", "--day30", "skip", "--years", "2024..2030"], "RSCALE=CHINESE;FREQ=YEARLY;UNTIL=20291007"),
+        (["--lunar", "2023-08-30", "--day30", "next", "--years", "2025..2030"], None),  # 2025's day is moved
+        (["--lunar", "2020-04-08", "--leap", "--leap-month", "leap", "--years", "2020..2030"],
+         "RSCALE=CHINESE;FREQ=YEARLY;SKIP=BACKWARD;UNTIL=20300509"),
+        (["--lunar", "2020-04-08", "--leap", "--leap-month", "leap", "--years", "2021..2030"], None),
+        (["--lunar", "2020-04-08", "--leap", "--leap-month", "both", "--years", "2020..2030"], None),
+        (["--lunar", "2021-12-29", "--years", "2022..2030"], "RSCALE=CHINESE;FREQ=YEARLY;SKIP=BACKWARD;UNTIL=20310122"),
+        (["--lunar", "2021-12-29", "--years", "2024..2030"], None),  # 除夕 of lunar 2024 is 腊月廿九
+    ]
+
+    def test_rule_by_case(self):
+        for arguments, rule in self.CASES:
+            with self.subTest(arguments=arguments):
+                unfolded = ics(*arguments).decode().replace("\r\n ", "")
+                self.assertEqual(re.findall(r"^RRULE:(.*)\r$", unfolded, re.M), [rule] if rule else [])
+
+
 class IndependentReaders(unittest.TestCase):
     """python3-icalendar and ical.js find every event on its day."""
 
@@ -172,6 +197,10 @@ class IndependentReaders(unittest.TestCase):
         without = ics("--lunar", "1990-08-15", "--title", "妈妈生日", "--years", "2026..2030", "--no-rscale")
         self.assertNotIn(b"RRULE", without)
         self.check_both(without, expected)
+        # Past 2045-09-25, where the date is back on 2026-09-25's Gregorian day.
+        days = json.loads(run("--json", "anniversaries", "--lunar", "1990-08-15", "--years", "2026..2075").stdout)
+        self.check_both(ics("--lunar", "1990-08-15", "--title", "妈妈生日", "--years", "2026..2075"),
+                        [(day["date"], "妈妈生日") for day in days["anniversaries"]])
 
     def test_anniversaries_by_each_rule(self):
         # Dates read from lunar-javascript's months: 闰四月 2020 from 05-23,
