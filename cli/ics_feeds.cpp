@@ -40,13 +40,9 @@ void allDay(IcsLines& lines, std::int64_t year, int month, int day) {
     lines.property("DTEND;VALUE=DATE", dateValue(nextDay(year, month, day)));
 }
 
-std::string stampOf(std::int64_t seconds) {
-    const gregorian::Date date = gregorian::utcDateOfSeconds(seconds);
-    const std::int64_t second = gregorian::floorDiv(seconds, 1) - gregorian::floorDiv(seconds, 86400) * 86400;
-    return icsDateTime(date.year, date.month, date.day, static_cast<int>(second / 3600),
-                       static_cast<int>(second / 60 % 60), static_cast<int>(second % 60)) +
-           "Z";
-}
+std::string localValue(std::int64_t localSeconds);
+
+std::string stampOf(std::int64_t seconds) { return localValue(seconds) + "Z"; }
 
 // ---- Asia/Shanghai ------------------------------------------------------------
 
@@ -459,6 +455,8 @@ std::string icsCalendar(const FeedRequest& request) {
     if (request.anniversary) anniversaryEvents(lines, request, *request.anniversary);
     if (request.terms) termEvents(lines, request);
     if (request.festivals != FestivalChoice::None) festivalEvents(lines, request);
+    // The days-off feed goes here when the calendar has the days off and the
+    // make-up working days: all-day events with UIDs "days-off-YYYYMMDD...".
     lines.end("VCALENDAR");
     return lines.text();
 }

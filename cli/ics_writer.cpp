@@ -21,7 +21,9 @@ void IcsLines::property(std::string_view nameAndParameters, std::string_view val
     std::size_t room = kIcsLineOctets;
     while (line.size() - start > room) {
         std::size_t cut = start + room;
-        while (isContinuationByte(static_cast<unsigned char>(line[cut]))) --cut;
+        // (A character is at most 4 octets; the check against start keeps a
+        // run of stray continuation bytes from looping.)
+        while (cut > start + 1 && isContinuationByte(static_cast<unsigned char>(line[cut]))) --cut;
         text_.append(line, start, cut - start).append("\r\n ");
         start = cut;
         room = kIcsLineOctets - 1;
