@@ -15,6 +15,7 @@
 #include "Jsonviews.h"
 #include "Terminal.h"
 #include "Textviews.h"
+#include "ics_command.h"
 
 #ifndef QUORCAL_VERSION
 #define QUORCAL_VERSION "unknown"
@@ -96,6 +97,8 @@ SYNOPSIS
     quorcal [--json] [--encoding E] [--zone Z | --utc] terms YYYY
     quorcal [--json] [--encoding E] [--zone Z | --utc | --classic |
             --compare-classic] horoscope DATE HH:MM
+    quorcal ics ... | quorcal [--json] anniversaries ...
+            (calendar files and lunar anniversaries: quorcal ics --help)
     quorcal help [COMMAND] | COMMAND --help | --help | --version
 
     A DATE is YYYY-MM-DD, YYYY/M/D, YYYYMMDD or today (not for lunar).
@@ -362,8 +365,10 @@ bool writeAll(const std::string& output) {
 int main(int argc, char** argv) {
     // Display widths of UTF-8 text come from wcwidth(3) under this locale.
     std::setlocale(LC_CTYPE, "C.UTF-8");
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (quor::cli::isFeedCommand(arguments)) return quor::cli::runFeedCommand(arguments);
     try {
-        const Request request = parseArguments(std::vector<std::string>(argv + 1, argv + argc), std::getenv("TZ"));
+        const Request request = parseArguments(arguments, std::getenv("TZ"));
         if (!writeAll(render(request))) {
             std::fprintf(stderr, "quorcal: cannot write the report to standard output\n");
             return 1;

@@ -27,6 +27,7 @@ extern "C" {
 #define QUOR_TRUE_OUT_OF_RANGE 1 /* a date outside the range, or not a real Gregorian date */
 #define QUOR_TRUE_NO_SUCH_DATE 2 /* a lunar date that does not exist: a leap month the year lacks, day 30 of a 29-day month */
 #define QUOR_TRUE_BAD_ARGUMENT 3 /* a null pointer, or an hour outside -1..23 */
+#define QUOR_TRUE_BUFFER_TOO_SMALL 4 /* the answer needs more entries than given; *count says how many */
 
 #define QUOR_TRUE_NO_TERM (-1)
 
@@ -92,6 +93,47 @@ typedef struct QuorTrueDayUncertainty {
  * uncertain on a Gregorian date. */
 QUOR_API int32_t QUOR_CALL QuorTrueDayUncertaintyReport(int32_t year, int32_t month, int32_t day,
                                                         QuorTrueDayUncertainty* report) QUOR_NOEXCEPT;
+
+/* Lunar anniversaries: the Gregorian days of a lunar date in each lunar year
+ * of a range (see QuorLunarAnniversaries). The rules for dates that do not
+ * come round every year: */
+#define QUOR_LEAP_IN_REGULAR_MONTH 0 /* a leap-month date kept in the regular month of its number (default) */
+#define QUOR_LEAP_WHEN_PRESENT 1     /* in the leap month in years that have it, else the regular month */
+#define QUOR_LEAP_IN_BOTH_MONTHS 2   /* in the regular month, and also in the leap month where there is one */
+#define QUOR_DAY30_ON_29TH 0         /* day 30 in a 29-day month: the 29th (default) */
+#define QUOR_DAY30_ON_NEXT_DAY 1     /* ... the next day, the 1st of the following month */
+#define QUOR_DAY30_SKIPPED 2         /* ... no day that year */
+#define QUOR_EVE_KEPT 0              /* a date that was 除夕 stays on 除夕, the 29th or the 30th (default) */
+#define QUOR_EVE_AS_DATE 1           /* ... is read as its plain month and day */
+
+/* How an occurrence was placed. */
+#define QUOR_PLACED_EXACT 0     /* on the same lunar month and day */
+#define QUOR_PLACED_ON_29TH 1   /* day 30 moved to the 29th */
+#define QUOR_PLACED_NEXT_DAY 2  /* day 30 moved to the 1st of the next month */
+#define QUOR_PLACED_ON_EVE 3    /* on 除夕 of the year */
+
+typedef struct QuorAnniversary {
+    int32_t year, month, day;             /* the Gregorian date */
+    int32_t lunarYear, lunarMonth, lunarDay;
+    int32_t isLeapMonth;                  /* 1 when it falls in the leap month */
+    int32_t placement;                    /* QUOR_PLACED_... */
+} QuorAnniversary;
+
+/* The occurrences of the lunar date (lunarYear, lunarMonth, isLeapMonth,
+ * lunarDay), which must exist, in the lunar years firstYear .. lastYear, in
+ * date order. A year has one occurrence, none (QUOR_DAY30_SKIPPED) or two
+ * (QUOR_LEAP_IN_BOTH_MONTHS). *count receives the number the range needs;
+ * entries are written only when they all fit in `capacity` (else
+ * QUOR_TRUE_BUFFER_TOO_SMALL; out may be NULL with capacity 0 to ask).
+ * QUOR_TRUE_OUT_OF_RANGE: a year outside 1900..2300 or an occurrence after
+ * 2300-12-31; QUOR_TRUE_NO_SUCH_DATE: the date does not exist;
+ * QUOR_TRUE_BAD_ARGUMENT: firstYear after lastYear, an unknown rule, count
+ * NULL. */
+QUOR_API int32_t QUOR_CALL QuorLunarAnniversaries(int32_t lunarYear, int32_t lunarMonth, int32_t isLeapMonth,
+                                                  int32_t lunarDay, int32_t leapRule, int32_t day30Rule,
+                                                  int32_t eveRule, int32_t firstYear, int32_t lastYear,
+                                                  QuorAnniversary* out, int32_t capacity,
+                                                  int32_t* count) QUOR_NOEXCEPT;
 
 #ifdef __cplusplus
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Calendar.h"
+#include "Quortruecalendar.h"
 #include "Report.h"
 
 namespace {
@@ -83,6 +84,25 @@ TEST(Exports, NeverAllocate) {
             QuorHoroscope(d.year, d.month, d.day, hour, 30, sunCn, sunEn, moonCn, moonEn);
         }
     }
+    counting = false;
+    EXPECT_EQ(allocations.load(), 0);
+}
+
+// Lunar anniversaries over the whole calendar by every rule, and the errors.
+TEST(Exports, LunarAnniversariesNeverAllocate) {
+    static QuorAnniversary out[2 * 401];
+    std::int32_t count = 0;
+    allocations = 0;
+    counting = true;
+    for (std::int32_t leap = 0; leap <= 2; ++leap) {
+        for (std::int32_t day30 = 0; day30 <= 2; ++day30) {
+            QuorLunarAnniversaries(2020, 4, 1, 8, leap, day30, QUOR_EVE_KEPT, 1900, 2299, out, 2 * 401, &count);
+            QuorLunarAnniversaries(2023, 8, 0, 30, leap, day30, QUOR_EVE_KEPT, 1900, 2299, out, 2 * 401, &count);
+        }
+    }
+    QuorLunarAnniversaries(2021, 12, 0, 29, 0, 0, QUOR_EVE_KEPT, 1900, 2299, out, 2 * 401, &count);
+    QuorLunarAnniversaries(1990, 12, 0, 20, 0, 0, QUOR_EVE_KEPT, 1900, 2300, out, 2 * 401, &count);  // out of range
+    QuorLunarAnniversaries(1990, 8, 0, 15, 0, 0, QUOR_EVE_KEPT, 1900, 2300, nullptr, 0, &count);     // count only
     counting = false;
     EXPECT_EQ(allocations.load(), 0);
 }

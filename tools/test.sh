@@ -87,9 +87,12 @@ rm -rf "$logs"
 mkdir -p "$logs"
 
 # The packages and programs of the stages that are functions above.
+# quorcal ics's readers and calendar programs (tests/cli/ics_test.py): Debian's
+# python3-icalendar, calcurse and khal; node and npm for ical.js.
 packages=(build-essential cmake libgtest-dev googletest python3 pkg-config liberfa-dev libnova-dev libswe-dev swe-basic-data
-  libcctz-dev tzdata)
-programs=(cmake ctest c++ cc python3 pkg-config /usr/share/zoneinfo/America/New_York)
+  libcctz-dev tzdata python3-icalendar calcurse khal nodejs)
+[ -x /usr/bin/npm ] || packages+=(npm)
+programs=(cmake ctest c++ cc python3 pkg-config /usr/share/zoneinfo/America/New_York calcurse khal node npm)
 suite_packages=("${packages[@]}")
 
 # Every package of every stage, in one apt-get run.

@@ -114,3 +114,23 @@ int32_t lunarToGregorian(int32_t lunarYear, int32_t lunarMonth, int32_t isLeapMo
     return QuorLunarToGregorian(lunarYear, lunarMonth, isLeapMonth, lunarDay, &gregorianAnswer[0],
                                 &gregorianAnswer[1], &gregorianAnswer[2]);
 }
+
+/* Lunar anniversaries: at most two a year, so the buffer holds any range of
+ * the calendar. Each entry is eight 32-bit words: year, month, day,
+ * lunarYear, lunarMonth, lunarDay, isLeapMonth, placement. */
+#define ANNIVERSARY_CAPACITY (2 * (QUOR_TRUE_LAST_YEAR - QUOR_TRUE_FIRST_YEAR + 1))
+_Static_assert(sizeof(QuorAnniversary) == 8 * sizeof(int32_t), "eight words an entry");
+static QuorAnniversary anniversariesAnswer[ANNIVERSARY_CAPACITY];
+static int32_t anniversaryCountAnswer;
+QuorAnniversary* anniversariesBuffer(void) { return anniversariesAnswer; }
+int32_t anniversaryCount(void) { return anniversaryCountAnswer; }
+/* The occurrences of a lunar date in lunar years firstYear .. lastYear into
+ * the anniversaries buffer, their number in anniversaryCount(); QUOR_TRUE_OK
+ * or the error. */
+int32_t lunarAnniversaries(int32_t lunarYear, int32_t lunarMonth, int32_t isLeapMonth, int32_t lunarDay,
+                           int32_t leapRule, int32_t day30Rule, int32_t eveRule, int32_t firstYear,
+                           int32_t lastYear) {
+    return QuorLunarAnniversaries(lunarYear, lunarMonth, isLeapMonth, lunarDay, leapRule, day30Rule, eveRule,
+                                  firstYear, lastYear, anniversariesAnswer, ANNIVERSARY_CAPACITY,
+                                  &anniversaryCountAnswer);
+}
