@@ -15,6 +15,7 @@
 #include <stdint.h>
 
 #include "Calendar.h"
+#include "quor_holidays.h" /* day kinds: days off and working days */
 
 #ifdef __cplusplus
 extern "C" {

@@ -227,6 +227,7 @@ std::optional<ParseError> parseSchedule(std::string_view text, const ScheduleSto
                 return fail("a notice needs a year from 1900 to 2300: notice YEAR TITLE");
             }
             if (rest.empty()) return fail("a notice needs a title: notice YEAR TITLE");
+            if (rest.size() > kLongestTitle) return fail("a title longer than 191 bytes");
             if (!builder.addNotice({static_cast<std::int32_t>(*year), rest, {}})) return fail("too many notices");
             expectUrl = true;
             continue;
@@ -237,6 +238,7 @@ std::optional<ParseError> parseSchedule(std::string_view text, const ScheduleSto
             if (rest.empty() || rest.find_first_of(kBlanks) != std::string_view::npos) {
                 return fail("a url line needs one address: url URL");
             }
+            if (rest.size() > kLongestUrl) return fail("a url longer than 255 bytes");
             builder.lastNotice().url = rest;
             expectUrl = false;
             continue;

@@ -49,6 +49,10 @@ std::string_view dayKindName(DayKind kind);     // "法定节假日", "调休休
 // The holiday of a name as the data file writes it; nothing for another name.
 std::optional<Holiday> holidayOfName(std::string_view name);
 
+// The longest title and url a notice may have, in bytes.
+inline constexpr std::size_t kLongestTitle = 191;
+inline constexpr std::size_t kLongestUrl = 255;
+
 struct Notice {
     std::int32_t year;  // the year the notice arranges
     std::string_view title;
