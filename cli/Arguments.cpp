@@ -205,6 +205,15 @@ void readTermsYear(const std::vector<std::string>& operands, Request& request) {
     request.date = {year, 1, 1};
 }
 
+const char* const kHolidaysUsage = "holidays YYYY";
+
+// operands: holidays YEAR.
+void readHolidaysYear(const std::vector<std::string>& operands, Request& request) {
+    if (operands.size() != 2) throw UsageError(std::string("holidays takes one year: quorcal ") + kHolidaysUsage);
+    readTermsYear({"terms", operands[1]}, request);
+    request.command = Command::Holidays;
+}
+
 // A form named by its first operand; its reader takes all the operands.
 struct KeywordForm {
     const char* keyword;
@@ -216,6 +225,7 @@ const KeywordForm kKeywordForms[] = {
     {"horoscope", kHoroscopeUsage, readBirth},
     {"lunar", kLunarUsage, readLunarDate},
     {"terms", kTermsUsage, readTermsYear},
+    {"holidays", kHolidaysUsage, readHolidaysYear},
 };
 
 void readForm(const std::vector<std::string>& operands, Request& request) {
@@ -249,6 +259,8 @@ std::string formName(Command command) {
             return "--help";
         case Command::Version:
             return "--version";
+        case Command::Holidays:
+            return "holidays";
     }
     return std::string();
 }
@@ -260,8 +272,8 @@ constexpr Forms formsOf(Command command) { return 1u << static_cast<unsigned>(co
 constexpr Forms kGrids = formsOf(Command::Month) | formsOf(Command::Year);
 constexpr Forms kCalendars = kGrids | formsOf(Command::Day);
 constexpr Forms kClocks = formsOf(Command::Horoscope) | formsOf(Command::Terms);
-constexpr Forms kReports =
-    kCalendars | formsOf(Command::Horoscope) | formsOf(Command::Lunar) | formsOf(Command::Terms);
+constexpr Forms kReports = kCalendars | formsOf(Command::Horoscope) | formsOf(Command::Lunar) |
+                           formsOf(Command::Terms) | formsOf(Command::Holidays);
 
 enum class Value { None, Required, OptionalAfterEquals };
 
@@ -350,6 +362,10 @@ const OptionRule kOptions[] = {
      [](Request& request, const std::string& value) { request.offsetMinutes = offsetMinutesNamed(value); }},
     {"--utc", nullptr, nullptr, Value::None, nullptr, kClocks, true, "it is --zone UTC",
      [](Request& request, const std::string&) { request.offsetMinutes = 0; }},
+    {"--holidays", nullptr, "FILE", Value::Required, nullptr,
+     kCalendars | formsOf(Command::Lunar) | formsOf(Command::Holidays), true,
+     "it reads a schedule of days off (the format of the notices the library holds)",
+     [](Request& request, const std::string& value) { request.holidaysFile = value; }},
     {"--help", "-h", nullptr, Value::None, nullptr, formsOf(Command::Help), false, "it shows the help",
      [](Request& request, const std::string&) { request.command = Command::Help; }},
     {"--version", "-V", nullptr, Value::None, nullptr, formsOf(Command::Version), false, "it shows the version",

@@ -81,6 +81,7 @@ DayFacts callQuorTrueDayReport(Date date) {
         facts.solarTermUtcSeconds = day.solarTerm.utcSeconds;
     }
     facts.isHoliday = day.isHoliday != 0;
+    facts.dayKind = quor::cli::dayKindOf(date);
     return facts;
 }
 

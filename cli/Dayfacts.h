@@ -11,6 +11,7 @@
 
 #include "Dates.h"
 #include "Textcodec.h"
+#include "holiday_views.h"
 
 // One day's report. The texts the library wrote are in textEncoding: GBK
 // from QuorCalendar, UTF-8 from the true calendar.
@@ -33,6 +34,8 @@ struct DayFacts {
     // whether the day is a public holiday.
     std::optional<std::int64_t> solarTermUtcSeconds;
     bool isHoliday = false;
+    // The true calendar only: what the day is for work.
+    std::optional<quor::cli::DayKindFacts> dayKind;
 };
 
 // The library's reports for dates the program has checked. The library's

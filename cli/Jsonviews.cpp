@@ -123,6 +123,7 @@ std::string dayJson(const DayFacts& facts) {
         day.text("solarTermTime",
                  facts.solarTermUtcSeconds ? instantText(*facts.solarTermUtcSeconds, kBeijingOffsetMinutes) : "")
             .flag("isHoliday", facts.isHoliday);
+        if (facts.dayKind) day.raw("dayKind", quor::cli::dayKindJson(*facts.dayKind));
     }
     return day.str();
 }

@@ -113,7 +113,11 @@ std::vector<std::string> gridLines(const TextCodec& codec, YearMonth month, Cale
     auto nextServed = served.begin();
     for (int day = 1; day <= daysInMonth(month); ++day) {
         Cell cell{twoColumnNumber(day), "", isHighlighted(style, month, day)};
-        if (nextServed != served.end() && nextServed->date.day == day) cell.text = cellText(codec, *nextServed++);
+        if (nextServed != served.end() && nextServed->date.day == day) {
+            // 休 and 班 after the day's number, as wall calendars mark days off and make-up days.
+            if (nextServed->dayKind) cell.number += codec.fromProgram(quor::cli::gridMark(*nextServed->dayKind));
+            cell.text = cellText(codec, *nextServed++);
+        }
         week.push_back(cell);
         if (week.size() == 7 || day == daysInMonth(month)) {
             lines.push_back(cellLine(codec, week, &Cell::number, cellColumns));
@@ -218,7 +222,7 @@ std::string cellText(const TextCodec& codec, const DayFacts& facts) {
 std::string dayView(const TextCodec& codec, const DayFacts& facts, const std::optional<DayFacts>& classic) {
     std::string view;
     for (const DayLine& line : dayLines(codec, facts, true)) view += labelledLine(codec, line.label, line.value);
-    if (facts.isHoliday) view += labelledLine(codec, "假日", codec.fromProgram("法定假日"));
+    if (facts.dayKind) view += labelledLine(codec, "假日", codec.fromProgram(quor::cli::dayKindText(*facts.dayKind)));
     if (classic) view += labelledLine(codec, "旧版答案", classicDifferences(codec, facts, *classic));
     return view;
 }

@@ -13,6 +13,7 @@
 #include "Jsonviews.h"
 #include "Terminal.h"
 #include "Textviews.h"
+#include "holiday_views.h"
 
 #ifndef QUORCAL_VERSION
 #define QUORCAL_VERSION "unknown"
@@ -35,6 +36,7 @@ SYNOPSIS
             [--columns N] YYYY
     quorcal [--json] [--encoding E] lunar [--leap] YYYY-MM-DD
     quorcal [--json] [--encoding E] [--zone Z | --utc] terms YYYY
+    quorcal [--json] [--encoding E] [--holidays FILE] holidays YYYY
     quorcal [--json] [--encoding E] [--zone Z | --utc | --classic]
             horoscope YYYY-MM-DD HH:MM
     quorcal --help | --version
@@ -53,7 +55,10 @@ DESCRIPTION
         lunar year's stem-branch name and animal (丙戌狗年 八月十五); the
         stem-branch names of year, month and day; the solar term and its
         time in Beijing time (夏至 22:57); the lunar festival; the Gregorian
-        festivals; 法定假日 on a public holiday. Lines with nothing to show
+        festivals; 假日 on a day off or a make-up working day (春节（法定节
+        假日）, 春节（调休休息日）, 调休上班（春节）; in a year without a known
+        notice, computed from the holiday regulation and marked （按放假办
+        法推算，尚无通知）). Lines with nothing to show
         are left out. The stem-branch year changes on the day of 立春 (Start
         of Spring), the month on the day of each month's first term, the
         lunar year on the lunar new year, so around February the two years
@@ -76,7 +81,9 @@ DESCRIPTION
         A cell is 8 columns wide (four Chinese characters); a longer text
         is cut and ends in … to show it. The title names the lunar year, or
         both lunar years when one begins in the month. Today is shown in
-        reverse video on a terminal (see --color). The current month is read
+        reverse video on a terminal (see --color). 休 after the day's number
+        marks a day off for a holiday, 班 a weekend day worked instead. The
+        current month is read
         from the system clock in local time.
 
     quorcal YYYY
@@ -99,6 +106,13 @@ DESCRIPTION
         The 24 solar terms of the Gregorian year, 小寒 first, each with its
         date and time (to the minute, seconds dropped) in Beijing time
         (UTC+08:00), or in the zone of --zone or --utc.
+
+    quorcal holidays YYYY
+        The year's days off and make-up working days, each with its holiday
+        and kind (法定节假日, 调休休息日, 调休上班日), after the titles and
+        addresses of the State Council's notices they come from; for a year
+        without a known notice, the statutory days of the holiday regulation
+        in force, marked as computed.
 
     quorcal horoscope YYYY-MM-DD HH:MM
         The true sun sign and moon sign of a birth: the signs of the
@@ -130,13 +144,24 @@ OPTIONS
         leapMonthOfYear, lunarMonthLength), with date, year, month, day,
         lunarDateText, lunarYearName and festivals (the festival names as
         an array); a day of the true calendar adds solarTermTime (the
-        term's instant, 2023-06-21T22:57:37+08:00) and isHoliday. lunar
+        term's instant, 2023-06-21T22:57:37+08:00), isHoliday (a day off for
+        a holiday) and dayKind {"kind", "holiday", "provisional",
+        "noticeYear", "noticeTitle", "noticeUrl"}; holidays writes {"year",
+        "provisional", "notices": [{"title", "url"}], "days": [{"date",
+        "kind", "holiday"}]}. lunar
         writes its day's object; terms writes {"year", "zone",
         "offsetMinutes", "terms": [{"index", "name", "date", "time",
         "instant", "utcSeconds"}]}; a horoscope adds to the library's
         signs (sunSignCn, sunSignEn, moonSignCn, moonSignEn) zone,
         offsetMinutes, trueSunSignCn, trueSunSignEn, sunLongitude,
         trueMoonSignCn, trueMoonSignEn and moonLongitude (degrees).
+
+    --holidays FILE
+        Read a schedule of days off from FILE, in the format of the
+        library's notices.txt (notice YEAR TITLE, url URL, then lines
+        YYYY-MM-DD[..YYYY-MM-DD] holiday|rest|work HOLIDAY): it decides the
+        years it arranges, for days, months, years, lunar and holidays. A
+        file with an error is refused with its line number.
 
     --encoding E, E one of utf-8 and gbk
         The encoding of the text form; utf-8 by default. With gbk the
@@ -201,6 +226,7 @@ EXAMPLES
     quorcal lunar 2030-08-15
     quorcal lunar --leap 2006-07-01
     quorcal terms 2025
+    quorcal holidays 2026
     quorcal --utc --json terms 2025
     quorcal --json 2006-01-28 | python3 -m json.tool
     quorcal horoscope 1990-06-15 14:20
@@ -256,6 +282,8 @@ std::string render(const Request& request) {
                                            yearLayout(outputColumns(), request.monthsPerRow));
         case Command::Horoscope:
             return horoscopeReport(request, codec);
+        case Command::Holidays:
+            return request.json ? quor::cli::holidaysJson(date.year) + "\n" : quor::cli::holidaysView(codec, date.year);
         case Command::Terms: {
             const std::vector<TermFacts> terms = solarTermsOf(date.year);
             return request.json ? termsJson(date.year, terms, request.offsetMinutes) + "\n"
@@ -276,6 +304,12 @@ int main(int argc, char** argv) {
     std::setlocale(LC_CTYPE, "C.UTF-8");
     try {
         const Request request = parseArguments(std::vector<std::string>(argv + 1, argv + argc));
+        if (!request.holidaysFile.empty()) {
+            if (request.calendar == CalendarKind::Classic) {
+                throw UsageError("--holidays does not apply to --classic: the classic report has no days off");
+            }
+            quor::cli::useHolidayScheduleFile(request.holidaysFile);
+        }
         if (!writeAll(render(request))) {
             std::fprintf(stderr, "quorcal: cannot write the report to standard output\n");
             return 1;
