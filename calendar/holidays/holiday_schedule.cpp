@@ -36,9 +36,35 @@ static_assert([] {
 constexpr std::int64_t kFirstServedDay = gregorian::daysFromCivil(truecal::kFirstYear, 1, 31);
 constexpr std::int64_t kLastServedDay = gregorian::daysFromCivil(truecal::kLastYear, 12, 31);
 
-// The year of a day count, without the full civil conversion: good for the
-// served range, where a year starts within a day of 365.2425 days per year.
-std::int64_t yearOfDay(std::int64_t day) { return gregorian::civilFromDays(day).year; }
+// Where each year's days begin in the built-in table, from the year before
+// the first notice to the year after the last, so that a lookup reads a
+// handful of entries.
+constexpr std::int32_t kIndexedFirstYear = generated::kFirstNoticeYear - 1;
+constexpr std::int32_t kIndexedLastYear = generated::kLastNoticeYear + 1;
+constexpr auto kYearStarts = [] {
+    std::array<std::uint16_t, kIndexedLastYear - kIndexedFirstYear + 2> starts{};
+    std::size_t index = 0;
+    for (std::int32_t year = kIndexedFirstYear; year <= kIndexedLastYear + 1; ++year) {
+        while (index < std::size(generated::kDays) && generated::kDays[index].day < gregorian::daysFromCivil(year, 1, 1)) {
+            ++index;
+        }
+        starts[year - kIndexedFirstYear] = static_cast<std::uint16_t>(index);
+    }
+    return starts;
+}();
+static_assert(kYearStarts[0] == 0 && kYearStarts.back() == std::size(generated::kDays));
+
+const ScheduledDay* findBuiltIn(std::int64_t day, std::int64_t year) {
+    if (year < kIndexedFirstYear || year > kIndexedLastYear) return nullptr;
+    const ScheduledDay* first = generated::kDays + kYearStarts[year - kIndexedFirstYear];
+    std::size_t count = kYearStarts[year - kIndexedFirstYear + 1] - kYearStarts[year - kIndexedFirstYear];
+    while (count > 1) {  // the last entry at or before the day, halving without a data-dependent branch
+        const std::size_t half = count / 2;
+        first = first[half].day <= day ? first + half : first;
+        count -= half;
+    }
+    return count == 1 && first->day == day ? first : nullptr;
+}
 
 DayStatus fromSchedule(const Schedule& schedule, const ScheduledDay* scheduled, std::int64_t day) {
     if (scheduled != nullptr) {
@@ -91,18 +117,19 @@ const Schedule& builtInSchedule() { return kBuiltIn; }
 
 std::optional<DayStatus> dayStatus(std::int64_t day, const Schedule* callerSchedule) {
     if (day < kFirstServedDay || day > kLastServedDay) return std::nullopt;
-    const std::int64_t year = yearOfDay(day);
+    const gregorian::Date date = gregorian::civilFromDays(day);
+    const std::int64_t year = date.year;
     if (callerSchedule != nullptr) {
         const ScheduledDay* scheduled = callerSchedule->find(day);
         if (scheduled != nullptr || callerSchedule->coversYear(year)) return fromSchedule(*callerSchedule, scheduled, day);
     }
     // The built-in notices arrange 2001 onwards, and list a few days of the
     // year before (2000-12-30 is no such day: the first is 2001-01-01).
-    if (year >= generated::kFirstNoticeYear - 1) {
-        const ScheduledDay* scheduled = kBuiltIn.find(day);
+    if (year >= kIndexedFirstYear) {
+        const ScheduledDay* scheduled = findBuiltIn(day, year);
         if (scheduled != nullptr || kBuiltIn.coversYear(year)) return fromSchedule(kBuiltIn, scheduled, day);
     }
-    const Holiday holiday = statutoryHoliday(day);
+    const Holiday holiday = statutoryHoliday(day, date);
     const Source source = day < kFirstRegulationDay ? Source::None : Source::Regulation;
     if (holiday != Holiday::None) return DayStatus{DayKind::StatutoryHoliday, holiday, source, nullptr};
     return DayStatus{isWeekend(day) ? DayKind::Weekend : DayKind::WorkingDay, Holiday::None, source, nullptr};

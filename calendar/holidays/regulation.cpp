@@ -1,5 +1,7 @@
 #include "regulation.h"
 
+#include <array>
+
 #include "Lunardate.h"
 #include "Truecalendar.h"
 
@@ -57,44 +59,68 @@ constexpr std::int32_t labourDays(Version version) {
 constexpr std::int32_t nationalDays(Version version) { return version == Version::V1949 ? 2 : 3; }
 constexpr bool hasLunarFestivalsAndQingming(Version version) { return version >= Version::V2008; }
 
-// 正月初一 of the lunar year that begins in a Gregorian year.
-std::int64_t lunarNewYear(std::int64_t year) { return truecal::kLunarYears.newYearDays[year - truecal::kFirstYear]; }
+// The days of a Gregorian year's lunar and term holidays: 正月初一 (the
+// lunar year that begins in the year), 清明 (the Beijing day of the term),
+// 端午 (五月初五) and 中秋 (八月十五) of that lunar year. Worked out once from
+// the true calendar's tables, so that a day's kind is arithmetic.
+struct YearDays {
+    std::int32_t newYear, qingming, dragonBoat, midAutumn;
+};
 
-bool isLunarDay(std::int64_t day, std::int64_t year, std::int32_t month, std::int32_t dayOfMonth) {
-    const std::optional<std::int64_t> date =
-        lunar::fromLunar(truecal::kLunarYears, {static_cast<std::int32_t>(year), month, dayOfMonth, false});
-    return date && *date == day;
+std::int32_t lunarDay(std::int32_t year, std::int32_t month, std::int32_t day) {
+    const std::optional<std::int64_t> date = lunar::fromLunar(truecal::kLunarYears, {year, month, day, false});
+    return date ? static_cast<std::int32_t>(*date) : 0;  // every served lunar year has both months
+}
+
+const YearDays& yearDays(std::int64_t year) {
+    constexpr std::int32_t kYears = truecal::kLastYear - truecal::kFirstYear + 1;
+    static const auto table = [] {
+        std::array<YearDays, kYears> days{};
+        for (std::int32_t year = truecal::kFirstYear; year <= truecal::kLastYear; ++year) {
+            const auto terms = truecal::solarTerms(year);
+            days[year - truecal::kFirstYear] = {
+                truecal::kLunarYears.newYearDays[year - truecal::kFirstYear],
+                static_cast<std::int32_t>(truecal::beijingDay((*terms)[6].utcSeconds)),  // 清明
+                lunarDay(year, 5, 5),
+                lunarDay(year, 8, 15),
+            };
+        }
+        return days;
+    }();
+    return table[year - truecal::kFirstYear];
 }
 
 }  // namespace
 
-Holiday statutoryHoliday(std::int64_t day) {
+Holiday statutoryHoliday(std::int64_t day, const gregorian::Date& date) {
     if (day < kFirstRegulationDay) return Holiday::None;
     const Version version = versionOf(day);
-    const gregorian::Date date = gregorian::civilFromDays(day);
     const std::int32_t month = date.month;
     const std::int32_t dayOfMonth = date.day;
 
     if (month == 1 && dayOfMonth == 1) return Holiday::NewYear;
-    // 春节 lies between 01-20 (除夕 at the earliest) and 02-23.
-    if (month <= 2 && date.year > truecal::kFirstYear) {
-        const Span span = springFestival(version);
-        const std::int64_t offset = day - lunarNewYear(date.year);
-        if (offset >= span.first && offset <= span.last) return Holiday::SpringFestival;
-    }
-    if (month == 4 && dayOfMonth <= 6 && hasLunarFestivalsAndQingming(version)) {
-        const auto terms = truecal::solarTerms(date.year);
-        if (terms && truecal::beijingDay((*terms)[6].utcSeconds) == day) return Holiday::Qingming;  // 清明
-    }
     if (month == 5 && dayOfMonth <= labourDays(version)) return Holiday::Labour;
-    if (hasLunarFestivalsAndQingming(version)) {
-        if ((month == 5 || month == 6) && isLunarDay(day, date.year, 5, 5)) return Holiday::DragonBoat;
-    }
     if (month == 10 && dayOfMonth <= nationalDays(version)) return Holiday::National;
-    if (hasLunarFestivalsAndQingming(version)) {
-        if ((month == 9 || month == 10) && isLunarDay(day, date.year, 8, 15)) return Holiday::MidAutumn;
+    // The lunar holidays fall in January and February (春节), May and June
+    // (端午), September and October (中秋); 清明 on April 4 .. 6.
+    constexpr unsigned kLunarMonths = 1u << 1 | 1u << 2 | 1u << 4 | 1u << 5 | 1u << 6 | 1u << 9 | 1u << 10;
+    if ((kLunarMonths >> month & 1u) == 0) return Holiday::None;
+    const YearDays& days = yearDays(date.year);
+    if (month <= 2) {
+        const Span span = springFestival(version);
+        const std::int64_t offset = day - days.newYear;
+        return offset >= span.first && offset <= span.last ? Holiday::SpringFestival : Holiday::None;
     }
+    if (!hasLunarFestivalsAndQingming(version)) return Holiday::None;
+    if (day == days.qingming) return Holiday::Qingming;
+    if (day == days.dragonBoat) return Holiday::DragonBoat;
+    if (day == days.midAutumn) return Holiday::MidAutumn;
     return Holiday::None;
+}
+
+Holiday statutoryHoliday(std::int64_t day) {
+    if (day < kFirstRegulationDay) return Holiday::None;
+    return statutoryHoliday(day, gregorian::civilFromDays(day));
 }
 
 // The working week:

@@ -19,6 +19,8 @@ inline constexpr std::int64_t kFirstRegulationDay = gregorian::daysFromCivil(194
 // for other days. On a day two holidays share (中秋 on 国庆节, 2009-10-03,
 // 2020-10-01) 国庆节 names it.
 Holiday statutoryHoliday(std::int64_t day);
+// The same for a served day whose date the caller has at hand.
+Holiday statutoryHoliday(std::int64_t day, const gregorian::Date& date);
 
 // Whether a day is a rest day of the working week in force: Sunday always;
 // Saturday every other week from 1994-03-01 and every week from 1995-05-01.
