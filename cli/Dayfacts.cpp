@@ -82,6 +82,7 @@ DayFacts callQuorTrueDayReport(Date date) {
     }
     facts.isHoliday = day.isHoliday != 0;
     facts.dayKind = quor::cli::dayKindOf(date);
+    facts.marks = quor::cli::dayMarksOf(date);
     return facts;
 }
 

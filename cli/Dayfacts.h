@@ -36,6 +36,7 @@ struct DayFacts {
     bool isHoliday = false;
     // The true calendar only: what the day is for work.
     std::optional<quor::cli::DayKindFacts> dayKind;
+    std::optional<quor::cli::DayMarkFacts> marks;  // 三伏, 数九, 社日, 梅雨, 候
 };
 
 // The library's reports for dates the program has checked. The library's

@@ -124,6 +124,7 @@ std::string dayJson(const DayFacts& facts) {
                  facts.solarTermUtcSeconds ? instantText(*facts.solarTermUtcSeconds, kBeijingOffsetMinutes) : "")
             .flag("isHoliday", facts.isHoliday);
         if (facts.dayKind) day.raw("dayKind", quor::cli::dayKindJson(*facts.dayKind));
+        if (facts.marks) day.raw("marks", quor::cli::dayMarksJson(*facts.marks));
     }
     return day.str();
 }

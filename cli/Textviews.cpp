@@ -223,6 +223,11 @@ std::string dayView(const TextCodec& codec, const DayFacts& facts, const std::op
     std::string view;
     for (const DayLine& line : dayLines(codec, facts, true)) view += labelledLine(codec, line.label, line.value);
     if (facts.dayKind) view += labelledLine(codec, "假日", codec.fromProgram(quor::cli::dayKindText(*facts.dayKind)));
+    if (facts.marks) {
+        for (const auto& [label, value] : quor::cli::markLines(*facts.marks)) {
+            view += labelledLine(codec, label, codec.fromProgram(value));
+        }
+    }
     if (classic) view += labelledLine(codec, "旧版答案", classicDifferences(codec, facts, *classic));
     return view;
 }

@@ -10,6 +10,7 @@
 #include "Jsonviews.h"
 #include "Quortruecalendar.h"
 #include "Shownargument.h"
+#include "Solarterms.h"
 
 namespace quor::cli {
 
@@ -83,6 +84,38 @@ std::string gridMark(const DayKindFacts& facts) {
     if (facts.isDayOff()) return "休";
     if (facts.isMakeUpDay()) return "班";
     return std::string();
+}
+
+DayMarkFacts dayMarksOf(Date date) {
+    QuorDayMarks marks;
+    if (QuorDayMarksOf(date.year, date.month, date.day, &marks) != QUOR_TRUE_OK) {
+        throw std::runtime_error("the library gives no traditional marks for " + isoText(date));
+    }
+    DayMarkFacts facts;
+    if (marks.fuPeriod != 0) facts.fu = std::string(marks.fuName) + "第" + std::to_string(marks.fuDay) + "天";
+    if (marks.nine != 0) facts.nine = std::string(marks.nineName) + "第" + std::to_string(marks.nineDay) + "天";
+    facts.pentad = std::string(solarterms::kTermNames[marks.pentad / 3].utf8) + marks.pentadOrdinal + " " + marks.pentadName;
+    facts.she = marks.sheDay;
+    facts.plumRain = marks.plumRain;
+    return facts;
+}
+
+std::vector<std::pair<std::string, std::string>> markLines(const DayMarkFacts& marks) {
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (const auto& [label, value] : {std::pair<const char*, const std::string*>{"三伏", &marks.fu},
+                                       {"数九", &marks.nine},
+                                       {"社日", &marks.she},
+                                       {"梅雨", &marks.plumRain},
+                                       {"物候", &marks.pentad}}) {
+        if (!value->empty()) lines.emplace_back(label, *value);
+    }
+    return lines;
+}
+
+std::string dayMarksJson(const DayMarkFacts& marks) {
+    return "{\"fu\":" + jsonString(marks.fu) + ",\"nine\":" + jsonString(marks.nine) + ",\"she\":" +
+           jsonString(marks.she) + ",\"plumRain\":" + jsonString(marks.plumRain) + ",\"pentad\":" +
+           jsonString(marks.pentad) + "}";
 }
 
 namespace {

@@ -5,6 +5,8 @@
 #define CLI_HOLIDAY_VIEWS_H
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Dates.h"
 #include "Textcodec.h"
@@ -23,6 +25,16 @@ struct DayKindFacts {
     bool isMakeUpDay() const;   // a weekend day worked
     bool isProvisional() const; // computed from the regulation: no notice known
 };
+
+// The traditional marks of a day as the library gives them; texts empty
+// where the day has none: 中伏第1天, 二九第2天, 小暑三候 鹰始挚, 春社, 入梅.
+struct DayMarkFacts {
+    std::string fu, nine, pentad, she, plumRain;
+};
+DayMarkFacts dayMarksOf(Date date);
+// The day view's lines of the marks: label and value, the empty ones left out.
+std::vector<std::pair<std::string, std::string>> markLines(const DayMarkFacts& marks);
+std::string dayMarksJson(const DayMarkFacts& marks);
 
 // Reads and parses a schedule file for the rest of the program's run; throws
 // UsageError naming the file, the line and what is wrong.

@@ -58,7 +58,9 @@ DESCRIPTION
         festivals; 假日 on a day off or a make-up working day (春节（法定节
         假日）, 春节（调休休息日）, 调休上班（春节）; in a year without a known
         notice, computed from the holiday regulation and marked （按放假办
-        法推算，尚无通知）). Lines with nothing to show
+        法推算，尚无通知）); the traditional marks: 三伏 (中伏第1天), 数九
+        (二九第2天), 社日 (春社, 秋社), 梅雨 (入梅, 出梅) and 物候, the day's
+        pentad of the 72 (小暑三候 鹰始挚). Lines with nothing to show
         are left out. The stem-branch year changes on the day of 立春 (Start
         of Spring), the month on the day of each month's first term, the
         lunar year on the lunar new year, so around February the two years
@@ -145,8 +147,9 @@ OPTIONS
         lunarDateText, lunarYearName and festivals (the festival names as
         an array); a day of the true calendar adds solarTermTime (the
         term's instant, 2023-06-21T22:57:37+08:00), isHoliday (a day off for
-        a holiday) and dayKind {"kind", "holiday", "provisional",
-        "noticeYear", "noticeTitle", "noticeUrl"}; holidays writes {"year",
+        a holiday), dayKind {"kind", "holiday", "provisional",
+        "noticeYear", "noticeTitle", "noticeUrl"} and marks {"fu", "nine",
+        "she", "plumRain", "pentad"}; holidays writes {"year",
         "provisional", "notices": [{"title", "url"}], "days": [{"date",
         "kind", "holiday"}]}. lunar
         writes its day's object; terms writes {"year", "zone",

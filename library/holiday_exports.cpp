@@ -6,6 +6,7 @@
 #include "Text.h"
 #include "Truecalendar.h"
 #include "holiday_schedule.h"
+#include "traditional_marks.h"
 
 namespace {
 
@@ -95,5 +96,27 @@ extern "C" QUOR_API int32_t QUOR_CALL QuorParseHolidaySchedule(const char* text,
     header->magic = kScheduleMagic;
     if (errorLine != nullptr) *errorLine = 0;
     if (errorMessage != nullptr) errorMessage[0] = '\0';
+    return QUOR_TRUE_OK;
+}
+
+extern "C" QUOR_API int32_t QUOR_CALL QuorDayMarksOf(int32_t year, int32_t month, int32_t day,
+                                                     QuorDayMarks* out) QUOR_NOEXCEPT {
+    if (out == nullptr) return QUOR_TRUE_BAD_ARGUMENT;
+    if (!truecal::isServedDate(year, month, day)) return QUOR_TRUE_OUT_OF_RANGE;
+    const auto marks = quor::marks::dayMarks(gregorian::daysFromCivil(year, month, day));
+    if (!marks) return QUOR_TRUE_OUT_OF_RANGE;  // not reached: the date is served
+    std::memset(out, 0, sizeof *out);
+    out->fuPeriod = marks->fu.period;
+    out->fuDay = marks->fu.day;
+    out->nine = marks->nine.nine;
+    out->nineDay = marks->nine.day;
+    out->pentad = marks->pentad;
+    out->pentadDay = marks->dayOfPentad;
+    writeText(out->fuName, quor::marks::fuName(marks->fu.period));
+    writeText(out->nineName, quor::marks::nineName(marks->nine.nine));
+    writeText(out->sheDay, quor::marks::sheName(marks->she));
+    writeText(out->plumRain, quor::marks::plumRainName(marks->plumRain));
+    writeText(out->pentadOrdinal, quor::marks::pentadOrdinal(marks->pentad));
+    writeText(out->pentadName, quor::marks::pentadName(marks->pentad));
     return QUOR_TRUE_OK;
 }

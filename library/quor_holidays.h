@@ -65,6 +65,26 @@ QUOR_API int32_t QUOR_CALL QuorDayKindOf(int32_t year, int32_t month, int32_t da
 QUOR_API int32_t QUOR_CALL QuorParseHolidaySchedule(const char* text, int32_t length, void* buffer,
                                                     int32_t* errorLine, char errorMessage[128]) QUOR_NOEXCEPT;
 
+/* The traditional marks of a served day, from the true calendar's terms and
+   day names; texts empty where the day has no such mark. */
+typedef struct QuorDayMarks {
+    int32_t fuPeriod;       /* 三伏: 1 初伏, 2 中伏, 3 末伏, 0 none */
+    int32_t fuDay;          /* the day of the 伏, from 1 */
+    int32_t nine;           /* 数九: 1 一九 .. 9 九九, 0 none */
+    int32_t nineDay;        /* the day of the nine, 1 .. 9 */
+    int32_t pentad;         /* 候: 0 (小寒's first, 雁北乡) .. 71 (冬至's third, 水泉动) */
+    int32_t pentadDay;      /* the day of the pentad, from 1 */
+    char fuName[8];         /* "初伏" */
+    char nineName[8];       /* "二九" */
+    char sheDay[8];         /* 社日: "春社", "秋社" */
+    char plumRain[8];       /* "入梅", "出梅" */
+    char pentadOrdinal[8];  /* "初候", "二候", "三候" */
+    char pentadName[28];    /* "蜩始鸣"; the longest is 天气上升地气下降 (24 bytes) */
+} QuorDayMarks;
+
+QUOR_API int32_t QUOR_CALL QuorDayMarksOf(int32_t year, int32_t month, int32_t day,
+                                          QuorDayMarks* out) QUOR_NOEXCEPT;
+
 #ifdef __cplusplus
 }
 #endif

@@ -348,7 +348,7 @@ class JsonForms(unittest.TestCase):
         # The classic fields, the instant of the term and the holiday.
         day = self.load("2023-06-21")
         self.assertEqual({name: type(value) for name, value in day.items()},
-                         {**self.DAY_FIELDS, "solarTermTime": str, "isHoliday": bool, "dayKind": dict})
+                         {**self.DAY_FIELDS, "solarTermTime": str, "isHoliday": bool, "dayKind": dict, "marks": dict})
         self.assertEqual({name: day[name] for name in ["lunarDateText", "yearName", "monthName", "dayName",
                                                        "solarTermText", "leapMonthOfYear", "isHoliday"]},
                          {"lunarDateText": "五月初四", "yearName": "癸卯", "monthName": "戊午", "dayName": "庚戌",
@@ -361,6 +361,8 @@ class JsonForms(unittest.TestCase):
                           "noticeTitle": "国务院办公厅关于2026年部分节假日安排的通知",
                           "noticeUrl": "https://politics.gmw.cn/2025-11/04/content_38391083.htm"})
         self.assertFalse(self.load("2026-08-07")["isHoliday"])  # 火把节 is no national holiday
+        self.assertEqual(self.load("2023-07-21")["marks"],
+                         {"fu": "中伏第1天", "nine": "", "she": "", "plumRain": "", "pentad": "小暑三候 鹰始挚"})
 
     def test_month_and_year(self):
         for load in [self.load, self.classic]:

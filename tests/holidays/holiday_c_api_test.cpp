@@ -69,4 +69,23 @@ TEST(HolidayCApi, ACallersScheduleAndItsErrors) {
     EXPECT_EQ(QuorParseHolidaySchedule(text.data(), 5, nullptr, &line, message), QUOR_TRUE_BAD_ARGUMENT);
 }
 
+TEST(HolidayCApi, TraditionalMarks) {
+    QuorDayMarks marks;
+    ASSERT_EQ(QuorDayMarksOf(2023, 7, 21, &marks), QUOR_TRUE_OK);
+    EXPECT_STREQ(marks.fuName, "中伏");
+    EXPECT_EQ(marks.fuDay, 1);
+    EXPECT_STREQ(marks.pentadOrdinal, "三候");
+    EXPECT_STREQ(marks.pentadName, "鹰始挚");
+    EXPECT_STREQ(marks.nineName, "");
+    ASSERT_EQ(QuorDayMarksOf(2024, 1, 1, &marks), QUOR_TRUE_OK);
+    EXPECT_STREQ(marks.nineName, "二九");
+    EXPECT_EQ(marks.nineDay, 2);
+    ASSERT_EQ(QuorDayMarksOf(2023, 11, 27, &marks), QUOR_TRUE_OK);  // 小雪's second pentad, the longest name
+    EXPECT_STREQ(marks.pentadName, "天气上升地气下降");
+    ASSERT_EQ(QuorDayMarksOf(2023, 3, 21, &marks), QUOR_TRUE_OK);
+    EXPECT_STREQ(marks.sheDay, "春社");
+    EXPECT_EQ(QuorDayMarksOf(2023, 2, 29, &marks), QUOR_TRUE_OUT_OF_RANGE);
+    EXPECT_EQ(QuorDayMarksOf(2023, 2, 28, nullptr), QUOR_TRUE_BAD_ARGUMENT);
+}
+
 }  // namespace
