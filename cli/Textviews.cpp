@@ -215,7 +215,13 @@ std::string cellText(const TextCodec& codec, const DayFacts& facts) {
     if (!facts.lunarFestivalText.empty()) return libraryText(codec, facts, facts.lunarFestivalText);
     if (!facts.solarTermText.empty()) return libraryText(codec, facts, facts.solarTermText);
     if (facts.lunarDay == 1) return codec.fromProgram(facts.lunarMonthName);
-    if (!facts.festivalText.empty()) return libraryText(codec, facts, firstFestival(facts.festivalText));
+    if (!facts.festivalText.empty()) {
+        // The true calendar's grid leaves observances (世界…日, 纪念日) to the day view.
+        const std::string shown = facts.calendar == CalendarKind::True
+                                      ? quor::cli::firstMajorFestival(facts.festivalText)
+                                      : firstFestival(facts.festivalText);
+        if (!shown.empty()) return libraryText(codec, facts, shown);
+    }
     return codec.fromProgram(facts.lunarDayName);
 }
 

@@ -11,6 +11,7 @@
 #include "Quortruecalendar.h"
 #include "Shownargument.h"
 #include "Solarterms.h"
+#include "festival_rules.h"
 
 namespace quor::cli {
 
@@ -116,6 +117,18 @@ std::string dayMarksJson(const DayMarkFacts& marks) {
     return "{\"fu\":" + jsonString(marks.fu) + ",\"nine\":" + jsonString(marks.nine) + ",\"she\":" +
            jsonString(marks.she) + ",\"plumRain\":" + jsonString(marks.plumRain) + ",\"pentad\":" +
            jsonString(marks.pentad) + "}";
+}
+
+std::string firstMajorFestival(const std::string& festivalText) {
+    std::size_t start = 0;
+    while (start < festivalText.size()) {
+        std::size_t end = festivalText.find(' ', start);
+        if (end == std::string::npos) end = festivalText.size();
+        const std::string name = festivalText.substr(start, end - start);
+        if (quor::festivalrules::isMajorFestival(name)) return name;
+        start = end + 1;
+    }
+    return std::string();
 }
 
 namespace {

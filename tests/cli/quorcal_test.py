@@ -167,7 +167,7 @@ class TextForms(unittest.TestCase):
                     numbers = [int(re.match(r"\d+", day).group()) for day, _ in days]  # 休 or 班 may follow
                     self.assertEqual(numbers, list(range(1, len(days) + 1)))
         cut = [text for _, text in grid_cells(run("2006-10").stdout.decode().splitlines(), 8) if "…" in text]
-        self.assertEqual(cut[:3], ["国庆节…", "国庆节…", "世界动…"])
+        self.assertEqual(cut, ["国际教…", "国际盲…"])  # the grid leaves observances (国庆节假日, 世界动物日) out
 
     def test_current_month_without_argument(self):
         for _ in range(2):  # once more if the month turned between the calls
@@ -306,8 +306,9 @@ class GbkEncoding(unittest.TestCase):
                 day = run(*calendar, "--encoding", "gbk", "2006-09-18").stdout
                 self.assertIn("九·一八事变纪念日".encode("gbk"), day)
                 self.assertIn(b"\xa1\xa4", day)
-                grid = run(*calendar, "--encoding", "gbk", "2006-09").stdout
-                self.assertIn(b"\xbe\xc5\xa1\xa4\xd2\xbb\xa1\xad ", grid)  # 九·一… in 8 columns
+                if calendar:  # the true calendar's grid leaves the observance to the day view
+                    grid = run(*calendar, "--encoding", "gbk", "2006-09").stdout
+                    self.assertIn(b"\xbe\xc5\xa1\xa4\xd2\xbb\xa1\xad ", grid)  # 九·一… in 8 columns
 
 
 class JsonForms(unittest.TestCase):
