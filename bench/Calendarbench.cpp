@@ -41,7 +41,7 @@ const char* const kTrueDayShuffled = "QuorTrueDayReport/shuffled";
 const char* const kTrueLookupShuffled = "truecal::dayReport/shuffled";
 const char* const kLunarToGregorianShuffled = "QuorLunarToGregorian/shuffled";
 const char* const kDayKindShuffled = "holidays::dayStatus/shuffled";
-const char* const kTrueDayWithKindShuffled = "QuorTrueDayReport+QuorDayKindOf/shuffled";
+const char* const kTrueDayWithKindShuffled = "QuorTrueDayReport+QuorDayKindOf+QuorDayMarksOf/shuffled";
 const char* const kIcuInOrder = "IcuChinese/date_order";
 const char* const kIcuShuffled = "IcuChinese/shuffled";
 
@@ -122,17 +122,19 @@ void sweepDayKind(benchmark::State& state, const std::vector<gregorian::Date>* d
     reportPerCall(state, days.size(), &allocations);
 }
 
-// The true day report with the day's kind, both with their texts: what a
-// calendar page asks of a day.
+// The true day report with the day's kind and its traditional marks, all with
+// their texts: what a calendar page asks of a day.
 void sweepTrueDayWithKind(benchmark::State& state, const std::vector<gregorian::Date>* dates) {
     QuorTrueDay report{};
     QuorDayKind kind{};
+    QuorDayMarks marks{};
     const std::uint64_t allocationsBefore = allocationCount();
     for (auto _ : state) {
         for (const gregorian::Date& date : *dates) {
             const auto year = static_cast<std::int32_t>(date.year);
             benchmark::DoNotOptimize(QuorTrueDayReport(year, date.month, date.day, -1, &report));
             benchmark::DoNotOptimize(QuorDayKindOf(year, date.month, date.day, nullptr, &kind));
+            benchmark::DoNotOptimize(QuorDayMarksOf(year, date.month, date.day, &marks));
             benchmark::ClobberMemory();
         }
     }
@@ -220,7 +222,7 @@ public:
         printLine(out, "truecal::dayReport (no texts), shuffled", kTrueLookupShuffled);
         printLine(out, "QuorLunarToGregorian, all dates shuffled", kLunarToGregorianShuffled);
         printLine(out, "holidays::dayStatus, all dates shuffled", kDayKindShuffled);
-        printLine(out, "QuorTrueDayReport + QuorDayKindOf, shuffled", kTrueDayWithKindShuffled);
+        printLine(out, "QuorTrueDayReport + kind + marks, shuffled", kTrueDayWithKindShuffled);
         printLine(out, "ICU Chinese calendar, date order", kIcuInOrder);
         printLine(out, "ICU Chinese calendar, shuffled", kIcuShuffled);
         printRatio(out, "ICU / QuorCalendar per date, date order", kIcuInOrder, kCalendarInOrder);
