@@ -123,6 +123,26 @@ TEST(HolidayDayStatus, KindsOfSampleDays) {
     EXPECT_FALSE(dayStatus(dayOf(2301, 1, 1)).has_value());
 }
 
+// Every served day outside the notices' years is what the regulation and the
+// working week of the time make it.
+TEST(HolidayDayStatus, EveryProvisionalDayFollowsTheRegulation) {
+    const Schedule& notices = builtInSchedule();
+    int statutory = 0;
+    for (std::int64_t day = dayOf(1900, 1, 31); day <= dayOf(2300, 12, 31); ++day) {
+        const gregorian::Date date = gregorian::civilFromDays(day);
+        if (notices.coversYear(date.year) || notices.find(day) != nullptr) continue;
+        const DayStatus status = *dayStatus(day);
+        const Holiday holiday = statutoryHoliday(day);
+        const DayKind expected = holiday != Holiday::None ? DayKind::StatutoryHoliday
+                                 : isWeekend(day)         ? DayKind::Weekend
+                                                          : DayKind::WorkingDay;
+        ASSERT_EQ(status.kind, expected) << date.year << "-" << date.month << "-" << date.day;
+        ASSERT_EQ(status.holiday, holiday);
+        statutory += holiday != Holiday::None;
+    }
+    EXPECT_GT(statutory, 250 * 9);
+}
+
 // ---- a caller's schedule ----------------------------------------------------
 
 constexpr std::string_view kSchedule2027 =
