@@ -24,6 +24,7 @@
 #include "Quortruecalendar.h"
 #include "Truecalendar.h"
 #include "Serveddates.h"
+#include "holiday_schedule.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ const char* const kHoroscope = "QuorHoroscope/date_order_5_times";
 const char* const kTrueDayShuffled = "QuorTrueDayReport/shuffled";
 const char* const kTrueLookupShuffled = "truecal::dayReport/shuffled";
 const char* const kLunarToGregorianShuffled = "QuorLunarToGregorian/shuffled";
+const char* const kDayKindShuffled = "holidays::dayStatus/shuffled";
+const char* const kTrueDayWithKindShuffled = "QuorTrueDayReport+QuorDayKindOf+QuorDayMarksOf/shuffled";
 const char* const kIcuInOrder = "IcuChinese/date_order";
 const char* const kIcuShuffled = "IcuChinese/shuffled";
 
@@ -107,6 +110,38 @@ void sweepTrueLookup(benchmark::State& state, const std::vector<gregorian::Date>
     reportPerCall(state, dates->size(), &allocations);
 }
 
+// The kind of a day (days off and working days) as values.
+void sweepDayKind(benchmark::State& state, const std::vector<gregorian::Date>* dates) {
+    std::vector<std::int64_t> days;
+    for (const gregorian::Date& date : *dates) days.push_back(gregorian::daysFromCivil(date.year, date.month, date.day));
+    const std::uint64_t allocationsBefore = allocationCount();
+    for (auto _ : state) {
+        for (const std::int64_t day : days) benchmark::DoNotOptimize(quor::holidays::dayStatus(day));
+    }
+    const std::uint64_t allocations = allocationCount() - allocationsBefore;
+    reportPerCall(state, days.size(), &allocations);
+}
+
+// The true day report with the day's kind and its traditional marks, all with
+// their texts: what a calendar page asks of a day.
+void sweepTrueDayWithKind(benchmark::State& state, const std::vector<gregorian::Date>* dates) {
+    QuorTrueDay report{};
+    QuorDayKind kind{};
+    QuorDayMarks marks{};
+    const std::uint64_t allocationsBefore = allocationCount();
+    for (auto _ : state) {
+        for (const gregorian::Date& date : *dates) {
+            const auto year = static_cast<std::int32_t>(date.year);
+            benchmark::DoNotOptimize(QuorTrueDayReport(year, date.month, date.day, -1, &report));
+            benchmark::DoNotOptimize(QuorDayKindOf(year, date.month, date.day, nullptr, &kind));
+            benchmark::DoNotOptimize(QuorDayMarksOf(year, date.month, date.day, &marks));
+            benchmark::ClobberMemory();
+        }
+    }
+    const std::uint64_t allocations = allocationCount() - allocationsBefore;
+    reportPerCall(state, dates->size(), &allocations);
+}
+
 // Lunar to Gregorian over the lunar dates of the same days.
 void sweepLunarToGregorian(benchmark::State& state, const std::vector<gregorian::Date>* dates) {
     struct LunarInput {
@@ -154,6 +189,8 @@ void registerBenchmarks() {
              benchmark::RegisterBenchmark(kTrueDayShuffled, sweepTrueDayReport, shuffled),
              benchmark::RegisterBenchmark(kTrueLookupShuffled, sweepTrueLookup, shuffled),
              benchmark::RegisterBenchmark(kLunarToGregorianShuffled, sweepLunarToGregorian, shuffled),
+             benchmark::RegisterBenchmark(kDayKindShuffled, sweepDayKind, shuffled),
+             benchmark::RegisterBenchmark(kTrueDayWithKindShuffled, sweepTrueDayWithKind, shuffled),
              benchmark::RegisterBenchmark(kIcuInOrder, sweepIcuChinese, inOrder),
              benchmark::RegisterBenchmark(kIcuShuffled, sweepIcuChinese, shuffled),
          }) {
@@ -184,6 +221,8 @@ public:
         printLine(out, "QuorTrueDayReport, all dates shuffled", kTrueDayShuffled);
         printLine(out, "truecal::dayReport (no texts), shuffled", kTrueLookupShuffled);
         printLine(out, "QuorLunarToGregorian, all dates shuffled", kLunarToGregorianShuffled);
+        printLine(out, "holidays::dayStatus, all dates shuffled", kDayKindShuffled);
+        printLine(out, "QuorTrueDayReport + kind + marks, shuffled", kTrueDayWithKindShuffled);
         printLine(out, "ICU Chinese calendar, date order", kIcuInOrder);
         printLine(out, "ICU Chinese calendar, shuffled", kIcuShuffled);
         printRatio(out, "ICU / QuorCalendar per date, date order", kIcuInOrder, kCalendarInOrder);

@@ -225,6 +225,15 @@ const char* const kHelpUsage = "help [COMMAND]";
 // operands: help, or help COMMAND.
 void readHelp(const std::vector<std::string>& operands, Request& request);
 
+const char* const kHolidaysUsage = "holidays YYYY";
+
+// operands: holidays YEAR.
+void readHolidaysYear(const std::vector<std::string>& operands, Request& request) {
+    if (operands.size() != 2) throw UsageError(std::string("holidays takes one year: quorcal ") + kHolidaysUsage);
+    readTermsYear({"terms", operands[1]}, request);
+    request.command = Command::Holidays;
+}
+
 // A form named by its first operand; its reader takes all the operands.
 struct KeywordForm {
     const char* keyword;
@@ -238,6 +247,11 @@ const KeywordForm kKeywordForms[] = {
     {"lunar", kLunarUsage, Command::Lunar, readLunarDate},
     {"terms", kTermsUsage, Command::Terms, readTermsYear},
     {"help", kHelpUsage, Command::Help, readHelp},
+
+    {"horoscope", kHoroscopeUsage, readBirth},
+    {"lunar", kLunarUsage, readLunarDate},
+    {"terms", kTermsUsage, readTermsYear},
+    {"holidays", kHolidaysUsage, readHolidaysYear},
 };
 
 const KeywordForm* keywordForm(const std::string& word) {
@@ -356,6 +370,8 @@ std::string formName(Command command) {
             return "--help";
         case Command::Version:
             return "--version";
+        case Command::Holidays:
+            return "holidays";
     }
     return std::string();
 }
@@ -369,7 +385,8 @@ constexpr Forms kCalendars = kGrids | formsOf(Command::Day);
 constexpr Forms kClocks = formsOf(Command::Horoscope) | formsOf(Command::Terms);
 constexpr Forms kCompared = formsOf(Command::Day) | formsOf(Command::Lunar) | formsOf(Command::Horoscope);
 constexpr Forms kReports =
-    kCalendars | formsOf(Command::Horoscope) | formsOf(Command::Lunar) | formsOf(Command::Terms);
+    kCalendars | formsOf(Command::Horoscope) | formsOf(Command::Lunar) | formsOf(Command::Terms) |
+    formsOf(Command::Holidays);
 
 enum class Value { None, Required, OptionalAfterEquals };
 

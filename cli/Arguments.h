@@ -21,7 +21,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class Command { Day, Month, Year, Horoscope, Lunar, Terms, Help, Version };
+enum class Command { Day, Month, Year, Horoscope, Lunar, Terms, Help, Version, Holidays };
 
 struct Request {
     Command command = Command::Month;
@@ -49,6 +49,7 @@ struct Request {
     Encoding encoding = Encoding::Utf8;
     ColorChoice color = ColorChoice::Auto;
     int monthsPerRow = 0;  // Year text: 0 for as many as the output's width holds
+    std::string holidaysFile;  // --holidays: a schedule of days off in the notices' format
 };
 
 // Reads the arguments after the program name; TZ, when set and not empty,

@@ -93,6 +93,8 @@ DayFacts callQuorTrueDayReport(Date date) {
         facts.uncertainEvents.push_back(
             {kind, event.utcSeconds, event.secondsFromMidnight, event.uncertaintySeconds, event.mayShiftDays});
     }
+    facts.dayKind = quor::cli::dayKindOf(date);
+    facts.marks = quor::cli::dayMarksOf(date);
     return facts;
 }
 

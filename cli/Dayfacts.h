@@ -11,6 +11,7 @@
 
 #include "Dates.h"
 #include "Textcodec.h"
+#include "holiday_views.h"
 
 // One day's report. The texts the library wrote are in textEncoding: GBK
 // from QuorCalendar, UTF-8 from the true calendar.
@@ -42,6 +43,9 @@ struct DayFacts {
     };
     std::vector<UncertainEvent> uncertainEvents;
     std::string uncertaintyNote;  // UTF-8: "本月初一可能为前一日", ...; empty when certain
+    // The true calendar only: what the day is for work.
+    std::optional<quor::cli::DayKindFacts> dayKind;
+    std::optional<quor::cli::DayMarkFacts> marks;  // 三伏, 数九, 社日, 梅雨, 候
 };
 
 // The library's reports for dates the program has checked. The library's

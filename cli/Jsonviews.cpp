@@ -137,6 +137,8 @@ std::string dayJson(const DayFacts& facts, const DayFacts* classic) {
         day.flag("dayIsUncertain", !events.empty())
             .text("uncertaintyNote", facts.uncertaintyNote)
             .raw("uncertainEvents", jsonArray(events, ","));
+        if (facts.dayKind) day.raw("dayKind", quor::cli::dayKindJson(*facts.dayKind));
+        if (facts.marks) day.raw("marks", quor::cli::dayMarksJson(*facts.marks));
     }
     if (classic != nullptr) day.raw("classic", dayJson(*classic));
     return day.str();

@@ -116,6 +116,8 @@ std::vector<std::string> gridLines(const TextCodec& codec, YearMonth month, Cale
     for (int day = 1; day <= daysInMonth(month); ++day) {
         Cell cell{twoColumnNumber(day), "", isHighlighted(style, month, day)};
         if (nextServed != served.end() && nextServed->date.day == day) {
+            // 休 and 班 after the day's number, as wall calendars mark days off and make-up days.
+            if (nextServed->dayKind) cell.number += codec.fromProgram(quor::cli::gridMark(*nextServed->dayKind));
             const CellTexts texts = cellTexts(codec, *nextServed++, style.festivals);
             cell.text = texts.text;
             if (!texts.termBesideNumber.empty()) cell.number += " " + texts.termBesideNumber;
@@ -265,7 +267,12 @@ CellTexts cellTexts(const TextCodec& codec, const DayFacts& facts, FestivalChoic
 std::string dayView(const TextCodec& codec, const DayFacts& facts, const std::optional<DayFacts>& classic) {
     std::string view;
     for (const DayLine& line : dayLines(codec, facts, true)) view += labelledLine(codec, line.label, line.value);
-    if (facts.isHoliday) view += labelledLine(codec, "假日", codec.fromProgram("法定假日"));
+    if (facts.dayKind) view += labelledLine(codec, "假日", codec.fromProgram(quor::cli::dayKindText(*facts.dayKind)));
+    if (facts.marks) {
+        for (const auto& [label, value] : quor::cli::markLines(*facts.marks)) {
+            view += labelledLine(codec, label, codec.fromProgram(value));
+        }
+    }
     if (!facts.uncertaintyNote.empty()) view += labelledLine(codec, "存疑", codec.fromProgram(uncertaintyText(facts)));
     if (classic) view += labelledLine(codec, "旧版答案", classicDifferences(codec, facts, *classic));
     return view;

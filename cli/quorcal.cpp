@@ -16,6 +16,7 @@
 #include "Terminal.h"
 #include "Textviews.h"
 #include "ics_command.h"
+#include "holiday_views.h"
 
 #ifndef QUORCAL_VERSION
 #define QUORCAL_VERSION "unknown"
@@ -62,6 +63,14 @@ std::vector<CommandHelp> commandHelps() {
         or --utc, else of TZ, else Beijing time (UTC+08:00). In a named zone
         each time ends in the name of the offset its clock had (EST, EDT).
 )"},
+        {"holidays", R"(    quorcal holidays YYYY
+        The year's days off and make-up working days, each with its holiday
+        and kind (法定节假日, 调休休息日, 调休上班日), after the titles and
+        addresses of the State Council's notices they come from; for a year
+        without a known notice, the statutory days of the holiday regulation
+        in force, marked as computed. --holidays FILE reads a newer schedule
+        in the same format.
+)"},
         {"help", R"(    quorcal help [COMMAND], quorcal COMMAND --help
         This help, or a command's own.
 )"},
@@ -95,6 +104,7 @@ SYNOPSIS
             [--festivals F] [--columns N] YYYY
     quorcal [--json] [--encoding E] [--compare-classic] lunar [--leap] DATE
     quorcal [--json] [--encoding E] [--zone Z | --utc] terms YYYY
+    quorcal [--json] [--encoding E] [--holidays FILE] holidays YYYY
     quorcal [--json] [--encoding E] [--zone Z | --utc | --classic |
             --compare-classic] horoscope DATE HH:MM
     quorcal ics ... | quorcal [--json] anniversaries ...
@@ -117,13 +127,17 @@ DESCRIPTION
         lunar year's stem-branch name and animal (丙戌狗年 八月十五); the
         stem-branch names of year, month and day; the solar term and its
         time in Beijing time (夏至 22:57); the lunar festival; the Gregorian
-        festivals, observances included; 法定假日 on a public holiday. Lines
-        with nothing to show are left out. The stem-branch year changes on
-        the day of 立春 (Start of Spring), the month on the day of each
-        month's first term, the lunar year on the lunar new year, so around
-        February the two years may differ. With --compare-classic, where
-        --classic says otherwise a last line 旧版答案 shows what it says
-        (--classic: 节气 夏至).
+        festivals; 假日 on a day off or a make-up working day (春节（法定节
+        假日）, 春节（调休休息日）, 调休上班（春节）; in a year without a known
+        notice, computed from the holiday regulation and marked （按放假办
+        法推算，尚无通知）); the traditional marks: 三伏 (中伏第1天), 数九
+        (二九第2天), 社日 (春社, 秋社), 梅雨 (入梅, 出梅) and 物候, the day's
+        pentad of the 72 (小暑三候 鹰始挚). Lines with nothing to show
+        are left out. The stem-branch year changes on the day of 立春 (Start
+        of Spring), the month on the day of each month's first term, the
+        lunar year on the lunar new year, so around February the two years
+        may differ. With --compare-classic, where --classic says otherwise
+        a last line 旧版答案 shows what it says (--classic: 节气 夏至).
 
         Lunar months are named 正月, 二月 ... 十月, 冬月, 腊月 (the traditional
         names of months 1, 11 and 12); a leap month is the month it follows
@@ -145,7 +159,8 @@ DESCRIPTION
         show it. The title names the lunar year, or both lunar years when
         one begins in the month. Today is shown in reverse video on a
         terminal (see --color). The current month is read from the system
-        clock in local time.
+        clock in local time. 休 after the day's number marks a day off for
+        a holiday, 班 a weekend day worked instead.
 
     quorcal YYYY
         The twelve month grids of the year, side by side as many as the
@@ -177,11 +192,15 @@ OPTIONS
         leapMonthOfYear, lunarMonthLength), with date, year, month, day,
         lunarDateText, lunarYearName and festivals (the festival names as
         an array); a day of the true calendar adds solarTermTime (the
-        term's instant, 2023-06-21T22:57:50+08:00), isHoliday, and
+        term's instant, 2023-06-21T22:57:50+08:00), isHoliday (a day off for a
+        holiday), dayKind {"kind", "holiday", "provisional", "noticeYear",
+        "noticeTitle", "noticeUrl"}, marks {"fu", "nine", "she", "plumRain",
+        "pentad"}, and
         dayIsUncertain, uncertaintyNote and uncertainEvents: the new moons
         and terms so near Beijing midnight that their day is uncertain
         ([{"kind", "time", "secondsFromMidnight", "uncertaintySeconds",
-        "mayShiftDays"}]). lunar writes its day's object; terms writes
+        "mayShiftDays"}]). holidays writes {"year", "provisional", "notices": [{"title", "url"}],
+        "days": [{"date", "kind", "holiday"}]}; lunar writes its day's object; terms writes
         {"year", "zone", "terms": [{"index", "name", "date", "time",
         "instant", "utcOffset", "utcSeconds"}]}; a horoscope writes the
         birth (date, year, month, day, hour, minute), zone, utcOffset,
@@ -190,6 +209,13 @@ OPTIONS
         (degrees). The old answers (--classic, --compare-classic) are an
         object "classic": the day object of QuorCalendar, or QuorHoroscope's
         sunSignCn, sunSignEn, moonSignCn and moonSignEn.
+
+    --holidays FILE
+        Read a schedule of days off from FILE, in the format of the
+        library's notices.txt (notice YEAR TITLE, url URL, then lines
+        YYYY-MM-DD[..YYYY-MM-DD] holiday|rest|work HOLIDAY): it decides the
+        years it arranges, for days, months, years, lunar and holidays. A
+        file with an error is refused with its line number.
 
     --encoding E, E one of utf-8 and gbk
         The encoding of the text form; utf-8 by default. With gbk the
@@ -275,6 +301,7 @@ EXAMPLES
     quorcal lunar --leap 2006-07-01
     quorcal terms 2025
     quorcal --zone America/New_York terms 2026
+    quorcal holidays 2026
     quorcal --utc --json terms 2025
     quorcal --json 2006-01-28 | python3 -m json.tool
     quorcal horoscope 1990-06-15 14:20
@@ -347,6 +374,8 @@ std::string render(const Request& request) {
                                            yearLayout(outputColumns(), request.monthsPerRow));
         case Command::Horoscope:
             return horoscopeReport(request, codec);
+        case Command::Holidays:
+            return request.json ? quor::cli::holidaysJson(date.year) + "\n" : quor::cli::holidaysView(codec, date.year);
         case Command::Terms: {
             const std::vector<TermFacts> terms = solarTermsOf(date.year);
             return request.json ? termsJson(date.year, terms, request.zone) + "\n"
@@ -369,6 +398,12 @@ int main(int argc, char** argv) {
     if (quor::cli::isFeedCommand(arguments)) return quor::cli::runFeedCommand(arguments);
     try {
         const Request request = parseArguments(arguments, std::getenv("TZ"));
+        if (!request.holidaysFile.empty()) {
+            if (request.calendar == CalendarKind::Classic) {
+                throw UsageError("--holidays does not apply to --classic: the classic report has no days off");
+            }
+            quor::cli::useHolidayScheduleFile(request.holidaysFile);
+        }
         if (!writeAll(render(request))) {
             std::fprintf(stderr, "quorcal: cannot write the report to standard output\n");
             return 1;

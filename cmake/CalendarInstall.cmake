@@ -16,7 +16,7 @@ install(TARGETS Calendar calendar_core
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
 )
-install(FILES library/Calendar.h library/Quortruecalendar.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(FILES library/Calendar.h library/Quortruecalendar.h library/quor_holidays.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 install(EXPORT CalendarTargets
   NAMESPACE Calendar::

@@ -15,6 +15,7 @@
 #include <stdint.h>
 
 #include "Calendar.h"
+#include "quor_holidays.h" /* day kinds: days off and working days */
 
 #ifdef __cplusplus
 extern "C" {
@@ -44,7 +45,7 @@ typedef struct QuorTrueDay {
     int32_t isLeapMonth;     /* 1 inside a leap month, which carries the number of the month it follows */
     int32_t lunarMonthDays;  /* 29 or 30 */
     int32_t leapMonthOfYear; /* the leap month of the lunar year, 0 for none */
-    int32_t isHoliday;       /* 1 on a public holiday of the festival tables */
+    int32_t isHoliday;       /* 1 on a day off for a holiday: statutory or moved by a notice (QuorDayKindOf) */
     QuorSolarTerm solarTerm; /* index QUOR_TRUE_NO_TERM when no term falls on the day (Beijing time) */
     char weekdayName[4];     /* "五" */
     char lunarMonthName[12]; /* "八月", "闰七月", "正月", "腊月" */

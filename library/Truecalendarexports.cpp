@@ -9,6 +9,7 @@
 #include "Text.h"
 #include "Truecalendar.h"
 #include "Dayreport.h"
+#include "holiday_schedule.h"
 
 namespace {
 
@@ -51,7 +52,12 @@ void writeDay(const truecal::DayReport& day, std::int32_t hour, QuorTrueDay& out
     out.isLeapMonth = day.lunar.isLeapMonth ? 1 : 0;
     out.lunarMonthDays = day.lunarMonthDays;
     out.leapMonthOfYear = day.leapMonthOfYear;
-    out.isHoliday = day.isHoliday() ? 1 : 0;
+    // A day off for a holiday: a statutory holiday or a rest day a notice moved.
+    const auto status = quor::holidays::dayStatus(gregorian::daysFromCivil(day.date.year, day.date.month, day.date.day));
+    out.isHoliday = status && (status->kind == quor::holidays::DayKind::StatutoryHoliday ||
+                               status->kind == quor::holidays::DayKind::RestDay)
+                        ? 1
+                        : 0;
     out.solarTerm.index = QUOR_TRUE_NO_TERM;
     if (day.solarTerm) out.solarTerm = termOf(*day.solarTerm);
     writeText(out.weekdayName, classic::kWeekdayNames[day.weekday].utf8);

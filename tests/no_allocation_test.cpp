@@ -107,6 +107,27 @@ TEST(Exports, LunarAnniversariesNeverAllocate) {
     EXPECT_EQ(allocations.load(), 0);
 }
 
+// The day kinds, over every day of the true calendar and with a caller's
+// schedule parsed while counting.
+TEST(Exports, DayKindsNeverAllocate) {
+    alignas(8) static unsigned char schedule[QUOR_HOLIDAY_SCHEDULE_SIZE];
+    static const char text[] = "notice 2027 T\nurl u\n2027-02-05..2027-02-11 rest 春节\n2027-02-20 work 春节\n";
+    QuorDayKind kind;
+    std::int32_t line;
+    char message[128];
+    allocations = 0;
+    counting = true;
+    const std::int32_t parsed = QuorParseHolidaySchedule(text, sizeof text - 1, schedule, &line, message);
+    for (std::int32_t year = 1900; year <= 2300; ++year) {
+        for (std::int32_t month = 1; month <= 12; ++month) {
+            for (std::int32_t day = 1; day <= 31; ++day) QuorDayKindOf(year, month, day, schedule, &kind);
+        }
+    }
+    counting = false;
+    EXPECT_EQ(parsed, QUOR_TRUE_OK);
+    EXPECT_EQ(allocations.load(), 0);
+}
+
 // The counter itself works: an allocation while counting is seen.
 TEST(Exports, AllocationCounterSeesAnAllocation) {
     allocations = 0;

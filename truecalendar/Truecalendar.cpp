@@ -4,6 +4,7 @@
 #include "Lunartable.h"
 #include "Sexagenary.h"
 #include "Solarterms.h"
+#include "festival_rules.h"
 
 namespace truecal {
 
@@ -148,6 +149,9 @@ std::optional<DayReport> dayReport(std::int64_t year, std::int64_t month, std::i
     const std::int32_t firstWeekday = gregorian::floorMod(report.weekday - (day - 1), 7);
     report.festivals = festivals::gregorianFestivals(static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
                                                      static_cast<std::int32_t>(day), firstWeekday);
+    quor::festivalrules::applyTrueRules(report.festivals, year, static_cast<std::int32_t>(month),
+                                        static_cast<std::int32_t>(day), report.weekday,
+                                        gregorian::monthLength(year, month));
     report.lunarFestival = nullptr;
     if (isLastDayOfLunarYear(days, date->year)) {
         report.lunarFestival = festivals::lunarFestival(1, festivals::kNewYearsEve);

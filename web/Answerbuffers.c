@@ -134,3 +134,59 @@ int32_t lunarAnniversaries(int32_t lunarYear, int32_t lunarMonth, int32_t isLeap
                                   firstYear, lastYear, anniversariesAnswer, ANNIVERSARY_CAPACITY,
                                   &anniversaryCountAnswer);
 }
+
+/* Days off and working days, and the traditional marks (quor_holidays.h). */
+static QuorDayKind dayKindAnswer;
+static QuorDayMarks dayMarksAnswer;
+
+/* Byte offsets inside QuorDayKind: kind, holiday, source, noticeYear,
+   kindName, holidayName, noticeTitle, noticeUrl. */
+static const int32_t dayKindOffsets[] = {
+    offsetof(QuorDayKind, kind),        offsetof(QuorDayKind, holiday),     offsetof(QuorDayKind, source),
+    offsetof(QuorDayKind, noticeYear),  offsetof(QuorDayKind, kindName),    offsetof(QuorDayKind, holidayName),
+    offsetof(QuorDayKind, noticeTitle), offsetof(QuorDayKind, noticeUrl),
+};
+
+/* Byte offsets inside QuorDayMarks: fuPeriod, fuDay, nine, nineDay, pentad,
+   pentadDay, fuName, nineName, sheDay, plumRain, pentadOrdinal, pentadName. */
+static const int32_t dayMarksOffsets[] = {
+    offsetof(QuorDayMarks, fuPeriod),  offsetof(QuorDayMarks, fuDay),         offsetof(QuorDayMarks, nine),
+    offsetof(QuorDayMarks, nineDay),   offsetof(QuorDayMarks, pentad),        offsetof(QuorDayMarks, pentadDay),
+    offsetof(QuorDayMarks, fuName),    offsetof(QuorDayMarks, nineName),      offsetof(QuorDayMarks, sheDay),
+    offsetof(QuorDayMarks, plumRain),  offsetof(QuorDayMarks, pentadOrdinal), offsetof(QuorDayMarks, pentadName),
+};
+
+const int32_t* dayKindLayout(void) { return dayKindOffsets; }
+const int32_t* dayMarksLayout(void) { return dayMarksOffsets; }
+QuorDayKind* dayKindBuffer(void) { return &dayKindAnswer; }
+QuorDayMarks* dayMarksBuffer(void) { return &dayMarksAnswer; }
+
+/* A schedule the caller hands over as text: written into the text buffer,
+   parsed into the schedule buffer, used by dayKind when `withSchedule` is 1. */
+#define SCHEDULE_TEXT_CAPACITY 65536
+static char scheduleText[SCHEDULE_TEXT_CAPACITY];
+static _Alignas(8) unsigned char scheduleAnswer[QUOR_HOLIDAY_SCHEDULE_SIZE];
+static int32_t scheduleErrorLineAnswer;
+static char scheduleErrorMessageAnswer[128];
+
+char* scheduleTextBuffer(void) { return scheduleText; }
+int32_t scheduleTextCapacity(void) { return SCHEDULE_TEXT_CAPACITY; }
+int32_t scheduleErrorLine(void) { return scheduleErrorLineAnswer; }
+char* scheduleErrorMessage(void) { return scheduleErrorMessageAnswer; }
+
+/* Parses the first `length` bytes of the text buffer; QUOR_TRUE_OK, or the
+   error with its line and message in their buffers (the schedule buffer then
+   holds no schedule). */
+int32_t parseSchedule(int32_t length) {
+    if (length < 0 || length > SCHEDULE_TEXT_CAPACITY) return QUOR_TRUE_BAD_ARGUMENT;
+    return QuorParseHolidaySchedule(scheduleText, length, scheduleAnswer, &scheduleErrorLineAnswer,
+                                    scheduleErrorMessageAnswer);
+}
+
+/* The kind of a day into the day kind buffer, with the parsed schedule when withSchedule is 1. */
+int32_t dayKind(int32_t year, int32_t month, int32_t day, int32_t withSchedule) {
+    return QuorDayKindOf(year, month, day, withSchedule ? scheduleAnswer : 0, &dayKindAnswer);
+}
+
+/* The traditional marks of a day into the day marks buffer. */
+int32_t dayMarks(int32_t year, int32_t month, int32_t day) { return QuorDayMarksOf(year, month, day, &dayMarksAnswer); }

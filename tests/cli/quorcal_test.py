@@ -12,6 +12,7 @@ import shutil
 import struct
 import subprocess
 import sys
+import tempfile
 import termios
 import unicodedata
 import unittest
@@ -102,7 +103,8 @@ class TextForms(unittest.TestCase):
     # 立春. The true calendar: the solstice of 2023 was 06-21 22:57 Beijing
     # time, where --classic has it on 06-22 (端午节); 立春 2009 was 02-04
     # 00:49, so 02-03 is still 戊子年 乙丑月 (--classic: 己丑 丙寅, 立春);
-    # 2024-02-10 is 春节 and a holiday; 2033 has its leap month after the
+    # 2024-02-10 is 春节 and a statutory holiday; 2030-09-12 (中秋) one
+    # computed from the regulation, no notice being known; 2033 has its leap month after the
     # eleventh (闰冬月 from 12-22); 2300-12-31 closes the range; 八月十五 of
     # 2030 is 09-12; the moon of 1990-06-15 14:20 Beijing time stood at 342°
     # (Pisces).
@@ -120,7 +122,7 @@ class TextForms(unittest.TestCase):
         (["--classic", "--monday", "2006-10"], "month-2006-10-monday.txt"),
         (["--classic", "1900-01"], "month-1900-01.txt"),
         (["--classic", "horoscope", "1990-06-15", "14:20"], "horoscope-1990-06-15-1420.txt"),
-        (["2006-10-06"], "day-2006-10-06.txt"),  # the two calendars agree
+        (["2006-10-06"], "true-day-2006-10-06.txt"),  # as --classic, and a rest day of 国庆节
         (["2023-06-21"], "true-day-2023-06-21.txt"),
         (["2023-06-22"], "true-day-2023-06-22.txt"),
         (["2009-02-03"], "true-day-2009-02-03.txt"),
@@ -129,6 +131,9 @@ class TextForms(unittest.TestCase):
         (["2033-12"], "true-month-2033-12.txt"),
         (["lunar", "2030-08-15"], "true-lunar-2030-08-15.txt"),
         (["terms", "2025"], "true-terms-2025.txt"),
+        (["2026-02"], "true-month-2026-02.txt"),  # 休 on the days off of 春节, 班 on 02-14 and 02-28
+        (["holidays", "2026"], "true-holidays-2026.txt"),
+        (["holidays", "2027"], "true-holidays-2027.txt"),  # no notice known: the regulation's days
         (["horoscope", "1990-06-15", "14:20"], "true-horoscope-1990-06-15-1420.txt"),
     ]
 
@@ -159,7 +164,8 @@ class TextForms(unittest.TestCase):
                     self.assertEqual(len(cells(lines[1], 8)), 7)
                     days = grid_cells(lines, 8)
                     self.assertTrue(all(day and text for day, text in days), days)
-                    self.assertEqual([int(day.split()[0]) for day, _ in days], list(range(1, len(days) + 1)))
+                    numbers = [int(re.match(r"\d+", day).group()) for day, _ in days]  # 休 or 班 may follow
+                    self.assertEqual(numbers, list(range(1, len(days) + 1)))
         cut = [text for _, text in grid_cells(run("--festivals", "all", "2006-10").stdout.decode().splitlines(), 8)
                if "…" in text]
         self.assertEqual(cut[:3], ["国庆节…", "国庆节…", "世界动…"])
@@ -344,7 +350,8 @@ class JsonForms(unittest.TestCase):
         day = self.load("2023-06-21")
         self.assertEqual({name: type(value) for name, value in day.items()},
                          {**self.DAY_FIELDS, "solarTermTime": str, "isHoliday": bool, "dayIsUncertain": bool,
-                          "uncertaintyNote": str, "uncertainEvents": list})
+                          "uncertaintyNote": str, "uncertainEvents": list,
+                          "dayKind": dict, "marks": dict})
         self.assertEqual({name: day[name] for name in ["lunarDateText", "yearName", "monthName", "dayName",
                                                        "solarTermText", "leapMonthOfYear", "isHoliday"]},
                          {"lunarDateText": "五月初四", "yearName": "癸卯", "monthName": "戊午", "dayName": "庚戌",
@@ -367,6 +374,15 @@ class JsonForms(unittest.TestCase):
         view = run("2057-10-01").stdout.decode()
         self.assertIn("存疑", view)
         self.assertIn("本月初一可能为前一日（朔 2057-09-29 00:00:41，距子夜 41 秒", view)
+
+    def test_day_kind_and_marks(self):
+        self.assertEqual(self.load("2026-02-14")["dayKind"],
+                         {"kind": "调休上班日", "holiday": "春节", "provisional": False, "noticeYear": 2026,
+                          "noticeTitle": "国务院办公厅关于2026年部分节假日安排的通知",
+                          "noticeUrl": "https://politics.gmw.cn/2025-11/04/content_38391083.htm"})
+        self.assertFalse(self.load("2026-08-07")["isHoliday"])  # 火把节 is no national holiday
+        self.assertEqual(self.load("2023-07-21")["marks"],
+                         {"fu": "中伏第1天", "nine": "", "she": "", "plumRain": "", "pentad": "小暑三候 鹰始挚"})
 
     def test_month_and_year(self):
         for load in [self.load, self.classic]:
@@ -1027,7 +1043,7 @@ class MessageText(unittest.TestCase):
 class HelpAndVersion(unittest.TestCase):
     OPTIONS = ["--json", "--encoding", "--monday", "--columns", "--color", "--classic", "--leap", "--zone", "--utc",
                "--compare-classic", "--festivals", "NO_COLOR", "TZ", "--help", "--version", "horoscope", "lunar",
-               "terms", "help", "Beijing time", "America/New_York", "YYYYMMDD", "M YYYY", "MIT License"]
+               "terms", "help", "--holidays", "holidays", "Beijing time", "America/New_York", "YYYYMMDD", "M YYYY", "MIT License"]
 
     def test_version(self):
         for option in ["--version", "-V"]:
@@ -1054,6 +1070,54 @@ class HelpAndVersion(unittest.TestCase):
         page = result.stdout.decode()
         for text in ["quorcal - Chinese perpetual calendar", "--color[=auto|always|never]", "冬月", "ENVIRONMENT"]:
             self.assertIn(text, page)
+
+
+class Holidays(unittest.TestCase):
+    # The year's schedule as JSON, and a schedule file of the caller's.
+    SCHEDULE = ("notice 2027 国务院办公厅关于2027年部分节假日安排的通知\nurl https://example.org/2027\n"
+                "2027-02-05..2027-02-08 holiday 春节\n2027-02-09..2027-02-11 rest 春节\n2027-02-20 work 春节\n")
+
+    def write(self, text):
+        descriptor, path = tempfile.mkstemp(prefix="quorcal-holidays-", suffix=".txt")
+        with os.fdopen(descriptor, "w", encoding="utf-8") as file:
+            file.write(text)
+        self.addCleanup(os.remove, path)
+        return path
+
+    def test_year_json(self):
+        year = json.loads(run("--json", "holidays", "2020").stdout)
+        self.assertFalse(year["provisional"])
+        self.assertIn({"title": "国务院办公厅关于延长2020年春节假期的通知",
+                       "url": "https://www.farmer.com.cn/2020/01/27/99847578.html"}, year["notices"])
+        self.assertIn({"date": "2020-02-02", "kind": "调休休息日", "holiday": "春节"}, year["days"])
+        self.assertTrue(json.loads(run("--json", "holidays", "2031").stdout)["provisional"])
+
+    def test_a_schedule_file(self):
+        path = self.write(self.SCHEDULE)
+        day = run("--holidays", path, "2027-02-20").stdout.decode()
+        self.assertIn("假日      调休上班（春节）\n", day)
+        self.assertNotIn("按放假办法推算", day)
+        grid = run("--holidays", path, "2027-02").stdout.decode()
+        self.assertIn("20班", grid)
+        self.assertIn("11休", grid)
+        listing = run("--holidays", path, "holidays", "2027").stdout.decode()
+        self.assertTrue(listing.startswith("2027年放假安排\n  国务院办公厅关于2027年部分节假日安排的通知\n  https://example.org/2027\n"))
+
+    def test_a_bad_schedule_file_is_refused_with_its_line(self):
+        cases = [(self.SCHEDULE + "2027-02-11 rest 春节\n", ":6: a date listed twice"),
+                 (self.SCHEDULE.replace("holiday 春节", "holiday 元宵节"), ":3: an unknown holiday"),
+                 (self.SCHEDULE + "2027-02-21 春节\n", ":6: the kind of a day is holiday, rest or work")]
+        for text, message in cases:
+            with self.subTest(message=message):
+                path = self.write(text)
+                result = run("--holidays", path, "2027-02-20")
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, b"")
+                self.assertIn(message, result.stderr.decode())
+        missing = run("--holidays", "/nonexistent/holidays.txt", "2027")
+        self.assertEqual((missing.returncode, missing.stderr.decode().strip()),
+                         (2, "quorcal: --holidays '/nonexistent/holidays.txt': the file cannot be read"))
+        self.assertEqual(run("--classic", "--holidays", self.write(self.SCHEDULE), "2027-02-20").returncode, 2)
 
 
 if __name__ == "__main__":

@@ -49,7 +49,7 @@ diff -u "$expected" <("$work/pkgconfig-host")
 echo "pkg-config calendar: host ran"
 
 if [ "${CALENDAR_HAS_CLI:-0}" = 1 ]; then
-  diff -u "$source/tests/cli/expected/day-2006-10-06.txt" <("$prefix/bin/quorcal" 2006-10-06)
+  diff -u "$source/tests/cli/expected/true-day-2006-10-06.txt" <("$prefix/bin/quorcal" 2006-10-06)
   find "$prefix" -name quorcal.1 | grep -q . || { echo "no manual page installed"; exit 1; }
   echo "installed quorcal ran"
 fi

@@ -67,7 +67,7 @@ TEST(TrueDay, ReportsTheWholeDay) {
     EXPECT_STREQ(mid.animal, "狗");
     EXPECT_STREQ(mid.lunarFestival, "中秋节");
     EXPECT_STREQ(mid.festivals, "老人节 ");
-    EXPECT_EQ(mid.isHoliday, 0);
+    EXPECT_EQ(mid.isHoliday, 1);  // a rest day of 国庆节 2006 (10-01 .. 10-07)
     EXPECT_EQ(mid.leapMonthOfYear, 7);
 
     EXPECT_STREQ(trueDay(2006, 10, 6, 23).hourName, "甲子");  // from 23:00, the next (己) day's 子时
@@ -75,6 +75,8 @@ TEST(TrueDay, ReportsTheWholeDay) {
     EXPECT_STREQ(trueDay(2006, 10, 6).hourName, "");
     EXPECT_EQ(trueDay(2006, 10, 1).isHoliday, 1);
     EXPECT_EQ(trueDay(2007, 2, 18).isHoliday, 1);  // 春节
+    EXPECT_EQ(trueDay(2026, 8, 7).isHoliday, 0);   // 火把节, a regional festival
+    EXPECT_EQ(trueDay(2026, 2, 14).isHoliday, 0);  // a make-up working day of 春节
 }
 
 // A leap month repeats no lunar festival; 除夕 is the last day of the year,

@@ -174,7 +174,7 @@ describe('day', () => {
     [[2006, 10, 6, 12], { weekday: 5, weekdayName: '五', lunar: { year: 2006, month: 8, day: 15, leap: false },
       lunarMonthName: '八月', lunarDayName: '十五', lunarMonthDays: 30, leapMonth: 7, yearName: '丙戌',
       monthName: '丁酉', dayName: '戊辰', hourName: '戊午', animal: '狗', lunarFestival: '中秋节', festivals: ['老人节'],
-      isHoliday: false, solarTerm: null }],
+      isHoliday: true, solarTerm: null }],  // a rest day of 国庆节 2006
     [[2006, 10, 1], { weekday: 0, festivals: ['国庆节', '世界音乐日', '国际老人节'], isHoliday: true, hourName: '' }],
     [[2006, 8, 24], { lunar: { year: 2006, month: 7, day: 1, leap: true }, lunarMonthName: '闰七月', lunarDayName: '初一' }],
     // Names longer than six bytes; no 七夕 again on the seventh of the leap month.

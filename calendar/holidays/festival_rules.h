@@ -1,0 +1,48 @@
+// The festivals of the true calendar as their rules are: the old tables (kept
+// as they are for the classic exports) date a few days by rules that were
+// wrong or have changed; the true calendar moves them. And which festivals
+// are major (节) and which are observances (…日, 纪念, 周, 月), so that grids
+// can leave observances to the day view.
+#ifndef CALENDAR_HOLIDAYS_FESTIVAL_RULES_H
+#define CALENDAR_HOLIDAYS_FESTIVAL_RULES_H
+
+#include <cstdint>
+#include <string_view>
+
+#include "Festivals.h"
+
+namespace quor::festivalrules {
+
+// Corrects a true day's Gregorian festivals, given its date, its weekday
+// (0 = Sunday) and the length of its month:
+//   全国中小学生安全教育日: the Monday of the last week of March, since 1996
+//       (the tables had a fixed 03-25);
+//   国际和平日: the third Tuesday of September (the opening day of the UN
+//       General Assembly) 1982 .. 2001, September 21 from 2002 (the tables
+//       kept the third Tuesday for every year);
+//   国际减轻自然灾害日: the second Wednesday of October 1990 .. 2008, October
+//       13 from 2009 (the tables had the first Wednesday).
+// The other rules of the tables hold as they are: 世界麻风日 (last Sunday of
+// January), 母亲节 (second Sunday of May), 全国助残日 (third Sunday of May),
+// 父亲节 (third Sunday of June), 国际聋人节 (fourth Sunday of September),
+// 国际住房日 (first Monday of October), 感恩节 (fourth Thursday of November).
+void applyTrueRules(festivals::GregorianFestivals& festivals, std::int64_t year, std::int32_t month, std::int32_t day,
+                    std::int32_t weekday, std::int32_t monthLength);
+
+// A major festival is a 节 (元旦节, 妇女节, 国际儿童节, 中国男子节(爸爸节));
+// the others (世界…日, 国际…日, 纪念日, 周, 月, 平安夜, 劳动节假日) are
+// observances. Every lunar festival is major. Name in UTF-8.
+constexpr bool isMajorFestival(std::string_view name) {
+    if (!name.empty() && name.back() == ')') {
+        const std::size_t open = name.rfind('(');
+        if (open != std::string_view::npos) name = name.substr(0, open);
+    }
+    constexpr std::string_view kFestival = "节";
+    return name.size() >= kFestival.size() && name.substr(name.size() - kFestival.size()) == kFestival;
+}
+static_assert(isMajorFestival("元旦节") && isMajorFestival("中国男子节(爸爸节)") && !isMajorFestival("世界水日") &&
+              !isMajorFestival("劳动节假日") && !isMajorFestival("国际科学与和平周(本日所属的一周)"));
+
+}  // namespace quor::festivalrules
+
+#endif  // CALENDAR_HOLIDAYS_FESTIVAL_RULES_H

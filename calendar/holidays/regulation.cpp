@@ -1,0 +1,144 @@
+#include "regulation.h"
+
+#include <array>
+
+#include "Lunardate.h"
+#include "Truecalendar.h"
+
+namespace quor::holidays {
+
+namespace {
+
+using gregorian::daysFromCivil;
+
+// The versions of the 全国年节及纪念日放假办法, each from the day it took effect:
+//   1949-12-23 (政务院): 新年 1 day (1-1), 春节 3 days (正月初一 .. 初三),
+//       劳动节 1 day (5-1), 国庆纪念日 2 days (10-1, 10-2).
+//   1999-09-18 (国务院令第270号): 劳动节 3 days (5-1 .. 5-3), 国庆节 3 days
+//       (10-1 .. 10-3); 元旦 and 春节 as before.
+//   2008-01-01 (国务院令第513号, of 2007-12-14): 劳动节 back to 1 day; 春节 from
+//       除夕 (除夕, 初一, 初二); new: 清明节 on the day of the 清明 term, 端午节
+//       (五月初五), 中秋节 (八月十五), each 1 day.
+//   2014-01-01 (国务院令第644号, of 2013-12-11): 春节 初一 .. 初三 again.
+//   2025-01-01 (国务院令第795号, of 2024-11-10): 春节 4 days from 除夕
+//       (除夕 .. 初三), 劳动节 2 days (5-1, 5-2).
+// Lunar days are those of the true calendar; a leap month holds none of them.
+enum class Version { V1949, V1999, V2008, V2014, V2025 };
+
+constexpr std::int64_t k1999 = daysFromCivil(1999, 9, 18);
+constexpr std::int64_t k2008 = daysFromCivil(2008, 1, 1);
+constexpr std::int64_t k2014 = daysFromCivil(2014, 1, 1);
+constexpr std::int64_t k2025 = daysFromCivil(2025, 1, 1);
+
+constexpr Version versionOf(std::int64_t day) {
+    if (day >= k2025) return Version::V2025;
+    if (day >= k2014) return Version::V2014;
+    if (day >= k2008) return Version::V2008;
+    if (day >= k1999) return Version::V1999;
+    return Version::V1949;
+}
+
+// The 春节 days of a version, as offsets from 正月初一 (-1 is 除夕).
+struct Span {
+    std::int32_t first, last;
+};
+constexpr Span springFestival(Version version) {
+    switch (version) {
+        case Version::V2008: return {-1, 1};
+        case Version::V2025: return {-1, 2};
+        default: return {0, 2};
+    }
+}
+constexpr std::int32_t labourDays(Version version) {
+    switch (version) {
+        case Version::V1999: return 3;
+        case Version::V2025: return 2;
+        default: return 1;
+    }
+}
+constexpr std::int32_t nationalDays(Version version) { return version == Version::V1949 ? 2 : 3; }
+constexpr bool hasLunarFestivalsAndQingming(Version version) { return version >= Version::V2008; }
+
+// The days of a Gregorian year's lunar and term holidays: 正月初一 (the
+// lunar year that begins in the year), 清明 (the Beijing day of the term),
+// 端午 (五月初五) and 中秋 (八月十五) of that lunar year. Worked out once from
+// the true calendar's tables, so that a day's kind is arithmetic.
+struct YearDays {
+    std::int32_t newYear, qingming, dragonBoat, midAutumn;
+};
+
+std::int32_t lunarDay(std::int32_t year, std::int32_t month, std::int32_t day) {
+    const std::optional<std::int64_t> date = lunar::fromLunar(truecal::kLunarYears, {year, month, day, false});
+    return date ? static_cast<std::int32_t>(*date) : 0;  // every served lunar year has both months
+}
+
+const YearDays& yearDays(std::int64_t year) {
+    constexpr std::int32_t kYears = truecal::kLastYear - truecal::kFirstYear + 1;
+    static const auto table = [] {
+        std::array<YearDays, kYears> days{};
+        for (std::int32_t year = truecal::kFirstYear; year <= truecal::kLastYear; ++year) {
+            const auto terms = truecal::solarTerms(year);
+            days[year - truecal::kFirstYear] = {
+                truecal::kLunarYears.newYearDays[year - truecal::kFirstYear],
+                static_cast<std::int32_t>(truecal::beijingDay((*terms)[6].utcSeconds)),  // 清明
+                lunarDay(year, 5, 5),
+                lunarDay(year, 8, 15),
+            };
+        }
+        return days;
+    }();
+    return table[year - truecal::kFirstYear];
+}
+
+}  // namespace
+
+Holiday statutoryHoliday(std::int64_t day, const gregorian::Date& date) {
+    if (day < kFirstRegulationDay) return Holiday::None;
+    const Version version = versionOf(day);
+    const std::int32_t month = date.month;
+    const std::int32_t dayOfMonth = date.day;
+
+    if (month == 1 && dayOfMonth == 1) return Holiday::NewYear;
+    if (month == 5 && dayOfMonth <= labourDays(version)) return Holiday::Labour;
+    if (month == 10 && dayOfMonth <= nationalDays(version)) return Holiday::National;
+    // The lunar holidays fall in January and February (春节), May and June
+    // (端午), September and October (中秋); 清明 on April 4 .. 6.
+    constexpr unsigned kLunarMonths = 1u << 1 | 1u << 2 | 1u << 4 | 1u << 5 | 1u << 6 | 1u << 9 | 1u << 10;
+    if ((kLunarMonths >> month & 1u) == 0) return Holiday::None;
+    const YearDays& days = yearDays(date.year);
+    if (month <= 2) {
+        const Span span = springFestival(version);
+        const std::int64_t offset = day - days.newYear;
+        return offset >= span.first && offset <= span.last ? Holiday::SpringFestival : Holiday::None;
+    }
+    if (!hasLunarFestivalsAndQingming(version)) return Holiday::None;
+    if (day == days.qingming) return Holiday::Qingming;
+    if (day == days.dragonBoat) return Holiday::DragonBoat;
+    if (day == days.midAutumn) return Holiday::MidAutumn;
+    return Holiday::None;
+}
+
+Holiday statutoryHoliday(std::int64_t day) {
+    if (day < kFirstRegulationDay) return Holiday::None;
+    return statutoryHoliday(day, gregorian::civilFromDays(day));
+}
+
+// The working week:
+//   until 1994-02-28: six working days, Sunday the one rest day;
+//   1994-03-01 .. 1995-04-30 (国务院令第146号, 44 hours a week): "the first
+//       week Saturday and Sunday rest, the second week Sunday, and so on", the
+//       first week being that of 1994-03-01: Saturday 1994-03-05 was the first
+//       rest Saturday, and every other Saturday after it;
+//   from 1995-05-01 (国务院令第174号, 40 hours): Saturday and Sunday.
+bool isWeekend(std::int64_t day) {
+    constexpr std::int64_t kAlternateSaturdays = daysFromCivil(1994, 3, 1);
+    constexpr std::int64_t kFirstRestSaturday = daysFromCivil(1994, 3, 5);
+    constexpr std::int64_t kFiveDayWeek = daysFromCivil(1995, 5, 1);
+    const std::int32_t weekday = gregorian::weekdayOfDays(day);
+    if (weekday == 0) return true;
+    if (weekday != 6 || day < kAlternateSaturdays) return false;
+    if (day >= kFiveDayWeek) return true;
+    return gregorian::floorMod(day - kFirstRestSaturday, 14) == 0;
+}
+
+}  // namespace quor::holidays

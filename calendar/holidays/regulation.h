@@ -1,0 +1,31 @@
+// The 全国年节及纪念日放假办法 (the national regulation of holidays) in each of
+// its versions, and the working week of the time: what a day is when no
+// notice arranges its year.
+#ifndef CALENDAR_HOLIDAYS_REGULATION_H
+#define CALENDAR_HOLIDAYS_REGULATION_H
+
+#include <cstdint>
+
+#include "Gregorian.h"
+#include "holiday_schedule.h"
+
+namespace quor::holidays {
+
+// The first regulation, of the Government Administration Council, took effect
+// on 1949-12-23; before it no day is a holiday by rule.
+inline constexpr std::int64_t kFirstRegulationDay = gregorian::daysFromCivil(1949, 12, 23);
+
+// The statutory holiday a day is by the regulation in force that day; None
+// for other days. On a day two holidays share (中秋 on 国庆节, 2009-10-03,
+// 2020-10-01) 国庆节 names it.
+Holiday statutoryHoliday(std::int64_t day);
+// The same for a served day whose date the caller has at hand.
+Holiday statutoryHoliday(std::int64_t day, const gregorian::Date& date);
+
+// Whether a day is a rest day of the working week in force: Sunday always;
+// Saturday every other week from 1994-03-01 and every week from 1995-05-01.
+bool isWeekend(std::int64_t day);
+
+}  // namespace quor::holidays
+
+#endif  // CALENDAR_HOLIDAYS_REGULATION_H

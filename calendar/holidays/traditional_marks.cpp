@@ -1,0 +1,161 @@
+#include "traditional_marks.h"
+
+#include <array>
+
+#include "Gregorian.h"
+#include "Sexagenary.h"
+#include "Truecalendar.h"
+
+namespace quor::marks {
+
+namespace {
+
+constexpr std::array<std::string_view, 72> kPentadNames = {
+    "雁北乡", "鹊始巢", "雉始雊",           // 小寒
+    "鸡始乳", "征鸟厉疾", "水泽腹坚",       // 大寒
+    "东风解冻", "蛰虫始振", "鱼陟负冰",     // 立春
+    "獭祭鱼", "候雁北", "草木萌动",         // 雨水
+    "桃始华", "仓庚鸣", "鹰化为鸠",         // 惊蛰
+    "玄鸟至", "雷乃发声", "始电",           // 春分
+    "桐始华", "田鼠化为鴽", "虹始见",       // 清明
+    "萍始生", "鸣鸠拂其羽", "戴胜降于桑",   // 谷雨
+    "蝼蝈鸣", "蚯蚓出", "王瓜生",           // 立夏
+    "苦菜秀", "靡草死", "麦秋至",           // 小满
+    "螳螂生", "鵙始鸣", "反舌无声",         // 芒种
+    "鹿角解", "蜩始鸣", "半夏生",           // 夏至
+    "温风至", "蟋蟀居壁", "鹰始挚",         // 小暑
+    "腐草为萤", "土润溽暑", "大雨行时",     // 大暑
+    "凉风至", "白露降", "寒蝉鸣",           // 立秋
+    "鹰乃祭鸟", "天地始肃", "禾乃登",       // 处暑
+    "鸿雁来", "玄鸟归", "群鸟养羞",         // 白露
+    "雷始收声", "蛰虫坯户", "水始涸",       // 秋分
+    "鸿雁来宾", "雀入大水为蛤", "菊有黄花", // 寒露
+    "豺乃祭兽", "草木黄落", "蛰虫咸俯",     // 霜降
+    "水始冰", "地始冻", "雉入大水为蜃",     // 立冬
+    "虹藏不见", "天气上升地气下降", "闭塞而成冬",  // 小雪
+    "鹖鴠不鸣", "虎始交", "荔挺出",         // 大雪
+    "蚯蚓结", "麋角解", "水泉动",           // 冬至
+};
+constexpr std::array<std::string_view, 3> kFuNames = {"初伏", "中伏", "末伏"};
+constexpr std::array<std::string_view, 9> kNineNames = {"一九", "二九", "三九", "四九", "五九",
+                                                         "六九", "七九", "八九", "九九"};
+constexpr std::array<std::string_view, 3> kPentadOrdinals = {"初候", "二候", "三候"};
+
+constexpr std::int32_t kMinorCold = 0, kStartOfSpring = 2, kGrainInEar = 10, kSummerSolstice = 11,
+                       kMinorHeat = 12, kStartOfAutumn = 14, kWinterSolstice = 23;
+constexpr std::int32_t kGeng = 6, kWu = 4, kBing = 2;  // stems 庚, 戊, 丙 (甲 = 0)
+constexpr std::int32_t kWei = 7;                       // branch 未 (子 = 0)
+
+std::int32_t stemOf(std::int64_t day) { return gregorian::floorMod(sexagenary::dayCycle(day), 10); }
+std::int32_t branchOf(std::int64_t day) { return gregorian::floorMod(sexagenary::dayCycle(day), 12); }
+
+// The first day on or after `from` whose stem is `stem`.
+std::int64_t firstStemFrom(std::int64_t from, std::int32_t stem) {
+    return from + gregorian::floorMod(stem - stemOf(from), 10);
+}
+
+// The Beijing days of the 24 terms of each year, worked out once from the
+// true calendar's term instants.
+using TermDays = std::array<std::int32_t, 24>;
+const TermDays& termDays(std::int64_t year) {
+    static const auto table = [] {
+        std::array<TermDays, truecal::kLastYear - truecal::kFirstYear + 1> days{};
+        for (std::int32_t year = truecal::kFirstYear; year <= truecal::kLastYear; ++year) {
+            const auto terms = truecal::solarTerms(year);
+            for (std::int32_t n = 0; n < 24; ++n) {
+                days[year - truecal::kFirstYear][n] = static_cast<std::int32_t>(truecal::beijingDay((*terms)[n].utcSeconds));
+            }
+        }
+        return days;
+    }();
+    return table[year - truecal::kFirstYear];
+}
+
+// 三伏, counted from the day of 夏至 and of 立秋, each counted itself when it
+// is a 庚 day (夏至三庚数头伏): 初伏 begins on the third 庚 day from 夏至 and
+// lasts 10 days; 中伏 begins on the fourth and lasts until 末伏; 末伏 begins on
+// the first 庚 day from 立秋 and lasts 10 days. So 中伏 is 10 or 20 days.
+Fu fuOf(std::int64_t day, const TermDays& terms) {
+    const std::int64_t firstGeng = firstStemFrom(terms[kSummerSolstice], kGeng);
+    const std::int64_t initial = firstGeng + 20, middle = firstGeng + 30;
+    const std::int64_t last = firstStemFrom(terms[kStartOfAutumn], kGeng);
+    if (day < initial || day >= last + 10) return {0, 0};
+    if (day < middle) return {1, static_cast<std::int8_t>(day - initial + 1)};
+    if (day < last) return {2, static_cast<std::int8_t>(day - middle + 1)};
+    return {3, static_cast<std::int8_t>(day - last + 1)};
+}
+
+// 数九: from the day of 冬至, nine periods of nine days, 一九 .. 九九 (81 days,
+// into March of the next year).
+Nine nineOf(std::int64_t day, std::int64_t winterSolstice) {
+    const std::int64_t since = day - winterSolstice;
+    if (since < 0 || since >= 81) return {0, 0};
+    return {static_cast<std::int8_t>(since / 9 + 1), static_cast<std::int8_t>(since % 9 + 1)};
+}
+
+// 社日: 春社 on the fifth 戊 day from 立春, 秋社 on the fifth 戊 day from 立秋,
+// the term's own day counted when it is a 戊 day (as 三伏 counts 夏至).
+SheDay sheOf(std::int64_t day, const TermDays& terms) {
+    if (day == firstStemFrom(terms[kStartOfSpring], kWu) + 40) return SheDay::Spring;
+    if (day == firstStemFrom(terms[kStartOfAutumn], kWu) + 40) return SheDay::Autumn;
+    return SheDay::None;
+}
+
+// 入梅 on the first 丙 day from 芒种, 出梅 on the first 未 day from 小暑 (芒种
+// 逢丙入梅, 小暑逢未出梅), the term's own day counted.
+PlumRain plumRainOf(std::int64_t day, const TermDays& terms) {
+    if (day == firstStemFrom(terms[kGrainInEar], kBing)) return PlumRain::Begins;
+    const std::int64_t heat = terms[kMinorHeat];
+    if (day == heat + gregorian::floorMod(kWei - branchOf(heat), 12)) return PlumRain::Ends;
+    return PlumRain::None;
+}
+
+}  // namespace
+
+// 候: each term's 15 days or so in three pentads, the first on the term's day,
+// the second five days later, the third ten days later until the next term.
+std::optional<DayMarks> dayMarks(std::int64_t day) {
+    if (day < gregorian::daysFromCivil(truecal::kFirstYear, 1, 31) ||
+        day > gregorian::daysFromCivil(truecal::kLastYear, 12, 31)) {
+        return std::nullopt;
+    }
+    const std::int64_t year = gregorian::civilFromDays(day).year;
+    const TermDays& terms = termDays(year);
+    DayMarks marks{};
+    // The term on or before the day: 冬至 of the year before before 小寒.
+    std::int32_t term = kMinorCold;
+    std::int64_t termDay = terms[kMinorCold];
+    if (day < termDay) {
+        term = kWinterSolstice;
+        termDay = year > truecal::kFirstYear ? termDays(year - 1)[kWinterSolstice]
+                                             : gregorian::daysFromCivil(1899, 12, 22);  // 冬至 1899, before the range
+    } else {
+        while (term < kWinterSolstice && terms[term + 1] <= day) termDay = terms[++term];
+    }
+    const std::int64_t since = day - termDay;
+    const std::int32_t ordinal = since < 10 ? static_cast<std::int32_t>(since / 5) : 2;
+    marks.pentad = static_cast<std::int8_t>(3 * term + ordinal);
+    marks.dayOfPentad = static_cast<std::int8_t>(since - 5 * ordinal + 1);
+
+    marks.fu = fuOf(day, terms);
+    const std::int64_t lastSolstice = day >= terms[kWinterSolstice] ? terms[kWinterSolstice]
+                                      : year > truecal::kFirstYear ? termDays(year - 1)[kWinterSolstice]
+                                                                    : gregorian::daysFromCivil(1899, 12, 22);
+    marks.nine = nineOf(day, lastSolstice);
+    marks.she = sheOf(day, terms);
+    marks.plumRain = plumRainOf(day, terms);
+    return marks;
+}
+
+std::string_view fuName(std::int32_t period) { return period >= 1 && period <= 3 ? kFuNames[period - 1] : ""; }
+std::string_view nineName(std::int32_t nine) { return nine >= 1 && nine <= 9 ? kNineNames[nine - 1] : ""; }
+std::string_view sheName(SheDay she) {
+    return she == SheDay::Spring ? "春社" : she == SheDay::Autumn ? "秋社" : "";
+}
+std::string_view plumRainName(PlumRain mark) {
+    return mark == PlumRain::Begins ? "入梅" : mark == PlumRain::Ends ? "出梅" : "";
+}
+std::string_view pentadName(std::int32_t pentad) { return pentad >= 0 && pentad < 72 ? kPentadNames[pentad] : ""; }
+std::string_view pentadOrdinal(std::int32_t pentad) { return pentad >= 0 && pentad < 72 ? kPentadOrdinals[pentad % 3] : ""; }
+
+}  // namespace quor::marks

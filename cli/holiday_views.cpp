@@ -1,0 +1,206 @@
+#include "holiday_views.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "Arguments.h"
+#include "Dayfacts.h"
+#include "Jsonviews.h"
+#include "Quortruecalendar.h"
+#include "Shownargument.h"
+#include "Solarterms.h"
+#include "festival_rules.h"
+
+namespace quor::cli {
+
+namespace {
+
+// The schedule file's text and the library's buffer of it, for the run.
+struct ScheduleFile {
+    std::string text;
+    alignas(8) unsigned char buffer[QUOR_HOLIDAY_SCHEDULE_SIZE];
+    bool loaded = false;
+};
+
+ScheduleFile& scheduleFile() {
+    static ScheduleFile file;
+    return file;
+}
+
+const void* scheduleBuffer() { return scheduleFile().loaded ? scheduleFile().buffer : nullptr; }
+
+}  // namespace
+
+bool DayKindFacts::isDayOff() const { return kind == QUOR_DAY_STATUTORY_HOLIDAY || kind == QUOR_DAY_REST_DAY; }
+bool DayKindFacts::isMakeUpDay() const { return kind == QUOR_DAY_MAKE_UP_WORKDAY; }
+bool DayKindFacts::isProvisional() const { return source == QUOR_DAY_SOURCE_REGULATION; }
+
+void useHolidayScheduleFile(const std::string& path) {
+    std::ifstream input(path, std::ios::binary);
+    if (!input) throw UsageError("--holidays " + shownArgument(path) + ": the file cannot be read");
+    std::ostringstream content;
+    content << input.rdbuf();
+    ScheduleFile& file = scheduleFile();
+    file.loaded = false;
+    file.text = content.str();
+    if (file.text.size() > 1 << 20) throw UsageError("--holidays " + shownArgument(path) + ": the file is over 1 MB");
+    int32_t line = 0;
+    char message[128] = {};
+    if (QuorParseHolidaySchedule(file.text.data(), static_cast<int32_t>(file.text.size()), file.buffer, &line,
+                                 message) != QUOR_TRUE_OK) {
+        throw UsageError("--holidays " + shownArgument(path) + (line > 0 ? ":" + std::to_string(line) : "") + ": " +
+                         message);
+    }
+    file.loaded = true;
+}
+
+DayKindFacts dayKindOf(Date date) {
+    QuorDayKind kind;
+    if (QuorDayKindOf(date.year, date.month, date.day, scheduleBuffer(), &kind) != QUOR_TRUE_OK) {
+        throw std::runtime_error("the library gives no day kind for " + isoText(date));
+    }
+    DayKindFacts facts;
+    facts.kind = kind.kind;
+    facts.holiday = kind.holiday;
+    facts.source = kind.source;
+    facts.noticeYear = kind.noticeYear;
+    facts.kindName = kind.kindName;
+    facts.holidayName = kind.holidayName;
+    facts.noticeTitle = kind.noticeTitle;
+    facts.noticeUrl = kind.noticeUrl;
+    return facts;
+}
+
+std::string dayKindText(const DayKindFacts& facts) {
+    std::string text;
+    if (facts.isDayOff()) text = facts.holidayName + "（" + facts.kindName + "）";
+    if (facts.isMakeUpDay()) text = "调休上班（" + facts.holidayName + "）";
+    if (!text.empty() && facts.isProvisional()) text += "（按放假办法推算，尚无通知）";
+    return text;
+}
+
+std::string gridMark(const DayKindFacts& facts) {
+    if (facts.isDayOff()) return "休";
+    if (facts.isMakeUpDay()) return "班";
+    return std::string();
+}
+
+DayMarkFacts dayMarksOf(Date date) {
+    QuorDayMarks marks;
+    if (QuorDayMarksOf(date.year, date.month, date.day, &marks) != QUOR_TRUE_OK) {
+        throw std::runtime_error("the library gives no traditional marks for " + isoText(date));
+    }
+    DayMarkFacts facts;
+    if (marks.fuPeriod != 0) facts.fu = std::string(marks.fuName) + "第" + std::to_string(marks.fuDay) + "天";
+    if (marks.nine != 0) facts.nine = std::string(marks.nineName) + "第" + std::to_string(marks.nineDay) + "天";
+    facts.pentad = std::string(solarterms::kTermNames[marks.pentad / 3].utf8) + marks.pentadOrdinal + " " + marks.pentadName;
+    facts.she = marks.sheDay;
+    facts.plumRain = marks.plumRain;
+    return facts;
+}
+
+std::vector<std::pair<std::string, std::string>> markLines(const DayMarkFacts& marks) {
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (const auto& [label, value] : {std::pair<const char*, const std::string*>{"三伏", &marks.fu},
+                                       {"数九", &marks.nine},
+                                       {"社日", &marks.she},
+                                       {"梅雨", &marks.plumRain},
+                                       {"物候", &marks.pentad}}) {
+        if (!value->empty()) lines.emplace_back(label, *value);
+    }
+    return lines;
+}
+
+std::string dayMarksJson(const DayMarkFacts& marks) {
+    return "{\"fu\":" + jsonString(marks.fu) + ",\"nine\":" + jsonString(marks.nine) + ",\"she\":" +
+           jsonString(marks.she) + ",\"plumRain\":" + jsonString(marks.plumRain) + ",\"pentad\":" +
+           jsonString(marks.pentad) + "}";
+}
+
+std::string firstMajorFestival(const std::string& festivalText) {
+    std::size_t start = 0;
+    while (start < festivalText.size()) {
+        std::size_t end = festivalText.find(' ', start);
+        if (end == std::string::npos) end = festivalText.size();
+        const std::string name = festivalText.substr(start, end - start);
+        if (quor::festivalrules::isMajorFestival(name)) return name;
+        start = end + 1;
+    }
+    return std::string();
+}
+
+namespace {
+
+struct YearSchedule {
+    std::vector<std::pair<Date, DayKindFacts>> days;  // days off and make-up days, in date order
+    std::vector<std::pair<std::string, std::string>> notices;  // title and url, in order of first use
+    bool provisional = false;
+};
+
+YearSchedule yearSchedule(int year) {
+    YearSchedule schedule;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= daysInMonth({year, month}); ++day) {
+            const Date date{year, month, day};
+            if (!isServedDate(date, CalendarKind::True)) continue;
+            const DayKindFacts facts = dayKindOf(date);
+            if (facts.isProvisional()) schedule.provisional = true;
+            if (!facts.isDayOff() && !facts.isMakeUpDay()) continue;
+            schedule.days.emplace_back(date, facts);
+            const std::pair<std::string, std::string> notice{facts.noticeTitle, facts.noticeUrl};
+            bool known = notice.first.empty();
+            for (const auto& shown : schedule.notices) known = known || shown == notice;
+            if (!known) schedule.notices.push_back(notice);
+        }
+    }
+    return schedule;
+}
+
+std::string sourceText(const YearSchedule& schedule, int year) {
+    if (schedule.provisional) return "按放假办法推算，尚无通知";
+    if (year < 1950) return "1949-12-23 之前无放假办法";
+    return "";
+}
+
+}  // namespace
+
+std::string holidaysView(const TextCodec& codec, int year) {
+    const YearSchedule schedule = yearSchedule(year);
+    std::string view = codec.fromProgram(std::to_string(year) + "年放假安排");
+    const std::string source = sourceText(schedule, year);
+    if (!source.empty()) view += codec.fromProgram("  （" + source + "）");
+    view += "\n";
+    for (const auto& [title, url] : schedule.notices) view += codec.fromProgram("  " + title + "\n  " + url + "\n");
+    for (const auto& [date, facts] : schedule.days) {
+        const std::string holiday = facts.holidayName;
+        view += codec.fromProgram(isoText(date) + " " + weekdayLabel(weekdayOf(date)) + "  ") +
+                codec.fit(codec.fromProgram(holiday), 16) + codec.fromProgram(facts.kindName) + "\n";
+    }
+    return view;
+}
+
+std::string dayKindJson(const DayKindFacts& facts) {
+    std::string json = "{\"kind\":" + jsonString(facts.kindName) + ",\"holiday\":" + jsonString(facts.holidayName) +
+                       ",\"provisional\":" + (facts.isProvisional() ? "true" : "false") +
+                       ",\"noticeYear\":" + std::to_string(facts.noticeYear) +
+                       ",\"noticeTitle\":" + jsonString(facts.noticeTitle) + ",\"noticeUrl\":" + jsonString(facts.noticeUrl) + "}";
+    return json;
+}
+
+std::string holidaysJson(int year) {
+    const YearSchedule schedule = yearSchedule(year);
+    std::string notices, days;
+    for (const auto& [title, url] : schedule.notices) {
+        notices += std::string(notices.empty() ? "" : ",") + "{\"title\":" + jsonString(title) + ",\"url\":" + jsonString(url) + "}";
+    }
+    for (const auto& [date, facts] : schedule.days) {
+        days += std::string(days.empty() ? "" : ",\n") + "{\"date\":" + jsonString(isoText(date)) +
+                ",\"kind\":" + jsonString(facts.kindName) + ",\"holiday\":" + jsonString(facts.holidayName) + "}";
+    }
+    return "{\"year\":" + std::to_string(year) + ",\"provisional\":" + (schedule.provisional ? "true" : "false") +
+           ",\"notices\":[" + notices + "],\"days\":[\n" + days + "]}";
+}
+
+}  // namespace quor::cli

@@ -1,0 +1,91 @@
+// The day kinds through the C interface (quor_holidays.h): the texts it
+// writes, caller schedules in a buffer of the caller's, errors.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Quortruecalendar.h"
+
+namespace {
+
+TEST(HolidayCApi, DayKindsWithTheirNamesAndNotices) {
+    QuorDayKind kind;
+    ASSERT_EQ(QuorDayKindOf(2026, 2, 14, nullptr, &kind), QUOR_TRUE_OK);
+    EXPECT_EQ(kind.kind, QUOR_DAY_MAKE_UP_WORKDAY);
+    EXPECT_STREQ(kind.kindName, "调休上班日");
+    EXPECT_STREQ(kind.holidayName, "春节");
+    EXPECT_EQ(kind.holiday, 2);
+    EXPECT_EQ(kind.source, QUOR_DAY_SOURCE_NOTICE);
+    EXPECT_EQ(kind.noticeYear, 2026);
+    EXPECT_STREQ(kind.noticeTitle, "国务院办公厅关于2026年部分节假日安排的通知");
+    EXPECT_EQ(std::string(kind.noticeUrl).substr(0, 8), "https://");
+
+    ASSERT_EQ(QuorDayKindOf(2015, 9, 3, nullptr, &kind), QUOR_TRUE_OK);
+    EXPECT_STREQ(kind.holidayName, "抗战胜利纪念日");
+    EXPECT_STREQ(kind.noticeTitle, "国务院关于中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日调休放假的通知");
+
+    ASSERT_EQ(QuorDayKindOf(2040, 10, 3, nullptr, &kind), QUOR_TRUE_OK);
+    EXPECT_EQ(kind.kind, QUOR_DAY_STATUTORY_HOLIDAY);
+    EXPECT_EQ(kind.source, QUOR_DAY_SOURCE_REGULATION);
+    EXPECT_STREQ(kind.holidayName, "国庆节");
+    EXPECT_EQ(kind.noticeYear, 0);
+    EXPECT_STREQ(kind.noticeTitle, "");
+
+    EXPECT_EQ(QuorDayKindOf(2026, 2, 29, nullptr, &kind), QUOR_TRUE_OUT_OF_RANGE);
+    EXPECT_EQ(QuorDayKindOf(1900, 1, 30, nullptr, &kind), QUOR_TRUE_OUT_OF_RANGE);
+    EXPECT_EQ(QuorDayKindOf(2026, 2, 14, nullptr, nullptr), QUOR_TRUE_BAD_ARGUMENT);
+}
+
+TEST(HolidayCApi, ACallersScheduleAndItsErrors) {
+    alignas(8) static unsigned char buffer[QUOR_HOLIDAY_SCHEDULE_SIZE];
+    const std::string text =
+        "notice 2027 国务院办公厅关于2027年部分节假日安排的通知\nurl https://example.org/2027\n"
+        "2027-02-05..2027-02-08 holiday 春节\n2027-02-20 work 春节\n";
+    int32_t line = -1;
+    char message[128] = "x";
+    ASSERT_EQ(QuorParseHolidaySchedule(text.data(), static_cast<int32_t>(text.size()), buffer, &line, message),
+              QUOR_TRUE_OK);
+    EXPECT_EQ(line, 0);
+    EXPECT_STREQ(message, "");
+    QuorDayKind kind;
+    ASSERT_EQ(QuorDayKindOf(2027, 2, 20, buffer, &kind), QUOR_TRUE_OK);
+    EXPECT_EQ(kind.kind, QUOR_DAY_MAKE_UP_WORKDAY);
+    EXPECT_STREQ(kind.noticeUrl, "https://example.org/2027");
+    ASSERT_EQ(QuorDayKindOf(2027, 2, 20, nullptr, &kind), QUOR_TRUE_OK);
+    EXPECT_EQ(kind.kind, QUOR_DAY_WEEKEND);  // without the schedule: the regulation's Saturday
+
+    // A failed parse leaves the buffer holding no schedule at all.
+    const std::string bad = text + "2027-02-08 rest 春节\n";
+    ASSERT_EQ(QuorParseHolidaySchedule(bad.data(), static_cast<int32_t>(bad.size()), buffer, &line, message),
+              QUOR_TRUE_BAD_ARGUMENT);
+    EXPECT_EQ(line, 5);
+    EXPECT_STREQ(message, "a date listed twice");
+    EXPECT_EQ(QuorDayKindOf(2027, 2, 20, buffer, &kind), QUOR_TRUE_BAD_ARGUMENT);
+
+    alignas(8) static unsigned char never[QUOR_HOLIDAY_SCHEDULE_SIZE];  // never parsed into
+    EXPECT_EQ(QuorDayKindOf(2027, 2, 20, never, &kind), QUOR_TRUE_BAD_ARGUMENT);
+    EXPECT_EQ(QuorParseHolidaySchedule(nullptr, 0, buffer, &line, message), QUOR_TRUE_BAD_ARGUMENT);
+    EXPECT_EQ(QuorParseHolidaySchedule(text.data(), -1, buffer, &line, message), QUOR_TRUE_BAD_ARGUMENT);
+    EXPECT_EQ(QuorParseHolidaySchedule(text.data(), 5, nullptr, &line, message), QUOR_TRUE_BAD_ARGUMENT);
+}
+
+TEST(HolidayCApi, TraditionalMarks) {
+    QuorDayMarks marks;
+    ASSERT_EQ(QuorDayMarksOf(2023, 7, 21, &marks), QUOR_TRUE_OK);
+    EXPECT_STREQ(marks.fuName, "中伏");
+    EXPECT_EQ(marks.fuDay, 1);
+    EXPECT_STREQ(marks.pentadOrdinal, "三候");
+    EXPECT_STREQ(marks.pentadName, "鹰始挚");
+    EXPECT_STREQ(marks.nineName, "");
+    ASSERT_EQ(QuorDayMarksOf(2024, 1, 1, &marks), QUOR_TRUE_OK);
+    EXPECT_STREQ(marks.nineName, "二九");
+    EXPECT_EQ(marks.nineDay, 2);
+    ASSERT_EQ(QuorDayMarksOf(2023, 11, 27, &marks), QUOR_TRUE_OK);  // 小雪's second pentad, the longest name
+    EXPECT_STREQ(marks.pentadName, "天气上升地气下降");
+    ASSERT_EQ(QuorDayMarksOf(2023, 3, 21, &marks), QUOR_TRUE_OK);
+    EXPECT_STREQ(marks.sheDay, "春社");
+    EXPECT_EQ(QuorDayMarksOf(2023, 2, 29, &marks), QUOR_TRUE_OUT_OF_RANGE);
+    EXPECT_EQ(QuorDayMarksOf(2023, 2, 28, nullptr), QUOR_TRUE_BAD_ARGUMENT);
+}
+
+}  // namespace
