@@ -9,10 +9,12 @@
 #include <optional>
 #include <string>
 
-#include "Arguments.h"
-#include "Jsonviews.h"
-#include "Terminal.h"
-#include "Textviews.h"
+#include "arguments.h"
+#include "json_views.h"
+#include "terminal.h"
+#include "text_views.h"
+
+namespace quor::cli {
 
 #ifndef QUORCAL_VERSION
 #define QUORCAL_VERSION "unknown"
@@ -271,7 +273,10 @@ bool writeAll(const std::string& output) {
 
 }  // namespace
 
+}  // namespace quor::cli
+
 int main(int argc, char** argv) {
+    using namespace quor::cli;
     // Display widths of UTF-8 text come from wcwidth(3) under this locale.
     std::setlocale(LC_CTYPE, "C.UTF-8");
     try {

@@ -10,8 +10,8 @@
 #include <new>
 #include <vector>
 
-#include "Calendar.h"
-#include "Report.h"
+#include "quor/calendar.h"
+#include "report.h"
 
 namespace {
 std::atomic<bool> counting{false};

@@ -24,7 +24,7 @@ first_lane=(suite test-windows suite-asan-ubsan suite-tsan test-valgrind)
 second_lane=(test-i386 test-fuzz test-web)
 export CALENDAR_NATIVE_BUILD="$root/build-ci"
 
-source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/install_missing.sh"
 
 # build_tree DIR CMAKE_ARGS...: configures and builds one tree.
 build_tree() {

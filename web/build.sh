@@ -2,7 +2,7 @@
 # Builds calendar.wasm with emscripten in build-wasm/ (the project's CMake
 # build, configured by emcmake) and puts it into the package folder, beside
 # the wrapper. Needs the emscripten package; run by tools/web.sh and
-# tools/test-web.sh, which install it.
+# tools/test_web.sh, which install it.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -6,13 +6,15 @@
 #include <optional>
 #include <ostream>
 
-#include "Dayreport.h"
-#include "Gregorian.h"
-#include "Lunardate.h"
-#include "Lunarfixture.h"
-#include "Report.h"
+#include "day_report.h"
+#include "gregorian.h"
+#include "lunar_date.h"
+#include "lunar_fixture.h"
+#include "report.h"
 
-namespace lunar {
+using namespace quor;
+
+namespace quor::lunar {
 void PrintTo(const LunarDate& date, std::ostream* out) {
     *out << date.year << '-' << date.month << '-' << date.day << (date.isLeapMonth ? " leap" : "");
 }
@@ -20,7 +22,7 @@ std::ostream& operator<<(std::ostream& out, const LunarDate& date) {
     PrintTo(date, &out);
     return out;
 }
-}  // namespace lunar
+}  // namespace quor::lunar
 
 namespace {
 

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "Deltat.h"
-#include "Longitudes.h"
-#include "Lunaryears.h"
+#include "delta_t.h"
+#include "longitudes.h"
+#include "lunar_years.h"
+
+using namespace quor;
 
 namespace {
 

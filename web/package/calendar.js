@@ -1,7 +1,7 @@
 // The calendar engine for JavaScript: calendar.wasm, instantiated once, and its
 // answers as plain objects with JavaScript strings.
 //
-// The module keeps one buffer for each answer (Answerbuffers.c) and hands out
+// The module keeps one buffer for each answer (answer_buffers.c) and hands out
 // where each field lies, so a call here is one call into the module and a read
 // of its memory. The true calendar's texts leave the module as UTF-8, the
 // classic exports' as GBK. Short names (at most twelve bytes: weekday, lunar
@@ -21,7 +21,7 @@ const CLASSIC_DAY_TEXTS = ['weekdayText', 'yearName', 'monthName', 'dayName', 'a
   'festivalText', 'solarTermText'];
 const CLASSIC_WEEKDAY_TEXTS = '日一二三四五六';
 const HOROSCOPE_TEXTS = ['sunSignCn', 'sunSignEn', 'moonSignCn', 'moonSignEn'];
-// The fields of QuorTrueDay, in the order of Answerbuffers.c's trueDayOffsets.
+// The fields of QuorTrueDay, in the order of answer_buffers.c's trueDayOffsets.
 const TRUE_DAY_FIELDS = ['year', 'month', 'day', 'weekday', 'lunarYear', 'lunarMonth', 'lunarDay', 'isLeapMonth',
   'lunarMonthDays', 'leapMonthOfYear', 'isHoliday', 'solarTerm', 'weekdayName', 'lunarMonthName', 'lunarDayName',
   'yearName', 'monthName', 'dayName', 'hourName', 'animal', 'lunarFestival', 'festivals'];

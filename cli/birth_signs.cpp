@@ -1,0 +1,45 @@
+#include "birth_signs.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "quor/calendar.h"
+#include "delta_t.h"
+#include "longitudes.h"
+#include "signs.h"
+
+namespace quor::cli {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDegreesPerSign = 30;
+
+TrueSign signAt(double longitudeRadians) {
+    const double degrees = longitudeRadians * 180 / kPi;
+    const int index = static_cast<int>(std::floor(degrees / kDegreesPerSign)) % signs::kSignCount;
+    return {index, degrees};
+}
+
+}  // namespace
+
+LibrarySigns librarySignsOf(const Birth& birth) {
+    char sunCn[QUOR_SIGN_CN_SIZE], sunEn[QUOR_SIGN_EN_SIZE], moonCn[QUOR_SIGN_CN_SIZE], moonEn[QUOR_SIGN_EN_SIZE];
+    QuorHoroscope(birth.date.year, birth.date.month, birth.date.day, birth.hour, birth.minute, sunCn, sunEn, moonCn,
+                  moonEn);
+    if (sunCn[0] == '\0' || sunEn[0] == '\0' || moonCn[0] == '\0' || moonEn[0] == '\0') {
+        throw std::runtime_error("the horoscope library gave no signs for " + isoText(birth.date));
+    }
+    return LibrarySigns{sunCn, sunEn, moonCn, moonEn};
+}
+
+TrueSigns trueSignsOf(const Birth& birth) {
+    const auto instant = static_cast<double>(utcSecondsOf(birth.date, birth.hour, birth.minute, birth.offsetMinutes));
+    const astronomy::Longitudes at = astronomy::apparentLongitudes(astronomy::ttDaysSinceJ2000(instant));
+    return {signAt(at.sun), signAt(at.moon)};
+}
+
+std::string signNameCn(int index) { return signs::kSigns[index].chinese.utf8; }
+std::string signNameEn(int index) { return signs::kSigns[index].english; }
+
+}  // namespace quor::cli

@@ -1,0 +1,159 @@
+#include "day_facts.h"
+
+#include <stdexcept>
+
+#include "quor/calendar.h"
+#include "day_report.h"
+#include "gregorian.h"
+#include "lunar_names.h"
+#include "quor/true_calendar.h"
+
+namespace quor::cli {
+
+namespace {
+
+// The month in which a lunar year's name is always the year's own: past the
+// lunar new year (by February 20) and past the Start of Spring (by February 5).
+constexpr int kMonthInsideLunarYear = 6;
+
+std::runtime_error noReport(Date date) {
+    return std::runtime_error("the calendar library gave no report for " + isoText(date));
+}
+
+DayFacts callQuorCalendar(Date date) {
+    char weekday[QUOR_WEEKDAY_TEXT_SIZE], yearName[QUOR_CYCLICAL_NAME_SIZE], monthName[QUOR_CYCLICAL_NAME_SIZE],
+        dayName[QUOR_CYCLICAL_NAME_SIZE], animal[QUOR_ANIMAL_NAME_SIZE], lunarFestival[QUOR_LUNAR_FESTIVAL_SIZE],
+        festival[QUOR_FESTIVAL_TEXT_SIZE], term[QUOR_SOLAR_TERM_SIZE];
+    std::int32_t lunarYear = 0, lunarMonth = 0, lunarDay = 0, leapMonth = 0, monthLength = 0;
+    unsigned char yearIsLeap = 0, monthIsLeap = 0;
+    QuorCalendar(date.year, date.month, date.day, weekday, &lunarYear, &lunarMonth, &lunarDay, yearName, monthName,
+                 dayName, animal, lunarFestival, festival, term, &yearIsLeap, &monthIsLeap, &leapMonth, &monthLength);
+    DayFacts facts;
+    facts.calendar = CalendarKind::Classic;
+    facts.textEncoding = Encoding::Gbk;
+    facts.date = date;
+    facts.weekdayText = weekday;
+    facts.yearName = yearName;
+    facts.monthName = monthName;
+    facts.dayName = dayName;
+    facts.animalName = animal;
+    facts.lunarFestivalText = lunarFestival;
+    facts.festivalText = festival;
+    facts.solarTermText = term;
+    facts.lunarYear = lunarYear;
+    facts.lunarMonth = lunarMonth;
+    facts.lunarDay = lunarDay;
+    facts.yearIsLeap = yearIsLeap != 0;
+    facts.monthIsLeap = monthIsLeap != 0;
+    facts.leapMonthOfYear = leapMonth;
+    facts.lunarMonthLength = monthLength;
+    // QuorCalendar gives the numbers only; the names are the library's.
+    facts.lunarMonthName = std::string(facts.monthIsLeap ? lunar::kLeapMark : "") + lunar::monthName(lunarMonth);
+    facts.lunarDayName = lunar::dayName(lunarDay);
+    // The library's empty state: a served date always has a lunar year.
+    if (facts.lunarYear == 0 || facts.weekdayText.empty()) throw noReport(date);
+    return facts;
+}
+
+DayFacts callQuorTrueDayReport(Date date) {
+    QuorTrueDay day{};
+    if (QuorTrueDayReport(date.year, date.month, date.day, -1, &day) != QUOR_TRUE_OK) throw noReport(date);
+    DayFacts facts;
+    facts.calendar = CalendarKind::True;
+    facts.textEncoding = Encoding::Utf8;
+    facts.date = date;
+    facts.weekdayText = day.weekdayName;
+    facts.yearName = day.yearName;
+    facts.monthName = day.monthName;
+    facts.dayName = day.dayName;
+    facts.animalName = day.animal;
+    facts.lunarFestivalText = day.lunarFestival;
+    facts.festivalText = day.festivals;
+    facts.lunarYear = day.lunarYear;
+    facts.lunarMonth = day.lunarMonth;
+    facts.lunarDay = day.lunarDay;
+    facts.yearIsLeap = gregorian::isLeapYear(date.year);  // as QuorCalendar reports it: the Gregorian year
+    facts.monthIsLeap = day.isLeapMonth != 0;
+    facts.leapMonthOfYear = day.leapMonthOfYear;
+    facts.lunarMonthLength = day.lunarMonthDays;
+    facts.lunarMonthName = day.lunarMonthName;
+    facts.lunarDayName = day.lunarDayName;
+    if (day.solarTerm.index != QUOR_TRUE_NO_TERM) {
+        facts.solarTermText = day.solarTerm.name;
+        facts.solarTermUtcSeconds = day.solarTerm.utcSeconds;
+    }
+    facts.isHoliday = day.isHoliday != 0;
+    return facts;
+}
+
+DayFacts callLibrary(Date date, CalendarKind calendar) {
+    return calendar == CalendarKind::Classic ? callQuorCalendar(date) : callQuorTrueDayReport(date);
+}
+
+}  // namespace
+
+DayFacts reportOf(Date date, CalendarKind calendar) {
+    DayFacts facts = callLibrary(date, calendar);
+    facts.lunarYearName = callLibrary({facts.lunarYear, kMonthInsideLunarYear, 1}, calendar).yearName;
+    return facts;
+}
+
+std::vector<DayFacts> servedDaysOf(YearMonth month, CalendarKind calendar) {
+    std::vector<DayFacts> days;
+    for (int day = 1; day <= daysInMonth(month); ++day) {
+        const Date date{month.year, month.month, day};
+        if (isServedDate(date, calendar)) days.push_back(reportOf(date, calendar));
+    }
+    return days;
+}
+
+namespace {
+
+std::optional<Date> lunarToGregorian(LunarDate lunar) {
+    std::int32_t year = 0, month = 0, day = 0;
+    if (QuorLunarToGregorian(lunar.year, lunar.month, lunar.isLeapMonth ? 1 : 0, lunar.day, &year, &month, &day) !=
+        QUOR_TRUE_OK) {
+        return std::nullopt;
+    }
+    return Date{year, month, day};
+}
+
+}  // namespace
+
+GregorianOfLunar gregorianOf(LunarDate lunar) {
+    using Answer = GregorianOfLunar::Answer;
+    if (const auto date = lunarToGregorian(lunar)) return {Answer::Found, *date, 0, 0};
+    if (const auto monthStart = lunarToGregorian({lunar.year, lunar.month, 1, lunar.isLeapMonth})) {
+        const int monthDays = callQuorTrueDayReport(*monthStart).lunarMonthLength;
+        if (lunar.day > monthDays) return {Answer::NoSuchDay, {}, 0, monthDays};
+        return {Answer::OutOfRange, {}, 0, 0};  // the day exists, after the calendar's last
+    }
+    if (const auto newYear = lunarToGregorian({lunar.year, 1, 1, false})) {
+        const int leapMonth = callQuorTrueDayReport(*newYear).leapMonthOfYear;
+        if (lunar.isLeapMonth && lunar.month != leapMonth) return {Answer::NoSuchMonth, {}, leapMonth, 0};
+    }
+    return {Answer::OutOfRange, {}, 0, 0};  // the month exists, after the calendar's last
+}
+
+std::vector<TermFacts> solarTermsOf(int year) {
+    QuorSolarTerm terms[24];
+    if (QuorSolarTerms(year, terms) != QUOR_TRUE_OK) {
+        throw std::runtime_error("the calendar library gave no solar terms for " + std::to_string(year));
+    }
+    std::vector<TermFacts> facts;
+    for (const QuorSolarTerm& term : terms) facts.push_back({term.index, term.name, term.utcSeconds});
+    return facts;
+}
+
+std::string festivalsWithoutTrailingBlank(const std::string& festivalText) {
+    const std::size_t end = festivalText.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : festivalText.substr(0, end + 1);
+}
+
+std::string firstFestival(const std::string& festivalText) { return festivalText.substr(0, festivalText.find(' ')); }
+
+std::string lunarDateText(const DayFacts& facts) { return facts.lunarMonthName + facts.lunarDayName; }
+
+std::string weekdayLabel(int weekday) { return weekday >= 0 && weekday < 7 ? classic::kWeekdayNames[weekday].utf8 : ""; }
+
+}  // namespace quor::cli

@@ -1,0 +1,76 @@
+/*
+ * The true calendar, for programs in any language that can call C: the
+ * Chinese calendar by the national standard's rules for 1900-01-31 ..
+ * 2300-12-31, solar terms to the second, and lunar dates back to Gregorian.
+ * Texts are UTF-8, NUL-terminated, in fixed arrays of the structures below.
+ * Exported by the shared library and the WebAssembly module (not by the
+ * Windows Calendar.dll, whose export table is fixed).
+ *
+ * Every function returns QUOR_TRUE_OK or an error and writes its outputs only
+ * on QUOR_TRUE_OK. No function allocates, throws or keeps state.
+ */
+#ifndef QUOR_TRUECALENDAR_H
+#define QUOR_TRUECALENDAR_H
+
+#include <stdint.h>
+
+#include "quor/calendar.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define QUOR_TRUE_FIRST_YEAR 1900 /* from 1900-01-31 */
+#define QUOR_TRUE_LAST_YEAR 2300  /* to 2300-12-31 */
+
+#define QUOR_TRUE_OK 0
+#define QUOR_TRUE_OUT_OF_RANGE 1 /* a date outside the range, or not a real Gregorian date */
+#define QUOR_TRUE_NO_SUCH_DATE 2 /* a lunar date that does not exist: a leap month the year lacks, day 30 of a 29-day month */
+#define QUOR_TRUE_BAD_ARGUMENT 3 /* a null pointer, or an hour outside -1..23 */
+
+#define QUOR_TRUE_NO_TERM (-1)
+
+typedef struct QuorSolarTerm {
+    int32_t index;       /* 0 = 小寒 .. 23 = 冬至 */
+    int64_t utcSeconds;  /* the instant, seconds since 1970-01-01 00:00:00 UTC */
+    char name[8];        /* "立春" */
+} QuorSolarTerm;
+
+typedef struct QuorTrueDay {
+    int32_t year, month, day;
+    int32_t weekday; /* 0 = Sunday */
+    int32_t lunarYear, lunarMonth, lunarDay;
+    int32_t isLeapMonth;     /* 1 inside a leap month, which carries the number of the month it follows */
+    int32_t lunarMonthDays;  /* 29 or 30 */
+    int32_t leapMonthOfYear; /* the leap month of the lunar year, 0 for none */
+    int32_t isHoliday;       /* 1 on a public holiday of the festival tables */
+    QuorSolarTerm solarTerm; /* index QUOR_TRUE_NO_TERM when no term falls on the day (Beijing time) */
+    char weekdayName[4];     /* "五" */
+    char lunarMonthName[12]; /* "八月", "闰七月", "正月", "腊月" */
+    char lunarDayName[8];    /* "十五" */
+    char yearName[8];        /* "丙戌": changes on the day of 立春 */
+    char monthName[8];       /* "丁酉": changes on the day of each month's first term */
+    char dayName[8];         /* "戊辰" */
+    char hourName[8];        /* the 时辰 of the hour asked for ("甲子"); empty when hour is -1 */
+    char animal[4];          /* "狗": the animal of the lunar year */
+    char lunarFestival[16];  /* "中秋节", "除夕"; empty for none */
+    char festivals[96];      /* the Gregorian festivals, each name followed by one blank */
+} QuorTrueDay;
+
+/* The true calendar's report of a Gregorian date; `hour` 0..23 names its 时辰, -1 none. */
+QUOR_API int32_t QUOR_CALL QuorTrueDayReport(int32_t year, int32_t month, int32_t day, int32_t hour,
+                                             QuorTrueDay* report) QUOR_NOEXCEPT;
+
+/* The Gregorian date of a lunar date (isLeapMonth 1 for the leap month). */
+QUOR_API int32_t QUOR_CALL QuorLunarToGregorian(int32_t lunarYear, int32_t lunarMonth, int32_t isLeapMonth,
+                                                int32_t lunarDay, int32_t* year, int32_t* month,
+                                                int32_t* day) QUOR_NOEXCEPT;
+
+/* The 24 solar terms of a Gregorian year, 小寒 first. */
+QUOR_API int32_t QUOR_CALL QuorSolarTerms(int32_t year, QuorSolarTerm terms[24]) QUOR_NOEXCEPT;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* QUOR_TRUECALENDAR_H */
