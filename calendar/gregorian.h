@@ -87,6 +87,10 @@ constexpr std::int32_t weekdayOf(std::int64_t year, std::int64_t month, std::int
     return weekdayOfDays(daysFromCivil(year, month, day));
 }
 
+// The instant a Gregorian year begins, 00:00 UTC on January 1, in seconds
+// since 1970-01-01 00:00:00 UTC.
+constexpr std::int64_t yearStartSeconds(std::int64_t year) { return daysFromCivil(year, 1, 1) * kSecondsPerDay; }
+
 // The UTC calendar date of a signed count of seconds since 1970-01-01
 // 00:00:00 UTC: negative counts and counts past 2^31 included.
 constexpr Date utcDateOfSeconds(std::int64_t seconds) { return civilFromDays(floorDiv(seconds, kSecondsPerDay)); }

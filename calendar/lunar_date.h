@@ -7,20 +7,14 @@
 #include <cstdint>
 #include <optional>
 
+#include "quor/chinese_calendar.h"
 #include "lunar_table.h"
 
 namespace quor::lunar {
 
-struct LunarDate {
-    std::int32_t year;   // numbered by the Gregorian year of its New Year
-    std::int32_t month;  // [1, 12]; a leap month carries the number of the month it follows
-    std::int32_t day;    // [1, 30]
-    bool isLeapMonth;
-
-    constexpr bool operator==(const LunarDate& other) const {
-        return year == other.year && month == other.month && day == other.day && isLeapMonth == other.isLeapMonth;
-    }
-};
+// A lunar date: the public quor::LunarDate (year, month [1, 12], day [1, 30],
+// isLeapMonth), numbered by the Gregorian year of its New Year.
+using LunarDate = quor::LunarDate;
 
 // Consecutive lunar years: the word of each and the day count of each New
 // Year, with one more entry for the day after the last year ends.

@@ -154,6 +154,6 @@ std::string firstFestival(const std::string& festivalText) { return festivalText
 
 std::string lunarDateText(const DayFacts& facts) { return facts.lunarMonthName + facts.lunarDayName; }
 
-std::string weekdayLabel(int weekday) { return weekday >= 0 && weekday < 7 ? classic::kWeekdayNames[weekday].utf8 : ""; }
+std::string weekdayLabel(int weekday) { return weekday >= 0 && weekday < 7 ? kWeekdayNames[weekday].utf8 : ""; }
 
 }  // namespace quor::cli

@@ -19,7 +19,7 @@ namespace {
 using text::copyWithNul;
 using text::Encoding;
 
-static_assert(text::longest(classic::kWeekdayNames, Encoding::Gbk) < QUOR_WEEKDAY_TEXT_SIZE);
+static_assert(text::longest(kWeekdayNames, Encoding::Gbk) < QUOR_WEEKDAY_TEXT_SIZE);
 static_assert(text::longest(sexagenary::kAnimals, Encoding::Gbk) < QUOR_ANIMAL_NAME_SIZE);
 static_assert(text::longest(solarterms::kTermNames, Encoding::Gbk) < QUOR_SOLAR_TERM_SIZE);
 static_assert(festivals::kGbkFestivalTextSize == QUOR_FESTIVAL_TEXT_SIZE);
@@ -47,12 +47,12 @@ void writeCyclicalName(char* destination, std::int64_t cycle) {
     std::memcpy(destination, sexagenary::cyclicalNameText<Encoding::Gbk>(cycle).data(), QUOR_CYCLICAL_NAME_SIZE);
 }
 
-void writeCalendar(const classic::DayReport& report, char* weekdayText, std::int32_t* lunarYear,
+void writeCalendar(const engine::Day& report, char* weekdayText, std::int32_t* lunarYear,
                    std::int32_t* lunarMonth, std::int32_t* lunarDay, char* yearName, char* monthName, char* dayName,
                    char* animalName, char* lunarFestivalText, char* festivalText, char* solarTermText,
                    unsigned char* yearIsLeap, unsigned char* monthIsLeap, std::int32_t* leapMonthOfYear,
                    std::int32_t* lunarMonthLength) {
-    copyWithNul(weekdayText, classic::kWeekdayNames[report.weekday].gbk);
+    copyWithNul(weekdayText, kWeekdayNames[report.weekday].gbk);
     *lunarYear = report.lunar.year;
     *lunarMonth = report.lunar.month;
     *lunarDay = report.lunar.day;
@@ -64,8 +64,8 @@ void writeCalendar(const classic::DayReport& report, char* weekdayText, std::int
     text::TextWriter festivalNames(festivalText, QUOR_FESTIVAL_TEXT_SIZE);
     festivals::appendNames(festivalNames, report.festivals, Encoding::Gbk);
     copyWithNul(solarTermText,
-                report.solarTerm != classic::kNoSolarTerm ? solarterms::kTermNames[report.solarTerm].gbk : "");
-    *yearIsLeap = report.gregorianLeapYear ? 1 : 0;
+                report.solarTerm != engine::kNoSolarTerm ? solarterms::kTermNames[report.solarTerm].gbk : "");
+    *yearIsLeap = gregorian::isLeapYear(report.date.year) ? 1 : 0;
     *monthIsLeap = report.lunar.isLeapMonth ? 1 : 0;
     *leapMonthOfYear = report.leapMonthOfYear;
     *lunarMonthLength = report.lunarMonthLength;
@@ -107,7 +107,7 @@ extern "C" QUOR_API void QUOR_CALL QuorCalendar(std::int32_t year, std::int32_t 
                                                 unsigned char* yearIsLeap, unsigned char* monthIsLeap,
                                                 std::int32_t* leapMonthOfYear,
                                                 std::int32_t* lunarMonthLength) QUOR_NOEXCEPT {
-    if (const std::optional<classic::DayReport> report = classic::dayReport(year, month, day)) {
+    if (const std::optional<engine::Day> report = classic::dayReport(year, month, day)) {
         writeCalendar(*report, weekdayText, lunarYear, lunarMonth, lunarDay, yearName, monthName, dayName,
                       animalName, lunarFestivalText, festivalText, solarTermText, yearIsLeap, monthIsLeap,
                       leapMonthOfYear, lunarMonthLength);

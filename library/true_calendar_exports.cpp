@@ -41,9 +41,9 @@ QuorSolarTerm termOf(const truecal::SolarTerm& term) {
 
 static_assert(festivals::kUtf8FestivalTextSize <= sizeof(QuorTrueDay::festivals));
 
-void writeDay(const truecal::DayReport& day, std::int32_t hour, QuorTrueDay& out) {
+void writeDay(const engine::Day& day, std::int32_t hour, QuorTrueDay& out) {
     std::memset(&out, 0, sizeof out);  // every text empty, then filled in
-    out.year = static_cast<std::int32_t>(day.date.year);
+    out.year = day.date.year;
     out.month = day.date.month;
     out.day = day.date.day;
     out.weekday = day.weekday;
@@ -51,12 +51,12 @@ void writeDay(const truecal::DayReport& day, std::int32_t hour, QuorTrueDay& out
     out.lunarMonth = day.lunar.month;
     out.lunarDay = day.lunar.day;
     out.isLeapMonth = day.lunar.isLeapMonth ? 1 : 0;
-    out.lunarMonthDays = day.lunarMonthDays;
+    out.lunarMonthDays = day.lunarMonthLength;
     out.leapMonthOfYear = day.leapMonthOfYear;
     out.isHoliday = day.isHoliday() ? 1 : 0;
     out.solarTerm.index = QUOR_TRUE_NO_TERM;
-    if (day.solarTerm) out.solarTerm = termOf(*day.solarTerm);
-    writeText(out.weekdayName, classic::kWeekdayNames[day.weekday].utf8);
+    if (day.solarTerm != engine::kNoSolarTerm) out.solarTerm = termOf({day.solarTerm, day.termUtcSeconds});
+    writeText(out.weekdayName, kWeekdayNames[day.weekday].utf8);
     TextWriter monthName = writerOf(out.lunarMonthName);
     if (day.lunar.isLeapMonth) monthName.append(lunar::kLeapMark);
     monthName.append(lunar::monthName(day.lunar.month));
@@ -77,7 +77,7 @@ extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueDayReport(std::int32_t year, 
                                                              std::int32_t day, std::int32_t hour,
                                                              QuorTrueDay* report) QUOR_NOEXCEPT {
     if (report == nullptr || hour < -1 || hour > 23) return QUOR_TRUE_BAD_ARGUMENT;
-    const std::optional<truecal::DayReport> found = truecal::dayReport(year, month, day);
+    const std::optional<engine::Day> found = truecal::dayReport(year, month, day);
     if (!found) return QUOR_TRUE_OUT_OF_RANGE;
     writeDay(*found, hour, *report);
     return QUOR_TRUE_OK;
@@ -92,7 +92,8 @@ extern "C" QUOR_API std::int32_t QUOR_CALL QuorLunarToGregorian(std::int32_t lun
     switch (result.error) {
         case truecal::LunarError::OutOfRange:
             return QUOR_TRUE_OUT_OF_RANGE;
-        case truecal::LunarError::NoSuchDate:
+        case truecal::LunarError::NoSuchMonth:
+        case truecal::LunarError::NoSuchDay:
             return QUOR_TRUE_NO_SUCH_DATE;
         case truecal::LunarError::None:
             break;

@@ -54,10 +54,9 @@ constexpr std::int64_t kLastServedDay = gregorian::daysFromCivil(kLastYear, 12, 
 static_assert(kNewYearDays[0] == kFirstServedDay && kNewYearDays[kYearCount] > kLastServedDay);
 
 
-std::int64_t yearStartSeconds(std::int64_t year) { return gregorian::daysFromCivil(year, 1, 1) * gregorian::kSecondsPerDay; }
-
-// Term n of a year held by the tables, given the instant its year begins.
-std::int64_t termInstant(std::int64_t year, std::int64_t yearStart, std::int32_t n) {
+// Term n of a year held by the tables, given the instant its year begins
+// (gregorian::yearStartSeconds).
+constexpr std::int64_t instantOfTerm(std::int64_t year, std::int64_t yearStart, std::int32_t n) {
     return yearStart + generated::kTermSeconds[year - kFirstYear][n];
 }
 
@@ -66,10 +65,9 @@ std::int64_t termInstant(std::int64_t year, std::int64_t yearStart, std::int32_t
 constexpr auto kTermDays = [] {
     std::array<std::array<std::int8_t, solarterms::kTermCount>, kYearCount> days{};
     for (std::int32_t year = kFirstYear; year <= kLastYear; ++year) {
-        const std::int64_t yearStart = gregorian::daysFromCivil(year, 1, 1) * gregorian::kSecondsPerDay;
+        const std::int64_t yearStart = gregorian::yearStartSeconds(year);
         for (std::int32_t n = 0; n < solarterms::kTermCount; ++n) {
-            const gregorian::Date date =
-                gregorian::civilFromDays(beijingDay(yearStart + generated::kTermSeconds[year - kFirstYear][n]));
+            const gregorian::Date date = gregorian::civilFromDays(beijingDay(instantOfTerm(year, yearStart, n)));
             days[year - kFirstYear][n] = static_cast<std::int8_t>(date.month == n / 2 + 1 ? date.day : 0);
         }
     }
@@ -84,86 +82,61 @@ static_assert([] {
     return true;
 }());
 
-// The last day of a lunar year, 除夕, is the day before the next New Year.
-bool isLastDayOfLunarYear(std::int64_t day, std::int32_t lunarYear) {
-    return day + 1 == kNewYearDays[lunarYear - kFirstYear + 1];
-}
-
 }  // namespace
 
 const lunar::YearTable kLunarYears{kFirstYear, kYearCount, kYearWords.data(), kNewYearDays.data()};
 
-namespace {
+std::int32_t Rules::termDay(std::int32_t year, std::int32_t n) { return kTermDays[year - kFirstYear][n]; }
 
-// The day count of a served date; nothing for any other input.
-std::optional<std::int64_t> servedDay(std::int64_t year, std::int64_t month, std::int64_t day) {
-    if (year < kFirstYear || year > kLastYear || !gregorian::isRealDate(year, month, day)) return std::nullopt;
-    const std::int64_t days = gregorian::daysFromCivil(year, month, day);
-    if (days < kFirstServedDay) return std::nullopt;
-    return days;
+std::int64_t Rules::termInstant(std::int32_t year, std::int32_t n) {
+    return instantOfTerm(year, gregorian::yearStartSeconds(year), n);
 }
 
-}  // namespace
+static_assert(Rules::kFirstDay == kFirstServedDay && Rules::kLastDay == kLastServedDay);
 
 bool isServedDate(std::int64_t year, std::int64_t month, std::int64_t day) {
-    return servedDay(year, month, day).has_value();
+    return engine::servedDay<Rules>(year, month, day).has_value();
 }
 
 std::optional<std::array<SolarTerm, 24>> solarTerms(std::int64_t year) {
     if (year < kFirstYear || year > kLastYear) return std::nullopt;
     std::array<SolarTerm, 24> terms{};
-    const std::int64_t yearStart = yearStartSeconds(year);
-    for (std::int32_t n = 0; n < solarterms::kTermCount; ++n) terms[n] = {n, termInstant(year, yearStart, n)};
+    const std::int64_t yearStart = gregorian::yearStartSeconds(year);
+    for (std::int32_t n = 0; n < solarterms::kTermCount; ++n) terms[n] = {n, instantOfTerm(year, yearStart, n)};
     return terms;
 }
 
-std::optional<DayReport> dayReport(std::int64_t year, std::int64_t month, std::int64_t day) {
-    const std::optional<std::int64_t> served = servedDay(year, month, day);
-    if (!served) return std::nullopt;
-    const std::int64_t days = *served;
-    const std::optional<lunar::LunarDate> date = lunar::toLunar(kLunarYears, days);
-    if (!date) return std::nullopt;  // not reached: the table holds every served day
-
-    // Terms 2m-2 (a 节, which begins a month of the stem-branch calendar) and
-    // 2m-1 (a 中气) fall in Gregorian month m.
-    const auto firstTerm = static_cast<std::int32_t>(2 * month - 2);
-    const auto& termDays = kTermDays[year - kFirstYear];
-    const bool beforeStartOfSpring = month < 2 || (month == 2 && day < termDays[solarterms::kStartOfSpring]);
-
-    DayReport report;  // every member is set below
-    report.date = {static_cast<std::int32_t>(year), static_cast<std::int32_t>(month), static_cast<std::int32_t>(day)};
-    report.weekday = gregorian::weekdayOfDays(days);
-    report.lunar = *date;
-    const lunar::YearWord word = kLunarYears.wordOf(date->year);
-    report.lunarMonthDays = date->isLeapMonth ? lunar::leapMonthDays(word) : lunar::monthDays(word, date->month);
-    report.leapMonthOfYear = lunar::leapMonth(word);
-    report.yearCycle = sexagenary::yearCycle(year, beforeStartOfSpring);
-    report.monthCycle = sexagenary::monthCycle(year, month, day < termDays[firstTerm]);
-    report.dayCycle = sexagenary::dayCycle(days);
-    for (const std::int32_t n : {firstTerm, firstTerm + 1}) {
-        if (termDays[n] == day) report.solarTerm = SolarTerm{n, termInstant(year, yearStartSeconds(year), n)};
-    }
-    const std::int32_t firstWeekday = gregorian::floorMod(report.weekday - (day - 1), 7);
-    report.festivals = festivals::gregorianFestivals(static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
-                                                     static_cast<std::int32_t>(day), firstWeekday);
-    report.lunarFestival = nullptr;
-    if (isLastDayOfLunarYear(days, date->year)) {
-        report.lunarFestival = festivals::lunarFestival(1, festivals::kNewYearsEve);
-    } else if (!date->isLeapMonth) {
-        report.lunarFestival = festivals::lunarFestival(date->month, date->day);
-    }
-    return report;
+std::optional<engine::Day> dayReport(std::int64_t year, std::int64_t month, std::int64_t day) {
+    return engine::dayOf<Rules>(year, month, day);
 }
 
 GregorianResult toGregorian(std::int64_t lunarYear, std::int64_t month, bool isLeapMonth, std::int64_t day) {
     if (lunarYear < kFirstYear || lunarYear > kLastYear) return {LunarError::OutOfRange, {}};
-    if (month < 1 || month > 12 || day < 1 || day > 30) return {LunarError::NoSuchDate, {}};
+    const lunar::YearWord word = kLunarYears.wordOf(lunarYear);
+    if (month < 1 || month > 12 || (isLeapMonth && lunar::leapMonth(word) != month)) {
+        return {LunarError::NoSuchMonth, {}};
+    }
     const lunar::LunarDate date{static_cast<std::int32_t>(lunarYear), static_cast<std::int32_t>(month),
-                                static_cast<std::int32_t>(day), isLeapMonth};
+                                static_cast<std::int32_t>(day < 1 || day > 30 ? 0 : day), isLeapMonth};
     const std::optional<std::int64_t> days = lunar::fromLunar(kLunarYears, date);
-    if (!days) return {LunarError::NoSuchDate, {}};
+    if (!days) return {LunarError::NoSuchDay, {}};
     if (*days > kLastServedDay) return {LunarError::OutOfRange, {}};
     return {LunarError::None, gregorian::civilFromDays(*days)};
+}
+
+std::int32_t sunSign(std::int64_t utcSeconds) {
+    const std::int64_t day = beijingDay(utcSeconds);
+    if (day < kFirstServedDay || day > kLastServedDay) return 0;
+    // The last major term at or before the instant: of its own year, or 冬至
+    // of the year before. The first served instant follows 大寒 1900.
+    const std::int32_t year = gregorian::utcDateOfSeconds(utcSeconds).year;
+    std::int32_t term = -1;
+    for (std::int32_t n = 1; n < solarterms::kTermCount; n += 2) {
+        if (instantOfTerm(year, gregorian::yearStartSeconds(year), n) <= utcSeconds) term = n;
+    }
+    if (term < 0) term = solarterms::kTermCount - 1;  // 冬至 of the year before
+    // Term n stands at (285 + 15 n) mod 360 degrees; sign k + 1 begins at 30 k.
+    return (285 + 15 * term) % 360 / 30 + 1;
 }
 
 }  // namespace quor::truecal

@@ -17,18 +17,31 @@
 #include <cstdint>
 #include <optional>
 
-#include "festivals.h"
+#include "quor/chinese_calendar.h"
+#include "day_report.h"
 #include "gregorian.h"
 #include "lunar_date.h"
 
 namespace quor::truecal {
 
-inline constexpr std::int32_t kFirstYear = 1900;  // from 1900-01-31, lunar New Year 1900
-inline constexpr std::int32_t kLastYear = 2300;   // to 2300-12-31
-inline constexpr std::int64_t kBeijingOffsetSeconds = 8 * 3600;
+inline constexpr std::int32_t kFirstYear = QUOR_TRUE_FIRST_YEAR;  // from 1900-01-31, lunar New Year 1900
+inline constexpr std::int32_t kLastYear = QUOR_TRUE_LAST_YEAR;    // to 2300-12-31
+inline constexpr std::int64_t kBeijingOffsetSeconds = quor::kBeijingOffset.count();
 
 // The lunar years of the true calendar, 1900 .. 2300.
 extern const lunar::YearTable kLunarYears;
+
+// The rules of the true calendar for the day report (calendar/day_report.h).
+struct Rules {
+    static const lunar::YearTable& years() { return kLunarYears; }
+    static constexpr std::int64_t kFirstDay = gregorian::daysFromCivil(kFirstYear, QUOR_FIRST_MONTH, QUOR_FIRST_DAY);
+    static constexpr std::int64_t kLastDay = gregorian::daysFromCivil(kLastYear, 12, 31);
+    static std::int32_t termDay(std::int32_t year, std::int32_t n);
+    static std::int64_t termInstant(std::int32_t year, std::int32_t n);
+    static constexpr bool kLeapMonthsKeepFestivals = false;
+    static constexpr bool kRegularMonthLength = false;
+    static constexpr bool kLeapMonthOfGregorianYear = false;
+};
 
 bool isServedDate(std::int64_t year, std::int64_t month, std::int64_t day);
 
@@ -45,32 +58,16 @@ constexpr std::int64_t beijingDay(std::int64_t utcSeconds) {
     return gregorian::floorDiv(utcSeconds + kBeijingOffsetSeconds, gregorian::kSecondsPerDay);
 }
 
-struct DayReport {
-    gregorian::Date date;
-    std::int32_t weekday;  // 0 = Sunday
-    lunar::LunarDate lunar;
-    std::int32_t lunarMonthDays;   // 29 or 30: the length of the month the day lies in
-    std::int32_t leapMonthOfYear;  // the leap month of the date's lunar year, 0 for none
-    // Cycle numbers of the stem-branch names (0 = 甲子): the year's changes on
-    // the Beijing day of 立春, the month's on the day of each 节, the day's at
-    // midnight. The hour's (时辰) is hourCycle(dayCycle, hour).
-    std::int64_t yearCycle, monthCycle, dayCycle;
-    std::optional<SolarTerm> solarTerm;  // the term whose instant falls on this Beijing day
-    festivals::GregorianFestivals festivals;
-    const festivals::LunarFestival* lunarFestival;  // nullptr for none; a leap month repeats none
-
-    bool isHoliday() const { return festivals.holiday() || (lunarFestival != nullptr && lunarFestival->holiday); }
-};
-
-// The report of a served date; nothing for any other input.
-std::optional<DayReport> dayReport(std::int64_t year, std::int64_t month, std::int64_t day);
+// The report of a served date; nothing for any other input. A leap month
+// repeats no festival; lunarMonthLength is the length of the day's own month.
+std::optional<engine::Day> dayReport(std::int64_t year, std::int64_t month, std::int64_t day);
 
 // The cycle number of the two-hour period (时辰) holding `hour` [0, 23] of a
 // day: 子 runs from 23:00 to 00:59, and from 23:00 it is already the next
 // day's 子 (its stem follows the next day's).
 constexpr std::int64_t hourCycle(std::int64_t dayCycle, std::int32_t hour) { return 12 * dayCycle + (hour + 1) / 2; }
 
-enum class LunarError { None, OutOfRange, NoSuchDate };
+enum class LunarError { None, OutOfRange, NoSuchMonth, NoSuchDay };
 
 struct GregorianResult {
     LunarError error;
@@ -78,9 +75,14 @@ struct GregorianResult {
 };
 
 // The Gregorian date of a lunar date: OutOfRange for a lunar year outside
-// 1900..2300 or a day past 2300-12-31, NoSuchDate for a month outside 1..12,
-// a leap month the year lacks or a day past the month's end.
+// 1900..2300 or a day past 2300-12-31, NoSuchMonth for a month outside 1..12
+// or a leap month the year lacks, NoSuchDay for a day past the month's end.
 GregorianResult toGregorian(std::int64_t lunarYear, std::int64_t month, bool isLeapMonth, std::int64_t day);
+
+// The sun sign (1 = Aries .. 12 = Pisces) at an instant: the Sun enters a
+// sign at each major term (中气, the odd terms), Aries at 春分. 0 outside
+// the served days (Beijing time).
+std::int32_t sunSign(std::int64_t utcSeconds);
 
 }  // namespace quor::truecal
 

@@ -135,7 +135,7 @@ TEST(DayReportWholeRange, FestivalsFollowTheTablesOnEveryDay) {
     forEachDate(Date{1900, 2, 1}, kLastServed, [&](const Date& tomorrowDate) {
         const CalendarReport tomorrow = quorCalendar(tomorrowDate.year, tomorrowDate.month, tomorrowDate.day);
         int weekday = 0;
-        while (today.weekday != classic::kWeekdayNames[weekday].gbk) ++weekday;
+        while (today.weekday != kWeekdayNames[weekday].gbk) ++weekday;
         ASSERT_EQ(today.festival, expectedFestivalText(todayDate, weekday)) << todayDate;
         ASSERT_EQ(today.lunarFestival, expectedLunarFestival(today, tomorrow)) << todayDate;
         today = tomorrow;

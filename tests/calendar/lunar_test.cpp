@@ -14,7 +14,7 @@
 
 using namespace quor;
 
-namespace quor::lunar {
+namespace quor {
 void PrintTo(const LunarDate& date, std::ostream* out) {
     *out << date.year << '-' << date.month << '-' << date.day << (date.isLeapMonth ? " leap" : "");
 }
@@ -22,7 +22,7 @@ std::ostream& operator<<(std::ostream& out, const LunarDate& date) {
     PrintTo(date, &out);
     return out;
 }
-}  // namespace quor::lunar
+}  // namespace quor
 
 namespace {
 
@@ -40,10 +40,10 @@ class LunarDateOfDay : public ::testing::TestWithParam<LunarCase> {};
 
 TEST_P(LunarDateOfDay, GivesTheLunarDateAndLeapFacts) {
     const LunarCase& c = GetParam();
-    const std::optional<classic::DayReport> report = classic::dayReport(c.date.year, c.date.month, c.date.day);
+    const std::optional<engine::Day> report = classic::dayReport(c.date.year, c.date.month, c.date.day);
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(report->lunar, (lunar::LunarDate{c.lunarYear, c.lunarMonth, c.lunarDay, c.isLeapMonth}));
-    EXPECT_EQ(report->gregorianLeapYear, c.yearIsLeap);
+    EXPECT_EQ(gregorian::isLeapYear(report->date.year), c.yearIsLeap);
     EXPECT_EQ(report->leapMonthOfYear, c.leapMonthOfYear);
     EXPECT_EQ(report->lunarMonthLength, c.lunarMonthLength);
 }

@@ -75,7 +75,7 @@ TEST(Names, SpellTheSameTextInGbkAndUtf8) {
     add(sexagenary::kBranches);
     add(sexagenary::kAnimals);
     add(solarterms::kTermNames);
-    add(classic::kWeekdayNames);
+    add(kWeekdayNames);
     for (const auto& f : festivals::kDateFestivals) names.push_back(f.name);
     for (const auto& f : festivals::kWeekdayFestivals) names.push_back(f.name);
     for (const auto& f : festivals::kLunarFestivals) names.push_back(f.name);
@@ -90,7 +90,7 @@ TEST(Names, FollowTheirCycles) {
     for (const auto& n : sexagenary::kStems) stems += n.utf8;
     for (const auto& n : sexagenary::kBranches) branches += n.utf8;
     for (const auto& n : sexagenary::kAnimals) animals += n.utf8;
-    for (const auto& n : classic::kWeekdayNames) weekdays += n.utf8;
+    for (const auto& n : kWeekdayNames) weekdays += n.utf8;
     for (const auto& n : solarterms::kTermNames) terms += n.utf8;
     EXPECT_EQ(stems, "甲乙丙丁戊己庚辛壬癸");
     EXPECT_EQ(branches, "子丑寅卯辰巳午未申酉戌亥");

@@ -243,7 +243,7 @@ void checkEmptyCalendar(const Input& in, CalendarAnswer& answer) {
 
 void checkServedCalendar(const Input& in, CalendarAnswer& answer) {
     constexpr int kDaysPerWeek = 7;
-    const int weekday = indexIn(classic::kWeekdayNames, textOf(in, "weekdayText", answer.weekday), kDaysPerWeek);
+    const int weekday = indexIn(kWeekdayNames, textOf(in, "weekdayText", answer.weekday), kDaysPerWeek);
     if (weekday < 0) fail(in, "weekdayText", "not a weekday character");
     if (!isCyclicalName(textOf(in, "yearName", answer.yearName))) fail(in, "yearName", "not a stem-branch name");
     if (!isCyclicalName(textOf(in, "monthName", answer.monthName))) fail(in, "monthName", "not a stem-branch name");

@@ -106,7 +106,7 @@ TEST(TrueDayWholeRange, LunarDatesMatchLunarJavascriptApartFromTheListedMonth) {
             const std::int64_t day = month.firstDay + d;
             const gregorian::Date date = gregorian::civilFromDays(day);
             if (date.year > truecal::kLastYear) break;
-            const std::optional<truecal::DayReport> ours = truecal::dayReport(date.year, date.month, date.day);
+            const std::optional<engine::Day> ours = truecal::dayReport(date.year, date.month, date.day);
             ASSERT_TRUE(ours.has_value()) << day;
             ++days;
             const lunar::LunarDate theirs{month.year, month.month, d + 1, month.leap};
@@ -133,7 +133,7 @@ TEST(TrueDayWholeRange, TermsMatchLunarJavascriptAndShowOnTheirDay) {
             const gregorian::Date day = gregorian::civilFromDays(truecal::beijingDay(instant));
             if (!truecal::isServedDate(day.year, day.month, day.day)) continue;  // 小寒 and 大寒 1900
             const auto report = truecal::dayReport(day.year, day.month, day.day);
-            ASSERT_TRUE(report && report->solarTerm && report->solarTerm->index == n) << year.year << " term " << n;
+            ASSERT_TRUE(report && report->solarTerm == n) << year.year << " term " << n;
         }
     }
 }
@@ -141,7 +141,7 @@ TEST(TrueDayWholeRange, TermsMatchLunarJavascriptAndShowOnTheirDay) {
 // Lunar to Gregorian is the inverse of the day report on every day, and the
 // year's and month's names move on exactly on the days of 立春 and of the 节.
 TEST(TrueDayWholeRange, RoundTripsAndMovesNamesOnTheTermDays) {
-    std::optional<truecal::DayReport> previous;
+    std::optional<engine::Day> previous;
     for (std::int64_t day = gregorian::daysFromCivil(1900, 1, 31); day <= gregorian::daysFromCivil(2300, 12, 31); ++day) {
         const gregorian::Date date = gregorian::civilFromDays(day);
         const auto report = truecal::dayReport(date.year, date.month, date.day);
@@ -151,8 +151,8 @@ TEST(TrueDayWholeRange, RoundTripsAndMovesNamesOnTheTermDays) {
         ASSERT_EQ(back.error, truecal::LunarError::None);
         ASSERT_EQ(gregorian::daysFromCivil(back.date.year, back.date.month, back.date.day), day);
         if (previous) {
-            const bool jie = report->solarTerm && report->solarTerm->index % 2 == 0;
-            const bool spring = report->solarTerm && report->solarTerm->index == 2;
+            const bool jie = report->solarTerm != engine::kNoSolarTerm && report->solarTerm % 2 == 0;
+            const bool spring = report->solarTerm == 2;
             ASSERT_EQ(report->monthCycle, previous->monthCycle + (jie ? 1 : 0)) << day;
             ASSERT_EQ(report->yearCycle, previous->yearCycle + (spring ? 1 : 0)) << day;
             ASSERT_EQ(report->dayCycle, previous->dayCycle + 1);
