@@ -1,8 +1,10 @@
 // The true calendar's C boundary: checks, computes with the C++ API, writes.
+#include <cstddef>
 #include <cstring>
 #include <optional>
 
 #include "lunar_names.h"
+#include "quor/chinese_calendar.h"
 #include "quor/true_calendar.h"
 #include "sexagenary.h"
 #include "solar_terms.h"
@@ -11,6 +13,32 @@
 #include "day_report.h"
 
 using namespace quor;
+
+// The layouts the header promises, on every platform; the constants as the engine has them.
+static_assert(sizeof(QuorSolarTerm) == 24 && offsetof(QuorSolarTerm, index) == 0 &&
+              offsetof(QuorSolarTerm, utcSeconds) == 8 && offsetof(QuorSolarTerm, name) == 16);
+static_assert(sizeof(QuorTrueDay) == 248 && offsetof(QuorTrueDay, year) == 0 && offsetof(QuorTrueDay, weekday) == 12 &&
+              offsetof(QuorTrueDay, lunarYear) == 16 && offsetof(QuorTrueDay, isLeapMonth) == 28 &&
+              offsetof(QuorTrueDay, lunarMonthDays) == 32 && offsetof(QuorTrueDay, leapMonthOfYear) == 36 &&
+              offsetof(QuorTrueDay, isHoliday) == 40 && offsetof(QuorTrueDay, solarTerm) == 48 &&
+              offsetof(QuorTrueDay, weekdayName) == 72 && offsetof(QuorTrueDay, lunarMonthName) == 76 &&
+              offsetof(QuorTrueDay, lunarDayName) == 88 && offsetof(QuorTrueDay, yearName) == 96 &&
+              offsetof(QuorTrueDay, monthName) == 104 && offsetof(QuorTrueDay, dayName) == 112 &&
+              offsetof(QuorTrueDay, hourName) == 120 && offsetof(QuorTrueDay, animal) == 128 &&
+              offsetof(QuorTrueDay, lunarFestival) == 132 && offsetof(QuorTrueDay, festivals) == 148);
+static_assert(sizeof(QuorLunarMonth) == 36 && offsetof(QuorLunarMonth, isLeapMonth) == 4 &&
+              offsetof(QuorLunarMonth, days) == 8 && offsetof(QuorLunarMonth, firstYear) == 12 &&
+              offsetof(QuorLunarMonth, firstDay) == 20 && offsetof(QuorLunarMonth, name) == 24);
+static_assert(sizeof(QuorLunarYear) == 512 && offsetof(QuorLunarYear, newYearYear) == 4 &&
+              offsetof(QuorLunarYear, days) == 16 && offsetof(QuorLunarYear, leapMonth) == 20 &&
+              offsetof(QuorLunarYear, monthCount) == 24 && offsetof(QuorLunarYear, cycle) == 28 &&
+              offsetof(QuorLunarYear, name) == 32 && offsetof(QuorLunarYear, animal) == 40 &&
+              offsetof(QuorLunarYear, months) == 44);
+static_assert(sizeof(QuorSign) == 28 && offsetof(QuorSign, chinese) == 4 && offsetof(QuorSign, english) == 16);
+static_assert(QUOR_TRUE_FIRST_YEAR == truecal::kFirstYear && QUOR_TRUE_LAST_YEAR == truecal::kLastYear &&
+              QUOR_TRUE_NO_TERM == engine::kNoSolarTerm);
+static_assert(lunar::kFullMonthNameSize <= sizeof(QuorLunarMonth::name) &&
+              lunar::kFullMonthNameSize <= sizeof(QuorTrueDay::lunarMonthName));
 
 namespace {
 
@@ -57,9 +85,7 @@ void writeDay(const engine::Day& day, std::int32_t hour, QuorTrueDay& out) {
     out.solarTerm.index = QUOR_TRUE_NO_TERM;
     if (day.solarTerm != engine::kNoSolarTerm) out.solarTerm = termOf({day.solarTerm, day.termUtcSeconds});
     writeText(out.weekdayName, kWeekdayNames[day.weekday].utf8);
-    TextWriter monthName = writerOf(out.lunarMonthName);
-    if (day.lunar.isLeapMonth) monthName.append(lunar::kLeapMark);
-    monthName.append(lunar::monthName(day.lunar.month));
+    writeText(out.lunarMonthName, lunar::fullMonthName(day.lunar.month, day.lunar.isLeapMonth).data());
     writeText(out.lunarDayName, lunar::dayName(day.lunar.day));
     writeName(out.yearName, day.yearCycle);
     writeName(out.monthName, day.monthCycle);
@@ -109,5 +135,64 @@ extern "C" QUOR_API std::int32_t QUOR_CALL QuorSolarTerms(std::int32_t year, Quo
     const auto found = truecal::solarTerms(year);
     if (!found) return QUOR_TRUE_OUT_OF_RANGE;
     for (std::size_t n = 0; n < found->size(); ++n) terms[n] = termOf((*found)[n]);
+    return QUOR_TRUE_OK;
+}
+
+namespace {
+
+void writeDate(std::chrono::sys_days day, std::int32_t& year, std::int32_t& month, std::int32_t& dayOfMonth) {
+    const std::chrono::year_month_day date{day};
+    year = static_cast<std::int32_t>(date.year());
+    month = static_cast<std::int32_t>(static_cast<unsigned>(date.month()));
+    dayOfMonth = static_cast<std::int32_t>(static_cast<unsigned>(date.day()));
+}
+
+}  // namespace
+
+extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueLunarYear(std::int32_t lunarYear, QuorLunarYear* year) QUOR_NOEXCEPT {
+    if (year == nullptr) return QUOR_TRUE_BAD_ARGUMENT;
+    const Answer<LunarYear> found = quor::lunarYear(lunarYear);
+    if (!found) return QUOR_TRUE_OUT_OF_RANGE;
+    std::memset(year, 0, sizeof *year);
+    year->lunarYear = found->number();
+    writeDate(found->newYear(), year->newYearYear, year->newYearMonth, year->newYearDay);
+    year->days = found->length();
+    year->leapMonth = found->leapMonth();
+    year->monthCount = found->monthCount();
+    year->cycle = found->cycle();
+    writeText(year->name, found->name().data());
+    writeText(year->animal, found->animal().data());
+    for (const LunarMonth month : found->months()) {
+        QuorLunarMonth& out = year->months[month.index()];
+        out.month = month.number();
+        out.isLeapMonth = month.isLeap() ? 1 : 0;
+        out.days = month.length();
+        writeDate(month.firstDay(), out.firstYear, out.firstMonth, out.firstDay);
+        writeText(out.name, month.name().data());
+    }
+    return QUOR_TRUE_OK;
+}
+
+extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueMonth(std::int32_t year, std::int32_t month, QuorTrueDay days[31],
+                                                         std::int32_t* dayCount) QUOR_NOEXCEPT {
+    if (days == nullptr || dayCount == nullptr) return QUOR_TRUE_BAD_ARGUMENT;
+    if (month < 1 || month > 12 || year < truecal::kFirstYear || year > truecal::kLastYear) return QUOR_TRUE_OUT_OF_RANGE;
+    std::int32_t count = 0;
+    for (std::int32_t day = 1; day <= gregorian::monthLength(year, month); ++day) {
+        if (const std::optional<engine::Day> found = truecal::dayReport(year, month, day)) writeDay(*found, -1, days[count++]);
+    }
+    if (count == 0) return QUOR_TRUE_OUT_OF_RANGE;
+    *dayCount = count;
+    return QUOR_TRUE_OK;
+}
+
+extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueSunSign(std::int64_t utcSeconds, QuorSign* sign) QUOR_NOEXCEPT {
+    if (sign == nullptr) return QUOR_TRUE_BAD_ARGUMENT;
+    const Answer<Sign> found = quor::sunSign(sys_seconds(std::chrono::seconds(utcSeconds)));
+    if (!found) return QUOR_TRUE_OUT_OF_RANGE;
+    std::memset(sign, 0, sizeof *sign);
+    sign->number = found->number;
+    writeText(sign->chinese, found->chinese().data());
+    writeText(sign->english, found->english().data());
     return QUOR_TRUE_OK;
 }

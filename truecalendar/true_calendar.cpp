@@ -125,8 +125,9 @@ GregorianResult toGregorian(std::int64_t lunarYear, std::int64_t month, bool isL
 }
 
 std::int32_t sunSign(std::int64_t utcSeconds) {
-    const std::int64_t day = beijingDay(utcSeconds);
-    if (day < kFirstServedDay || day > kLastServedDay) return 0;
+    constexpr std::int64_t kFirstSecond = kFirstServedDay * gregorian::kSecondsPerDay - kBeijingOffsetSeconds;
+    constexpr std::int64_t kLastSecond = (kLastServedDay + 1) * gregorian::kSecondsPerDay - kBeijingOffsetSeconds - 1;
+    if (utcSeconds < kFirstSecond || utcSeconds > kLastSecond) return 0;
     // The last major term at or before the instant: of its own year, or 冬至
     // of the year before. The first served instant follows 大寒 1900.
     const std::int32_t year = gregorian::utcDateOfSeconds(utcSeconds).year;

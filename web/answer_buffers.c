@@ -114,3 +114,55 @@ int32_t lunarToGregorian(int32_t lunarYear, int32_t lunarMonth, int32_t isLeapMo
     return QuorLunarToGregorian(lunarYear, lunarMonth, isLeapMonth, lunarDay, &gregorianAnswer[0],
                                 &gregorianAnswer[1], &gregorianAnswer[2]);
 }
+
+/* Years, months and the sun sign: the answers of QuorTrueLunarYear,
+ * QuorTrueMonth and QuorTrueSunSign, each in its own buffer. The layouts
+ * list the offsets of the fields in the order the header declares them, then
+ * the structure's size. */
+static QuorLunarYear lunarYearAnswer;
+static QuorTrueDay trueMonthAnswer[31];
+static int32_t trueMonthCount;
+static QuorSign sunSignAnswer;
+
+static const int32_t lunarYearOffsets[] = {
+    offsetof(QuorLunarYear, lunarYear),    offsetof(QuorLunarYear, newYearYear),
+    offsetof(QuorLunarYear, newYearMonth), offsetof(QuorLunarYear, newYearDay),
+    offsetof(QuorLunarYear, days),         offsetof(QuorLunarYear, leapMonth),
+    offsetof(QuorLunarYear, monthCount),   offsetof(QuorLunarYear, cycle),
+    offsetof(QuorLunarYear, name),         offsetof(QuorLunarYear, animal),
+    offsetof(QuorLunarYear, months),       sizeof(QuorLunarYear),
+};
+static const int32_t lunarMonthOffsets[] = {
+    offsetof(QuorLunarMonth, month),      offsetof(QuorLunarMonth, isLeapMonth),
+    offsetof(QuorLunarMonth, days),       offsetof(QuorLunarMonth, firstYear),
+    offsetof(QuorLunarMonth, firstMonth), offsetof(QuorLunarMonth, firstDay),
+    offsetof(QuorLunarMonth, name),       sizeof(QuorLunarMonth),
+};
+static const int32_t signOffsets[] = {
+    offsetof(QuorSign, number),
+    offsetof(QuorSign, chinese),
+    offsetof(QuorSign, english),
+    sizeof(QuorSign),
+};
+
+const int32_t* lunarYearLayout(void) { return lunarYearOffsets; }
+const int32_t* lunarMonthLayout(void) { return lunarMonthOffsets; }
+const int32_t* signLayout(void) { return signOffsets; }
+int32_t trueDaySize(void) { return (int32_t)sizeof(QuorTrueDay); }
+QuorLunarYear* lunarYearBuffer(void) { return &lunarYearAnswer; }
+QuorTrueDay* trueMonthBuffer(void) { return trueMonthAnswer; }
+int32_t* trueMonthCountBuffer(void) { return &trueMonthCount; }
+QuorSign* sunSignBuffer(void) { return &sunSignAnswer; }
+
+int32_t lunarYear(int32_t year) { return QuorTrueLunarYear(year, &lunarYearAnswer); }
+int32_t trueMonth(int32_t year, int32_t month) { return QuorTrueMonth(year, month, trueMonthAnswer, &trueMonthCount); }
+
+/* The instant as a double (whole seconds, exact up to 2^53), so that
+ * JavaScript needs no BigInt; a value that is not a whole number in the
+ * 64-bit range is a bad argument. */
+int32_t sunSign(double utcSeconds) {
+    if (!(utcSeconds >= -9.2e18 && utcSeconds <= 9.2e18) || utcSeconds != (double)(int64_t)utcSeconds) {
+        return QUOR_TRUE_BAD_ARGUMENT;
+    }
+    return QuorTrueSunSign((int64_t)utcSeconds, &sunSignAnswer);
+}

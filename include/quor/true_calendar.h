@@ -8,6 +8,11 @@
  *
  * Every function returns QUOR_TRUE_OK or an error and writes its outputs only
  * on QUOR_TRUE_OK. No function allocates, throws or keeps state.
+ *
+ * The structures' layouts are fixed, the same on every platform (32 and 64
+ * bits, WebAssembly): fields are only ever added in new structures, and the
+ * reserved fields (always 0) keep each 64-bit field at an offset divisible
+ * by 8. The library checks every size and offset when it is compiled.
  */
 #ifndef QUOR_TRUECALENDAR_H
 #define QUOR_TRUECALENDAR_H
@@ -32,9 +37,10 @@ extern "C" {
 
 typedef struct QuorSolarTerm {
     int32_t index;       /* 0 = 小寒 .. 23 = 冬至 */
+    int32_t reserved;
     int64_t utcSeconds;  /* the instant, seconds since 1970-01-01 00:00:00 UTC */
     char name[8];        /* "立春" */
-} QuorSolarTerm;
+} QuorSolarTerm;         /* 24 bytes */
 
 typedef struct QuorTrueDay {
     int32_t year, month, day;
@@ -44,6 +50,7 @@ typedef struct QuorTrueDay {
     int32_t lunarMonthDays;  /* 29 or 30 */
     int32_t leapMonthOfYear; /* the leap month of the lunar year, 0 for none */
     int32_t isHoliday;       /* 1 on a public holiday of the festival tables */
+    int32_t reserved;
     QuorSolarTerm solarTerm; /* index QUOR_TRUE_NO_TERM when no term falls on the day (Beijing time) */
     char weekdayName[4];     /* "五" */
     char lunarMonthName[12]; /* "八月", "闰七月", "正月", "腊月" */
@@ -55,7 +62,8 @@ typedef struct QuorTrueDay {
     char animal[4];          /* "狗": the animal of the lunar year */
     char lunarFestival[16];  /* "中秋节", "除夕"; empty for none */
     char festivals[96];      /* the Gregorian festivals, each name followed by one blank */
-} QuorTrueDay;
+    int32_t reserved2;
+} QuorTrueDay;               /* 248 bytes */
 
 /* The true calendar's report of a Gregorian date; `hour` 0..23 names its 时辰, -1 none. */
 QUOR_API int32_t QUOR_CALL QuorTrueDayReport(int32_t year, int32_t month, int32_t day, int32_t hour,
@@ -68,6 +76,48 @@ QUOR_API int32_t QUOR_CALL QuorLunarToGregorian(int32_t lunarYear, int32_t lunar
 
 /* The 24 solar terms of a Gregorian year, 小寒 first. */
 QUOR_API int32_t QUOR_CALL QuorSolarTerms(int32_t year, QuorSolarTerm terms[24]) QUOR_NOEXCEPT;
+
+/* One month of a lunar year. */
+typedef struct QuorLunarMonth {
+    int32_t month;       /* 1..12; a leap month carries the number of the month it follows */
+    int32_t isLeapMonth; /* 1 for the leap month */
+    int32_t days;        /* 29 or 30 */
+    int32_t firstYear, firstMonth, firstDay; /* the Gregorian date of its first day */
+    char name[12];       /* "正月", "闰七月", "腊月" */
+} QuorLunarMonth;        /* 36 bytes */
+
+/* A lunar year, from its New Year (正月初一) to the day before the next. */
+typedef struct QuorLunarYear {
+    int32_t lunarYear;  /* numbered by the Gregorian year its New Year falls in */
+    int32_t newYearYear, newYearMonth, newYearDay;
+    int32_t days;       /* 353 .. 385 */
+    int32_t leapMonth;  /* the month the leap month follows, 0 for none */
+    int32_t monthCount; /* 12, or 13 with a leap month */
+    int32_t cycle;      /* its place in the sixty-year cycle, 0 = 甲子 .. 59 */
+    char name[8];       /* "丙戌" */
+    char animal[4];     /* "狗" */
+    QuorLunarMonth months[13]; /* in order; months[12] is all 0 in a year of 12 */
+} QuorLunarYear;        /* 512 bytes */
+
+/* A Western sign. */
+typedef struct QuorSign {
+    int32_t number;   /* 1 = Aries .. 12 = Pisces */
+    char chinese[12]; /* "牡羊座" */
+    char english[12]; /* "Aries" */
+} QuorSign;           /* 28 bytes */
+
+/* The lunar year numbered lunarYear, 1900..2300, with its months. */
+QUOR_API int32_t QUOR_CALL QuorTrueLunarYear(int32_t lunarYear, QuorLunarYear* year) QUOR_NOEXCEPT;
+
+/* The reports of every served day of a Gregorian month, in order (no 时辰:
+ * hourName empty); *dayCount receives their number. */
+QUOR_API int32_t QUOR_CALL QuorTrueMonth(int32_t year, int32_t month, QuorTrueDay days[31],
+                                         int32_t* dayCount) QUOR_NOEXCEPT;
+
+/* The sign the Sun stands in at an instant (seconds since 1970-01-01 UTC): it
+ * enters a sign at each major solar term (中气), Aries at 春分. Served from
+ * 1900-01-31 to 2300-12-31, Beijing time. */
+QUOR_API int32_t QUOR_CALL QuorTrueSunSign(int64_t utcSeconds, QuorSign* sign) QUOR_NOEXCEPT;
 
 #ifdef __cplusplus
 }
