@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "quor/calendar.h"
+#include "quor/chinese_calendar.h"
 #include "delta_t.h"
 #include "longitudes.h"
 #include "signs.h"
@@ -34,9 +35,15 @@ LibrarySigns librarySignsOf(const Birth& birth) {
 }
 
 TrueSigns trueSignsOf(const Birth& birth) {
-    const auto instant = static_cast<double>(utcSecondsOf(birth.date, birth.hour, birth.minute, birth.offsetMinutes));
-    const astronomy::Longitudes at = astronomy::apparentLongitudes(astronomy::ttDaysSinceJ2000(instant));
-    return {signAt(at.sun), signAt(at.moon)};
+    const std::int64_t seconds = utcSecondsOf(birth.date, birth.hour, birth.minute, birth.offsetMinutes);
+    const astronomy::Longitudes at = astronomy::apparentLongitudes(astronomy::ttDaysSinceJ2000(static_cast<double>(seconds)));
+    TrueSigns signs{signAt(at.sun), signAt(at.moon)};
+    // The Sun's sign is the library's, from the major terms of its tables; a
+    // birth in another zone can lie a few hours outside them, where the
+    // longitude decides.
+    const quor::Answer<quor::Sign> sun = quor::sunSign(quor::sys_seconds(std::chrono::seconds(seconds)));
+    if (sun) signs.sun.index = sun->number - 1;
+    return signs;
 }
 
 std::string signNameCn(int index) { return signs::kSigns[index].chinese.utf8; }

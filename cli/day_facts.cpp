@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "quor/calendar.h"
+#include "quor/chinese_calendar.h"
 #include "day_report.h"
 #include "gregorian.h"
 #include "lunar_names.h"
@@ -11,10 +12,6 @@
 namespace quor::cli {
 
 namespace {
-
-// The month in which a lunar year's name is always the year's own: past the
-// lunar new year (by February 20) and past the Start of Spring (by February 5).
-constexpr int kMonthInsideLunarYear = 6;
 
 std::runtime_error noReport(Date date) {
     return std::runtime_error("the calendar library gave no report for " + isoText(date));
@@ -92,9 +89,15 @@ DayFacts callLibrary(Date date, CalendarKind calendar) {
 
 }  // namespace
 
+quor::Rules rulesOf(CalendarKind calendar) {
+    return calendar == CalendarKind::Classic ? quor::Rules::Classic : quor::Rules::True;
+}
+
 DayFacts reportOf(Date date, CalendarKind calendar) {
     DayFacts facts = callLibrary(date, calendar);
-    facts.lunarYearName = callLibrary({facts.lunarYear, kMonthInsideLunarYear, 1}, calendar).yearName;
+    const quor::Answer<quor::LunarYear> year = quor::lunarYear(facts.lunarYear, rulesOf(calendar));
+    if (!year) throw noReport(date);
+    facts.lunarYearName = year->name();
     return facts;
 }
 
@@ -107,32 +110,17 @@ std::vector<DayFacts> servedDaysOf(YearMonth month, CalendarKind calendar) {
     return days;
 }
 
-namespace {
-
-std::optional<Date> lunarToGregorian(LunarDate lunar) {
-    std::int32_t year = 0, month = 0, day = 0;
-    if (QuorLunarToGregorian(lunar.year, lunar.month, lunar.isLeapMonth ? 1 : 0, lunar.day, &year, &month, &day) !=
-        QUOR_TRUE_OK) {
-        return std::nullopt;
-    }
-    return Date{year, month, day};
-}
-
-}  // namespace
-
 GregorianOfLunar gregorianOf(LunarDate lunar) {
     using Answer = GregorianOfLunar::Answer;
-    if (const auto date = lunarToGregorian(lunar)) return {Answer::Found, *date, 0, 0};
-    if (const auto monthStart = lunarToGregorian({lunar.year, lunar.month, 1, lunar.isLeapMonth})) {
-        const int monthDays = callQuorTrueDayReport(*monthStart).lunarMonthLength;
-        if (lunar.day > monthDays) return {Answer::NoSuchDay, {}, 0, monthDays};
-        return {Answer::OutOfRange, {}, 0, 0};  // the day exists, after the calendar's last
-    }
-    if (const auto newYear = lunarToGregorian({lunar.year, 1, 1, false})) {
-        const int leapMonth = callQuorTrueDayReport(*newYear).leapMonthOfYear;
-        if (lunar.isLeapMonth && lunar.month != leapMonth) return {Answer::NoSuchMonth, {}, leapMonth, 0};
-    }
-    return {Answer::OutOfRange, {}, 0, 0};  // the month exists, after the calendar's last
+    const quor::Answer<quor::LunarYear> year = quor::lunarYear(lunar.year);
+    if (!year) return {Answer::OutOfRange, {}, 0, 0};
+    const quor::Answer<quor::LunarMonth> month = year->month(lunar.month, lunar.isLeapMonth);
+    if (!month) return {Answer::NoSuchMonth, {}, year->leapMonth(), 0};
+    const quor::Answer<quor::sys_days> day = month->day(lunar.day);
+    if (day.error() == quor::Error::NoSuchDay) return {Answer::NoSuchDay, {}, 0, month->length()};
+    if (!day) return {Answer::OutOfRange, {}, 0, 0};  // the day exists, after the calendar's last
+    const gregorian::Date date = gregorian::civilFromDays(day->time_since_epoch().count());
+    return {Answer::Found, date, 0, 0};
 }
 
 std::vector<TermFacts> solarTermsOf(int year) {

@@ -26,12 +26,11 @@ struct DayFacts {
     std::int32_t lunarYear = 0, lunarMonth = 0, lunarDay = 0;
     bool yearIsLeap = false, monthIsLeap = false;
     std::int32_t leapMonthOfYear = 0, lunarMonthLength = 0;
-    // The stem-branch name of the lunar year itself. yearName changes at the
-    // Start of Spring (立春), which may fall before or after the lunar new year.
-    std::string lunarYearName;
-    // The lunar month's and day's names, UTF-8 whatever textEncoding says:
-    // 闰七月, 十五.
-    std::string lunarMonthName, lunarDayName;
+    // The lunar month's and day's names and the stem-branch name of the
+    // lunar year itself, UTF-8 whatever textEncoding says: 闰七月, 十五, 丙戌.
+    // (yearName changes at the Start of Spring, 立春, which may fall before or
+    // after the lunar new year.)
+    std::string lunarMonthName, lunarDayName, lunarYearName;
     // The true calendar only: the instant of the day's solar term, and
     // whether the day is a public holiday.
     std::optional<std::int64_t> solarTermUtcSeconds;

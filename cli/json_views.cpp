@@ -109,7 +109,7 @@ std::string dayJson(const DayFacts& facts) {
         .number("lunarDay", facts.lunarDay)
         .flag("monthIsLeap", facts.monthIsLeap)
         .text("lunarDateText", lunarDateText(facts))
-        .text("lunarYearName", utf8(facts, facts.lunarYearName))
+        .text("lunarYearName", facts.lunarYearName)
         .text("yearName", utf8(facts, facts.yearName))
         .text("monthName", utf8(facts, facts.monthName))
         .text("dayName", utf8(facts, facts.dayName))

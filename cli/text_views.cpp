@@ -42,7 +42,7 @@ std::string gregorianDateText(const TextCodec& codec, Date date) {
 
 // 丙戌狗年: the lunar year's stem-branch name, its animal and 年.
 std::string lunarYearText(const TextCodec& codec, const DayFacts& facts) {
-    return libraryText(codec, facts, facts.lunarYearName) + libraryText(codec, facts, facts.animalName) +
+    return codec.fromProgram(facts.lunarYearName) + libraryText(codec, facts, facts.animalName) +
            codec.fromProgram("年");
 }
 
