@@ -14,7 +14,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/install_missing.sh"
 install_missing build-essential cmake pkg-config liberfa-dev man-db
 
 if [ ! -x "$build/cli/quorcal" ] || [ -n "$(find "$root/calendar" "$root/horoscope" "$root/library" "$root/include" "$root/truecalendar" "$root/astronomy" "$root/cli" -newer "$build/cli/quorcal" -print -quit)" ]; then
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCALENDAR_BUILD_TESTS=OFF >/dev/null
+  cmake -S "$root" --preset quorcal >/dev/null
   cmake --build "$build" -j "$(nproc)" --target quorcal >/dev/null
 fi
 if ! cmp -s "$build/cli/quorcal.1" "$mandir/man1/quorcal.1"; then

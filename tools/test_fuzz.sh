@@ -17,8 +17,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/install_missing.sh"
 # for the default clang.
 install_missing clang libclang-rt-dev cmake make libgtest-dev
 
-cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALENDAR_FUZZ=ON -DCALENDAR_BUILD_CLI=OFF >/dev/null
+cmake -S "$root" --preset fuzz >/dev/null
 cmake --build "$build" --target fuzz_exports -j "$(nproc)"
 
 # New inputs go to the scratch corpus (first directory); the seeds in the

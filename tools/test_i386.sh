@@ -16,9 +16,7 @@ packages=(cmake make g++ g++-multilib qemu-user-static googletest)
 source "$(dirname "${BASH_SOURCE[0]}")/install_missing.sh"
 install_missing "${packages[@]}"
 
-cmake -S "$root" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-linux-i386.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALENDAR_GTEST_FROM_SOURCE=ON -DCALENDAR_BUILD_TESTS=ON \
-  -DCALENDAR_BUILD_CLI=OFF -DCALENDAR_BUILD_BENCH=OFF >/dev/null
+cmake -S "$root" --preset i386 >/dev/null
 cmake --build "$dir" -j "$jobs"
 
 # Every program built must be 32-bit x86: a toolchain that silently fell back

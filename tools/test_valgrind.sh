@@ -14,7 +14,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/install_missing.sh"
 install_missing valgrind cmake make g++ libgtest-dev
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALENDAR_BUILD_CLI=OFF >/dev/null
+  cmake -S "$root" --preset valgrind -B "$build" >/dev/null
 fi
 cmake --build "$build" --target export_sweep fuzz_replay -j "$(nproc)"
 

@@ -27,9 +27,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/install_missing.sh"
 install_missing "${packages[@]}"
 
 echo "=== build-win32: Calendar.dll and host.exe, export table and host checks under wine32"
-cmake -S "$root" -B "$win32" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-i686.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALENDAR_BUILD_TESTS=OFF -DCALENDAR_BUILD_CLI=OFF \
-  -DCALENDAR_BUILD_BENCH=OFF >/dev/null
+cmake -S "$root" --preset win32 >/dev/null
 cmake --build "$win32" -j "$jobs"
 # A failing host still goes on to the range comparison, which names the first
 # differing call.
@@ -38,7 +36,7 @@ ctest --test-dir "$win32" --output-on-failure --no-tests=error || host_status=$?
 
 echo "=== the whole served range through Calendar.dll and through the native library"
 if [ ! -f "$native/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALENDAR_BUILD_CLI=OFF >/dev/null
+  cmake -S "$root" --preset win32-native -B "$native" >/dev/null
 fi
 cmake --build "$native" --target export_digest -j "$jobs"
 
