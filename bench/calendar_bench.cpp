@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <algorithm>
 #include <iterator>
+#include <random>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "icu_agreement.h"
 #include "icu_chinese.h"
 #include "quor_calls.h"
+#include "quor/chinese_calendar.h"
 #include "quor/true_calendar.h"
 #include "true_calendar.h"
 #include "served_dates.h"
@@ -41,6 +44,12 @@ const char* const kHoroscope = "QuorHoroscope/date_order_5_times";
 const char* const kTrueDayShuffled = "QuorTrueDayReport/shuffled";
 const char* const kTrueLookupShuffled = "truecal::dayReport/shuffled";
 const char* const kLunarToGregorianShuffled = "QuorLunarToGregorian/shuffled";
+const char* const kModelDayShuffled = "quor::dayReport/shuffled";
+const char* const kModelMonthShuffled = "quor::monthReport/shuffled";
+const char* const kTrueMonthShuffled = "QuorTrueMonth/shuffled";
+const char* const kMonthByDaysShuffled = "QuorTrueDayReport_x_days_of_month/shuffled";
+const char* const kModelYearShuffled = "quor::lunarYear_with_months/shuffled";
+const char* const kTrueLunarYearShuffled = "QuorTrueLunarYear/shuffled";
 const char* const kIcuInOrder = "IcuChinese/date_order";
 const char* const kIcuShuffled = "IcuChinese/shuffled";
 
@@ -132,6 +141,113 @@ void sweepLunarToGregorian(benchmark::State& state, const std::vector<gregorian:
     reportPerCall(state, inputs.size(), &allocations);
 }
 
+// The C++ model's day report (true rules, names as string_views).
+void sweepModelDay(benchmark::State& state, const std::vector<gregorian::Date>* dates) {
+    const std::uint64_t allocationsBefore = allocationCount();
+    for (auto _ : state) {
+        for (const gregorian::Date& date : *dates) {
+            const auto report = quor::dayReport(std::chrono::year{date.year} / date.month / date.day);
+            benchmark::DoNotOptimize(report);
+            benchmark::DoNotOptimize(report->yearName().data());
+        }
+    }
+    const std::uint64_t allocations = allocationCount() - allocationsBefore;
+    reportPerCall(state, dates->size(), &allocations);
+}
+
+// Every Gregorian month of the true calendar's range, shuffled.
+const std::vector<std::chrono::year_month>& servedMonthsShuffled() {
+    static const std::vector<std::chrono::year_month> months = [] {
+        std::vector<std::chrono::year_month> all;
+        for (int y = QUOR_TRUE_FIRST_YEAR; y <= QUOR_TRUE_LAST_YEAR; ++y) {
+            for (unsigned m = 1; m <= 12; ++m) all.push_back(std::chrono::year{y} / m);
+        }
+        std::shuffle(all.begin(), all.end(), std::mt19937(20061006));
+        return all;
+    }();
+    return months;
+}
+
+// A month's answer: every day with its names, from the model.
+void sweepModelMonth(benchmark::State& state) {
+    const auto& months = servedMonthsShuffled();
+    const std::uint64_t allocationsBefore = allocationCount();
+    for (auto _ : state) {
+        for (const std::chrono::year_month month : months) benchmark::DoNotOptimize(quor::monthReport(month));
+    }
+    const std::uint64_t allocations = allocationCount() - allocationsBefore;
+    reportPerCall(state, months.size(), &allocations);
+}
+
+// The same from C, every day's texts written: QuorTrueMonth, and a day report per day.
+void sweepTrueMonth(benchmark::State& state) {
+    const auto& months = servedMonthsShuffled();
+    static QuorTrueDay days[31];
+    std::int32_t count = 0;
+    for (auto _ : state) {
+        for (const std::chrono::year_month month : months) {
+            benchmark::DoNotOptimize(QuorTrueMonth(static_cast<int>(month.year()),
+                                                   static_cast<int>(static_cast<unsigned>(month.month())), days, &count));
+            benchmark::ClobberMemory();
+        }
+    }
+    reportPerCall(state, months.size(), nullptr);
+}
+
+void sweepMonthByDays(benchmark::State& state) {
+    const auto& months = servedMonthsShuffled();
+    static QuorTrueDay days[31];
+    for (auto _ : state) {
+        for (const std::chrono::year_month month : months) {
+            const int y = static_cast<int>(month.year());
+            const int m = static_cast<int>(static_cast<unsigned>(month.month()));
+            for (int d = 1; d <= gregorian::monthLength(y, m); ++d) benchmark::DoNotOptimize(QuorTrueDayReport(y, m, d, -1, &days[d - 1]));
+            benchmark::ClobberMemory();
+        }
+    }
+    reportPerCall(state, months.size(), nullptr);
+}
+
+// Every lunar year, shuffled.
+const std::vector<std::int32_t>& lunarYearsShuffled() {
+    static const std::vector<std::int32_t> years = [] {
+        std::vector<std::int32_t> all;
+        for (int y = QUOR_TRUE_FIRST_YEAR; y <= QUOR_TRUE_LAST_YEAR; ++y) all.push_back(y);
+        std::shuffle(all.begin(), all.end(), std::mt19937(20330131));
+        return all;
+    }();
+    return years;
+}
+
+// A lunar year with its months' names and first days, from the model and from C.
+void sweepModelYear(benchmark::State& state) {
+    const auto& years = lunarYearsShuffled();
+    const std::uint64_t allocationsBefore = allocationCount();
+    for (auto _ : state) {
+        for (const std::int32_t number : years) {
+            const auto year = quor::lunarYear(number);
+            for (const quor::LunarMonth month : year->months()) {
+                benchmark::DoNotOptimize(month.firstDay());
+                benchmark::DoNotOptimize(month.name().data());
+            }
+        }
+    }
+    const std::uint64_t allocations = allocationCount() - allocationsBefore;
+    reportPerCall(state, years.size(), &allocations);
+}
+
+void sweepTrueLunarYear(benchmark::State& state) {
+    const auto& years = lunarYearsShuffled();
+    QuorLunarYear year;
+    for (auto _ : state) {
+        for (const std::int32_t number : years) {
+            benchmark::DoNotOptimize(QuorTrueLunarYear(number, &year));
+            benchmark::ClobberMemory();
+        }
+    }
+    reportPerCall(state, years.size(), nullptr);
+}
+
 // ICU allocates through its own malloc wrappers, which operator new does not
 // see: no allocation counter for the peer.
 void sweepIcuChinese(benchmark::State& state, const std::vector<gregorian::Date>* dates) {
@@ -156,6 +272,12 @@ void registerBenchmarks() {
              benchmark::RegisterBenchmark(kTrueDayShuffled, sweepTrueDayReport, shuffled),
              benchmark::RegisterBenchmark(kTrueLookupShuffled, sweepTrueLookup, shuffled),
              benchmark::RegisterBenchmark(kLunarToGregorianShuffled, sweepLunarToGregorian, shuffled),
+             benchmark::RegisterBenchmark(kModelDayShuffled, sweepModelDay, shuffled),
+             benchmark::RegisterBenchmark(kModelMonthShuffled, sweepModelMonth),
+             benchmark::RegisterBenchmark(kTrueMonthShuffled, sweepTrueMonth),
+             benchmark::RegisterBenchmark(kMonthByDaysShuffled, sweepMonthByDays),
+             benchmark::RegisterBenchmark(kModelYearShuffled, sweepModelYear),
+             benchmark::RegisterBenchmark(kTrueLunarYearShuffled, sweepTrueLunarYear),
              benchmark::RegisterBenchmark(kIcuInOrder, sweepIcuChinese, inOrder),
              benchmark::RegisterBenchmark(kIcuShuffled, sweepIcuChinese, shuffled),
          }) {
@@ -186,6 +308,12 @@ public:
         printLine(out, "QuorTrueDayReport, all dates shuffled", kTrueDayShuffled);
         printLine(out, "truecal::dayReport (no texts), shuffled", kTrueLookupShuffled);
         printLine(out, "QuorLunarToGregorian, all dates shuffled", kLunarToGregorianShuffled);
+        printLine(out, "quor::dayReport (true, names), shuffled", kModelDayShuffled);
+        printLine(out, "quor::monthReport, all months shuffled", kModelMonthShuffled);
+        printLine(out, "QuorTrueMonth (texts written), shuffled", kTrueMonthShuffled);
+        printLine(out, "QuorTrueDayReport per day of a month", kMonthByDaysShuffled);
+        printLine(out, "quor::lunarYear and its months, shuffled", kModelYearShuffled);
+        printLine(out, "QuorTrueLunarYear, all years shuffled", kTrueLunarYearShuffled);
         printLine(out, "ICU Chinese calendar, date order", kIcuInOrder);
         printLine(out, "ICU Chinese calendar, shuffled", kIcuShuffled);
         printRatio(out, "ICU / QuorCalendar per date, date order", kIcuInOrder, kCalendarInOrder);
