@@ -1,4 +1,4 @@
-// Which Gregorian festivals of the festival tables (Festivals.h) are major:
+// Which Gregorian festivals of the festival tables (festivals.h) are major:
 // the public holidays and the days most people keep (元旦节, 情人节, 国庆节,
 // 圣诞节 ...). Every other name there is an observance (世界艾滋病日,
 // 国际经济和社会发展志愿人员日 ...), which a month's grid leaves to the day's
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "Festivals.h"
+#include "festivals.h"
 
 namespace quor::festivals {
 

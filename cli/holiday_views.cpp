@@ -5,12 +5,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Arguments.h"
-#include "Dayfacts.h"
-#include "Jsonviews.h"
+#include "arguments.h"
+#include "day_facts.h"
+#include "json_views.h"
 #include "Quortruecalendar.h"
-#include "Shownargument.h"
-#include "Solarterms.h"
+#include "shown_argument.h"
+#include "solar_terms.h"
 #include "festival_rules.h"
 
 namespace quor::cli {

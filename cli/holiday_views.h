@@ -1,5 +1,5 @@
 // Days off and working days in quorcal: the day kinds the library gives
-// (quor_holidays.h), a schedule file given with --holidays, and the year's
+// (quor/holidays.h), a schedule file given with --holidays, and the year's
 // schedule of `quorcal holidays YYYY`.
 #ifndef CLI_HOLIDAY_VIEWS_H
 #define CLI_HOLIDAY_VIEWS_H
@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "Dates.h"
-#include "Textcodec.h"
+#include "dates.h"
+#include "text_codec.h"
 
 namespace quor::cli {
 

@@ -12,10 +12,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "Arguments.h"
-#include "Dayfacts.h"
-#include "Lunarnames.h"
-#include "Shownargument.h"
+#include "arguments.h"
+#include "day_facts.h"
+#include "lunar_names.h"
+#include "shown_argument.h"
 
 namespace quor::cli {
 

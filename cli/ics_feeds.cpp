@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <set>
 
-#include "Arguments.h"
-#include "Gregorian.h"
-#include "Jsonviews.h"
-#include "Lunarnames.h"
+#include "arguments.h"
+#include "gregorian.h"
+#include "json_views.h"
+#include "lunar_names.h"
 #include "ics_writer.h"
 
 namespace quor::cli {

@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "Arguments.h"
-#include "Jsonviews.h"
-#include "Terminal.h"
-#include "Textviews.h"
+#include "arguments.h"
+#include "json_views.h"
+#include "terminal.h"
+#include "text_views.h"
 #include "ics_command.h"
 #include "holiday_views.h"
+
+namespace quor::cli {
 
 #ifndef QUORCAL_VERSION
 #define QUORCAL_VERSION "unknown"
@@ -391,7 +393,10 @@ bool writeAll(const std::string& output) {
 
 }  // namespace
 
+}  // namespace quor::cli
+
 int main(int argc, char** argv) {
+    using namespace quor::cli;
     // Display widths of UTF-8 text come from wcwidth(3) under this locale.
     std::setlocale(LC_CTYPE, "C.UTF-8");
     const std::vector<std::string> arguments(argv + 1, argv + argc);

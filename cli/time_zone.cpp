@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "Gregorian.h"
+#include "gregorian.h"
 
 namespace quor::cli {
 

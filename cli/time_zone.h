@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "Dates.h"
+#include "dates.h"
 
 #include <cctz/time_zone.h>
 

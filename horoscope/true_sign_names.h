@@ -1,5 +1,5 @@
 // The names of the signs of the ecliptic in the true answers: the mainland's
-// names (白羊座, 摩羯座), where the old export's table (Signs.h) keeps its own
+// names (白羊座, 摩羯座), where the old export's table (signs.h) keeps its own
 // GBK spellings (牡羊座, 魔羯座) unchanged.
 #ifndef HOROSCOPE_TRUE_SIGN_NAMES_H
 #define HOROSCOPE_TRUE_SIGN_NAMES_H

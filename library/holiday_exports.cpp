@@ -3,8 +3,8 @@
 #include <new>
 
 #include "Quortruecalendar.h"
-#include "Text.h"
-#include "Truecalendar.h"
+#include "text.h"
+#include "true_calendar.h"
 #include "holiday_schedule.h"
 #include "traditional_marks.h"
 

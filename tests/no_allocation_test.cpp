@@ -10,9 +10,9 @@
 #include <new>
 #include <vector>
 
-#include "Calendar.h"
-#include "Quortruecalendar.h"
-#include "Report.h"
+#include "quor/calendar.h"
+#include "quor/true_calendar.h"
+#include "report.h"
 
 namespace {
 std::atomic<bool> counting{false};

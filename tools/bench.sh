@@ -10,11 +10,10 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-bench"
 
-source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/install_missing.sh"
 install_missing cmake make g++ libbenchmark-dev libicu-dev pkg-config
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCALENDAR_BUILD_BENCH=ON \
-    -DCALENDAR_BUILD_TESTS=OFF -DCALENDAR_BUILD_CLI=OFF >/dev/null
+cmake -S "$root" --preset bench >/dev/null
 cmake --build "$build" --target calendar_bench -j "$(nproc)"
 
 # One core, the same one throughout, when the machine lets us pin.

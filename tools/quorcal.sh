@@ -11,16 +11,16 @@ build="$root/build-quorcal"
 # man reads /usr/local/share/man on Debian whatever MANPATH says.
 mandir="${QUORCAL_MANDIR:-/usr/local/share/man}"
 
-source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/install_missing.sh"
 install_missing build-essential cmake pkg-config liberfa-dev libnova-dev libcctz-dev tzdata man-db
 
-if [ ! -x "$build/cli/quorcal" ] || [ -n "$(find "$root/calendar" "$root/horoscope" "$root/library" "$root/truecalendar" "$root/astronomy" "$root/cli" -newer "$build/cli/quorcal" -print -quit)" ]; then
+if [ ! -x "$build/cli/quorcal" ] || [ -n "$(find "$root/calendar" "$root/horoscope" "$root/library" "$root/include" "$root/truecalendar" "$root/astronomy" "$root/cli" -newer "$build/cli/quorcal" -print -quit)" ]; then
   if [ -x "$build/cli/quorcal" ]; then
     echo "quorcal.sh: rebuilding quorcal after changes to the sources..." >&2
   else
     echo "quorcal.sh: building quorcal in $build (the first time takes a minute or two)..." >&2
   fi
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCALENDAR_BUILD_TESTS=OFF >/dev/null
+  cmake -S "$root" --preset quorcal >/dev/null
   cmake --build "$build" -j "$(nproc)" --target quorcal >/dev/null
 fi
 if ! cmp -s "$build/cli/quorcal.1" "$mandir/man1/quorcal.1"; then

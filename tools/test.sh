@@ -20,16 +20,17 @@ logs="$root/build-test-logs"
 started=$SECONDS
 
 # A lane's stages run one after another. The first lane builds the suite's
-# tree build-ci first: test-windows (its native reference) and test-valgrind
+# tree build-ci first: test_windows (its native reference) and test_valgrind
 # reuse it, so they stay after it in the same lane. A name is a function
 # below or a script tools/NAME.sh.
-first_lane=(suite test-windows suite-asan-ubsan suite-tsan test-valgrind)
-second_lane=(test-i386 test-fuzz test-web test-python)
+first_lane=(suite test_windows suite-asan-ubsan suite-tsan test_valgrind)
+second_lane=(test_i386 test_fuzz test_web test_python)
 export CALENDAR_NATIVE_BUILD="$root/build-ci"
 
-source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/install_missing.sh"
 
-# build_tree DIR CMAKE_ARGS...: configures and builds one tree.
+# build_tree DIR --preset NAME: configures one tree by its preset
+# (CMakePresets.json) and builds it.
 build_tree() {
   local dir="$root/$1"
   shift
@@ -37,7 +38,7 @@ build_tree() {
 }
 
 suite() {
-  build_tree build-ci -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+  build_tree build-ci --preset ci &&
     ctest --test-dir "$root/build-ci" -j "$jobs" --output-on-failure
 }
 
@@ -48,13 +49,13 @@ suite() {
 # of the tables (a data check the suite makes, minutes of the Moon's series in
 # a Debug build); TSan runs the tests that call from several threads at once.
 suite-asan-ubsan() {
-  build_tree build-ci-asan -DCMAKE_BUILD_TYPE=Debug -DCALENDAR_SANITIZE=address,undefined &&
+  build_tree build-ci-asan --preset ci-asan &&
     ctest --test-dir "$root/build-ci-asan" -j "$jobs" --output-on-failure -E 'WholeRange|GeneratedTables'
 }
 
 suite-tsan() {
   local dir="$root/build-ci-tsan"
-  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALENDAR_SANITIZE=thread >/dev/null &&
+  cmake -S "$root" --preset ci-tsan >/dev/null &&
     cmake --build "$dir" -j "$jobs" --target calendar_tests soak_test &&
     ctest --test-dir "$dir" -j "$jobs" --output-on-failure --no-tests=error -R 'AcrossThreads|ConcurrencySoak'
 }

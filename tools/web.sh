@@ -9,7 +9,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(cmake make emscripten)
 command -v node >/dev/null || packages+=(nodejs)
-source "$(dirname "${BASH_SOURCE[0]}")/install-missing.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/install_missing.sh"
 install_missing "${packages[@]}"
 
 "$root/web/build.sh"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Truecalendar.h"
+#include "true_calendar.h"
 
 namespace quor {
 

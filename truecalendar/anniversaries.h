@@ -28,8 +28,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Gregorian.h"
-#include "Lunardate.h"
+#include "gregorian.h"
+#include "lunar_date.h"
 
 namespace quor {
 

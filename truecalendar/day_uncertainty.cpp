@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "Generatedtables.h"
-#include "Lunartable.h"
-#include "Truecalendar.h"
+#include "generated_tables.h"
+#include "lunar_table.h"
+#include "true_calendar.h"
 
 namespace quor::truecal {
 namespace {

@@ -2,15 +2,14 @@
 # Builds calendar.wasm with emscripten in build-wasm/ (the project's CMake
 # build, configured by emcmake) and puts it into the package folder, beside
 # the wrapper. Needs the emscripten package; run by tools/web.sh and
-# tools/test-web.sh, which install it.
+# tools/test_web.sh, which install it.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Debian's emcc runs JavaScript tools that need acorn from Debian's Node modules.
 export NODE_PATH=/usr/share/nodejs
 
-emcmake cmake -S "$root" -B "$root/build-wasm" -Wno-dev -DCMAKE_BUILD_TYPE=Release \
-  -DCALENDAR_BUILD_TESTS=OFF -DCALENDAR_BUILD_CLI=OFF -DCALENDAR_BUILD_BENCH=OFF >/dev/null
+emcmake cmake -S "$root" --preset wasm -Wno-dev >/dev/null
 cmake --build "$root/build-wasm" --target calendar_wasm -j "$(nproc)"
 cp "$root/build-wasm/web/calendar.wasm" "$root/web/package/calendar.wasm"
 # npm packs the licence that lies beside package.json.

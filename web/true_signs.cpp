@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Deltat.h"
-#include "Longitudes.h"
+#include "delta_t.h"
+#include "longitudes.h"
 
 namespace {
 

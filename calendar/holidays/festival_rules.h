@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Festivals.h"
+#include "festivals.h"
 
 namespace quor::festivalrules {
 

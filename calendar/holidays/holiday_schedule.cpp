@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "Gregorian.h"
-#include "Truecalendar.h"
+#include "gregorian.h"
+#include "true_calendar.h"
 #include "notice_tables.h"
 #include "regulation.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Gregorian.h"
+#include "gregorian.h"
 #include "holiday_schedule.h"
 
 namespace {

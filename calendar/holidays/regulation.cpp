@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "Lunardate.h"
-#include "Truecalendar.h"
+#include "lunar_date.h"
+#include "true_calendar.h"
 
 namespace quor::holidays {
 

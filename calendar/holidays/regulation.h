@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "Gregorian.h"
+#include "gregorian.h"
 #include "holiday_schedule.h"
 
 namespace quor::holidays {

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "Gregorian.h"
-#include "Sexagenary.h"
-#include "Truecalendar.h"
+#include "gregorian.h"
+#include "sexagenary.h"
+#include "true_calendar.h"
 
 namespace quor::marks {
 

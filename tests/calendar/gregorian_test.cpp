@@ -2,8 +2,10 @@
 // count and weekdays, against independent formulations.
 #include <gtest/gtest.h>
 
-#include "Gregorian.h"
-#include "Report.h"
+#include "gregorian.h"
+#include "report.h"
+
+using namespace quor;
 
 namespace {
 

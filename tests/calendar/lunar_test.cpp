@@ -6,13 +6,15 @@
 #include <optional>
 #include <ostream>
 
-#include "Dayreport.h"
-#include "Gregorian.h"
-#include "Lunardate.h"
-#include "Lunarfixture.h"
-#include "Report.h"
+#include "day_report.h"
+#include "gregorian.h"
+#include "lunar_date.h"
+#include "lunar_fixture.h"
+#include "report.h"
 
-namespace lunar {
+using namespace quor;
+
+namespace quor {
 void PrintTo(const LunarDate& date, std::ostream* out) {
     *out << date.year << '-' << date.month << '-' << date.day << (date.isLeapMonth ? " leap" : "");
 }
@@ -20,7 +22,7 @@ std::ostream& operator<<(std::ostream& out, const LunarDate& date) {
     PrintTo(date, &out);
     return out;
 }
-}  // namespace lunar
+}  // namespace quor
 
 namespace {
 
@@ -38,10 +40,10 @@ class LunarDateOfDay : public ::testing::TestWithParam<LunarCase> {};
 
 TEST_P(LunarDateOfDay, GivesTheLunarDateAndLeapFacts) {
     const LunarCase& c = GetParam();
-    const std::optional<classic::DayReport> report = classic::dayReport(c.date.year, c.date.month, c.date.day);
+    const std::optional<engine::Day> report = classic::dayReport(c.date.year, c.date.month, c.date.day);
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(report->lunar, (lunar::LunarDate{c.lunarYear, c.lunarMonth, c.lunarDay, c.isLeapMonth}));
-    EXPECT_EQ(report->gregorianLeapYear, c.yearIsLeap);
+    EXPECT_EQ(gregorian::isLeapYear(report->date.year), c.yearIsLeap);
     EXPECT_EQ(report->leapMonthOfYear, c.leapMonthOfYear);
     EXPECT_EQ(report->lunarMonthLength, c.lunarMonthLength);
 }

@@ -7,14 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "Dayreport.h"
-#include "Festivals.h"
-#include "Gbk.h"
-#include "Gregorian.h"
-#include "Lunardate.h"
-#include "Sexagenary.h"
-#include "Signs.h"
-#include "Solarterms.h"
+#include "day_report.h"
+#include "festivals.h"
+#include "gbk.h"
+#include "gregorian.h"
+#include "lunar_date.h"
+#include "sexagenary.h"
+#include "signs.h"
+#include "solar_terms.h"
+
+using namespace quor;
 
 namespace {
 
@@ -73,7 +75,7 @@ TEST(Names, SpellTheSameTextInGbkAndUtf8) {
     add(sexagenary::kBranches);
     add(sexagenary::kAnimals);
     add(solarterms::kTermNames);
-    add(classic::kWeekdayNames);
+    add(kWeekdayNames);
     for (const auto& f : festivals::kDateFestivals) names.push_back(f.name);
     for (const auto& f : festivals::kWeekdayFestivals) names.push_back(f.name);
     for (const auto& f : festivals::kLunarFestivals) names.push_back(f.name);
@@ -88,7 +90,7 @@ TEST(Names, FollowTheirCycles) {
     for (const auto& n : sexagenary::kStems) stems += n.utf8;
     for (const auto& n : sexagenary::kBranches) branches += n.utf8;
     for (const auto& n : sexagenary::kAnimals) animals += n.utf8;
-    for (const auto& n : classic::kWeekdayNames) weekdays += n.utf8;
+    for (const auto& n : kWeekdayNames) weekdays += n.utf8;
     for (const auto& n : solarterms::kTermNames) terms += n.utf8;
     EXPECT_EQ(stems, "甲乙丙丁戊己庚辛壬癸");
     EXPECT_EQ(branches, "子丑寅卯辰巳午未申酉戌亥");

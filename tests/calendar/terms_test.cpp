@@ -4,8 +4,10 @@
 #include <climits>
 #include <string>
 
-#include "Sexagenary.h"
-#include "Solarterms.h"
+#include "sexagenary.h"
+#include "solar_terms.h"
+
+using namespace quor;
 
 namespace {
 

@@ -7,13 +7,15 @@
 #include <cstdint>
 #include <optional>
 
-#include "Dayreport.h"
-#include "Festivals.h"
-#include "Gregorian.h"
-#include "Lunardate.h"
-#include "Sexagenary.h"
-#include "Signs.h"
-#include "Solarterms.h"
+#include "day_report.h"
+#include "festivals.h"
+#include "gregorian.h"
+#include "lunar_date.h"
+#include "sexagenary.h"
+#include "signs.h"
+#include "solar_terms.h"
+
+using namespace quor;
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <iterator>
 #include <limits>
 
-#include "Calendar.h"
-#include "ExportCheck.h"
+#include "quor/calendar.h"
+#include "export_check.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <limits>
 
-#include "Calendar.h"
-#include "ExportCheck.h"
+#include "quor/calendar.h"
+#include "export_check.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Calendar.h"
-#include "Gbk.h"
+#include "gbk.h"
 #include "Quortruecalendar.h"
 #include "festival_rules.h"
 

@@ -1,4 +1,4 @@
-// The day kinds through the C interface (quor_holidays.h): the texts it
+// The day kinds through the C interface (quor/holidays.h): the texts it
 // writes, caller schedules in a buffer of the caller's, errors.
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "Gregorian.h"
+#include "gregorian.h"
 #include "holiday_schedule.h"
 
 namespace {

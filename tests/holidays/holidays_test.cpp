@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Gregorian.h"
+#include "gregorian.h"
 #include "holiday_schedule.h"
 #include "regulation.h"
 

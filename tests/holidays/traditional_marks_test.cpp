@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Gregorian.h"
+#include "gregorian.h"
 #include "traditional_marks.h"
 
 namespace {

@@ -7,11 +7,13 @@
 #include <cstring>
 #include <vector>
 
-#include "Calendar.h"
-#include "Gbk.h"
-#include "Gregorian.h"
-#include "Report.h"
-#include "Signs.h"
+#include "quor/calendar.h"
+#include "gbk.h"
+#include "gregorian.h"
+#include "report.h"
+#include "signs.h"
+
+using namespace quor;
 
 namespace {
 

@@ -2,7 +2,8 @@
 # Installs the build tree into a fresh prefix under CALENDAR_WORK_DIR and
 # builds the example host (examples/calendar_example.c) against the installed
 # tree: with CMake's find_package(Calendar), shared and static, and with
-# pkg-config. Runs each and compares its output; runs the installed quorcal.
+# pkg-config; and the C++ example (examples/lunar_year_example.cpp) through
+# Calendar::Calendar. Runs each and compares its output; runs the installed quorcal.
 # Driven by tests/package/CMakeLists.txt through the environment.
 set -euo pipefail
 
@@ -18,7 +19,8 @@ config=()
 if [ -n "${CALENDAR_CONFIG:-}" ]; then config=(--config "$CALENDAR_CONFIG"); fi
 cmake --install "$build" --prefix "$prefix" "${config[@]}" >"$work/install.log"
 
-for file in include/Calendar.h; do
+for file in include/Calendar.h include/Quortruecalendar.h include/quor/calendar.h include/quor/true_calendar.h \
+  include/quor/chinese_calendar.h; do
   [ -f "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 find "$prefix" -name 'libCalendar.so*' | grep -q . || { echo "no shared library installed"; exit 1; }
@@ -36,7 +38,8 @@ cmake -S "$source/examples" -B "$work/cmake-host" -DCMAKE_PREFIX_PATH="$prefix" 
 cmake --build "$work/cmake-host" >>"$work/cmake-host.log"
 diff -u "$expected" <("$work/cmake-host/calendar_example")
 diff -u "$expected" <("$work/cmake-host/calendar_example_static")
-echo "find_package(Calendar): shared and static hosts ran"
+diff -u "$source/tests/package/expected-cpp-example.txt" <("$work/cmake-host/lunar_year_example")
+echo "find_package(Calendar): shared and static C hosts and the C++ host ran"
 
 # pkg-config.
 command -v pkg-config >/dev/null || { echo "pkg-config is missing (apt-get install pkg-config)"; exit 1; }

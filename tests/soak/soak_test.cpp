@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "Calendar.h"
-#include "Report.h"
+#include "quor/calendar.h"
+#include "report.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "Gregorian.h"
-#include "Lunarfixture.h"
+#include "gregorian.h"
+#include "lunar_fixture.h"
 #include "Quortruecalendar.h"
 #include "anniversaries.h"
 

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "Deltat.h"
-#include "Events.h"
-#include "Longitudes.h"
-#include "Lunaryears.h"
+#include "delta_t.h"
+#include "longitudes.h"
+#include "lunar_years.h"
+#include "events.h"
+
+using namespace quor;
 
 namespace {
 

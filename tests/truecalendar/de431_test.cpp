@@ -12,8 +12,8 @@
 #include <functional>
 #include <iostream>
 
-#include "Deltat.h"
-#include "Events.h"
+#include "delta_t.h"
+#include "events.h"
 
 namespace {
 

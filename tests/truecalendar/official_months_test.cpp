@@ -8,9 +8,11 @@
 #include <set>
 #include <vector>
 
-#include "Events.h"
-#include "Lunarmonths.h"
-#include "Lunaryears.h"
+#include "events.h"
+#include "lunar_months.h"
+#include "lunar_years.h"
+
+using namespace quor;
 
 namespace {
 

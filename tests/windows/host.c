@@ -6,7 +6,7 @@
  * write past its NUL, past its size or before its start shows up.
  *
  * Prints every failure and "N passed, M failed"; exits 1 on any failure.
- * With --digest or --calls YEAR it prints instead what ExportDigest.h
+ * With --digest or --calls YEAR it prints instead what export_digest.h
  * describes, through the DLL, for comparison with the native build.
  */
 #include <windows.h>
@@ -16,7 +16,7 @@
 #include <string.h>
 
 #include "Calendar.h"
-#include "ExportDigest.h"
+#include "export_digest.h"
 
 typedef void(__cdecl* UnitFunction)(void);
 

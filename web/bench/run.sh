@@ -2,7 +2,7 @@
 # The day answer's time from JavaScript (calendar.wasm in Node) with the
 # native library's beside it: builds calendar.wasm and a Release build of the
 # shared library in build-native/, then runs both benchmarks. Needs what
-# tools/test-web.sh installs, and a C compiler. Arguments name wrappers to time
+# tools/test_web.sh installs, and a C compiler. Arguments name wrappers to time
 # side by side (each with its calendar.wasm beside it), such as an older build.
 set -euo pipefail
 
@@ -12,9 +12,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 cmake -S "$root" -B "$root/build-native" -DCMAKE_BUILD_TYPE=Release -DCALENDAR_BUILD_TESTS=OFF \
   -DCALENDAR_BUILD_CLI=OFF -DCALENDAR_BUILD_ASTRONOMY=OFF >/dev/null
 cmake --build "$root/build-native" --target Calendar -j 2 >/dev/null
-cc -O2 -Wall -Wextra -I"$root/library" "$root/web/bench/trueday_native.c" -L"$root/build-native" -lCalendar \
+cc -O2 -Wall -Wextra -I"$root/include" "$root/web/bench/true_day_native.c" -L"$root/build-native" -lCalendar \
   -Wl,-rpath,"$root/build-native" -o "$root/build-native/trueday_native"
 
-node "$root/web/bench/dayanswers.bench.mjs" "$@"
+node "$root/web/bench/day_answers.bench.mjs" "$@"
 echo
 "$root/build-native/trueday_native"

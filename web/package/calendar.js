@@ -7,7 +7,7 @@
 // kind says why. Arguments are checked here, before they reach the module,
 // which reads its numbers as 32-bit integers.
 //
-// The module keeps one buffer for each answer (Answerbuffers.c) and hands out
+// The module keeps one buffer for each answer (answer_buffers.c) and hands out
 // where each field lies, so a call here is one call into the module and a read
 // of its memory. The true calendar's texts leave the module as UTF-8, the
 // classic exports' as GBK. Names (weekday, lunar month and day, stem-branch
@@ -31,7 +31,7 @@ const CLASSIC_DAY_FIELDS = ['lunarYear', 'lunarMonth', 'lunarDay', 'leapMonthOfY
   'yearIsLeap', 'monthIsLeap', 'weekdayText', 'yearName', 'monthName', 'dayName', 'animalName', 'lunarFestivalText',
   'festivalText', 'solarTermText'];
 const HOROSCOPE_TEXTS = ['sunSignCn', 'sunSignEn', 'moonSignCn', 'moonSignEn'];
-// The fields of QuorTrueDay, in the order of Answerbuffers.c's trueDayOffsets.
+// The fields of QuorTrueDay, in the order of answer_buffers.c's trueDayOffsets.
 const TRUE_DAY_FIELDS = ['year', 'month', 'day', 'weekday', 'lunarYear', 'lunarMonth', 'lunarDay', 'isLeapMonth',
   'lunarMonthDays', 'leapMonthOfYear', 'isHoliday', 'solarTerm', 'weekdayName', 'lunarMonthName', 'lunarDayName',
   'yearName', 'monthName', 'dayName', 'hourName', 'animal', 'lunarFestival', 'festivals'];

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "Gregorian.h"
+#include "gregorian.h"
 
 extern "C" std::int32_t trueSigns(double utcSeconds);
 

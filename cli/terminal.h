@@ -1,0 +1,24 @@
+// Where standard output goes, and what the conventions of the terminal say
+// about colour and width.
+#ifndef CLI_TERMINAL_H
+#define CLI_TERMINAL_H
+
+#include <optional>
+
+namespace quor::cli {
+
+enum class ColorChoice { Auto, Always, Never };
+
+// Whether to highlight (reverse video): always and never as chosen; auto
+// only when standard output is a terminal, TERM names one that is not
+// "dumb", and NO_COLOR is unset or empty (https://no-color.org).
+bool wantsHighlight(ColorChoice choice);
+
+// The width to lay the year out in: COLUMNS when it holds a positive
+// number, else the width of the terminal on standard output; none when
+// output goes to a file or pipe.
+std::optional<int> outputColumns();
+
+}  // namespace quor::cli
+
+#endif  // CLI_TERMINAL_H

@@ -1,0 +1,244 @@
+// The true calendar's C boundary: checks, computes with the C++ API, writes.
+#include <cstddef>
+#include <cstring>
+#include <optional>
+
+#include "lunar_names.h"
+#include "quor/chinese_calendar.h"
+#include "quor/true_calendar.h"
+#include "sexagenary.h"
+#include "solar_terms.h"
+#include "text.h"
+#include "true_calendar.h"
+#include "day_report.h"
+#include "holiday_schedule.h"
+
+using namespace quor;
+
+// The layouts the header promises, on every platform; the constants as the engine has them.
+static_assert(sizeof(QuorSolarTerm) == 24 && offsetof(QuorSolarTerm, index) == 0 &&
+              offsetof(QuorSolarTerm, utcSeconds) == 8 && offsetof(QuorSolarTerm, name) == 16);
+static_assert(sizeof(QuorTrueDay) == 248 && offsetof(QuorTrueDay, year) == 0 && offsetof(QuorTrueDay, weekday) == 12 &&
+              offsetof(QuorTrueDay, lunarYear) == 16 && offsetof(QuorTrueDay, isLeapMonth) == 28 &&
+              offsetof(QuorTrueDay, lunarMonthDays) == 32 && offsetof(QuorTrueDay, leapMonthOfYear) == 36 &&
+              offsetof(QuorTrueDay, isHoliday) == 40 && offsetof(QuorTrueDay, solarTerm) == 48 &&
+              offsetof(QuorTrueDay, weekdayName) == 72 && offsetof(QuorTrueDay, lunarMonthName) == 76 &&
+              offsetof(QuorTrueDay, lunarDayName) == 88 && offsetof(QuorTrueDay, yearName) == 96 &&
+              offsetof(QuorTrueDay, monthName) == 104 && offsetof(QuorTrueDay, dayName) == 112 &&
+              offsetof(QuorTrueDay, hourName) == 120 && offsetof(QuorTrueDay, animal) == 128 &&
+              offsetof(QuorTrueDay, lunarFestival) == 132 && offsetof(QuorTrueDay, festivals) == 148);
+static_assert(sizeof(QuorLunarMonth) == 36 && offsetof(QuorLunarMonth, isLeapMonth) == 4 &&
+              offsetof(QuorLunarMonth, days) == 8 && offsetof(QuorLunarMonth, firstYear) == 12 &&
+              offsetof(QuorLunarMonth, firstDay) == 20 && offsetof(QuorLunarMonth, name) == 24);
+static_assert(sizeof(QuorLunarYear) == 512 && offsetof(QuorLunarYear, newYearYear) == 4 &&
+              offsetof(QuorLunarYear, days) == 16 && offsetof(QuorLunarYear, leapMonth) == 20 &&
+              offsetof(QuorLunarYear, monthCount) == 24 && offsetof(QuorLunarYear, cycle) == 28 &&
+              offsetof(QuorLunarYear, name) == 32 && offsetof(QuorLunarYear, animal) == 40 &&
+              offsetof(QuorLunarYear, months) == 44);
+static_assert(sizeof(QuorSign) == 28 && offsetof(QuorSign, chinese) == 4 && offsetof(QuorSign, english) == 16);
+static_assert(QUOR_TRUE_FIRST_YEAR == truecal::kFirstYear && QUOR_TRUE_LAST_YEAR == truecal::kLastYear &&
+              QUOR_TRUE_NO_TERM == engine::kNoSolarTerm);
+static_assert(lunar::kFullMonthNameSize <= sizeof(QuorLunarMonth::name) &&
+              lunar::kFullMonthNameSize <= sizeof(QuorTrueDay::lunarMonthName));
+
+namespace {
+
+using text::Encoding;
+using text::TextWriter;
+
+template <std::size_t Size>
+TextWriter writerOf(char (&buffer)[Size]) {
+    return TextWriter(buffer, Size);
+}
+
+void writeName(char (&buffer)[sexagenary::kCyclicalNameSize], std::int64_t cycle) {
+    std::memcpy(buffer, sexagenary::cyclicalNameText<Encoding::Utf8>(cycle).data(), sexagenary::kCyclicalNameSize);
+}
+
+template <std::size_t Size>
+void writeText(char (&buffer)[Size], const char* text) {
+    writerOf(buffer).append(text);
+}
+
+QuorSolarTerm termOf(const truecal::SolarTerm& term) {
+    QuorSolarTerm out{};
+    out.index = term.index;
+    out.utcSeconds = term.utcSeconds;
+    writeText(out.name, solarterms::kTermNames[term.index].utf8);
+    return out;
+}
+
+static_assert(festivals::kUtf8FestivalTextSize <= sizeof(QuorTrueDay::festivals));
+
+void writeDay(const engine::Day& day, std::int32_t hour, QuorTrueDay& out) {
+    std::memset(&out, 0, sizeof out);  // every text empty, then filled in
+    out.year = day.date.year;
+    out.month = day.date.month;
+    out.day = day.date.day;
+    out.weekday = day.weekday;
+    out.lunarYear = day.lunar.year;
+    out.lunarMonth = day.lunar.month;
+    out.lunarDay = day.lunar.day;
+    out.isLeapMonth = day.lunar.isLeapMonth ? 1 : 0;
+    out.lunarMonthDays = day.lunarMonthLength;
+    out.leapMonthOfYear = day.leapMonthOfYear;
+    // A day off for a holiday: a statutory holiday or a rest day a notice moved.
+    const auto status = holidays::dayStatus(day.days);
+    out.isHoliday = status && (status->kind == holidays::DayKind::StatutoryHoliday ||
+                               status->kind == holidays::DayKind::RestDay)
+                        ? 1
+                        : 0;
+    out.solarTerm.index = QUOR_TRUE_NO_TERM;
+    if (day.solarTerm != engine::kNoSolarTerm) out.solarTerm = termOf({day.solarTerm, day.termUtcSeconds});
+    writeText(out.weekdayName, kWeekdayNames[day.weekday].utf8);
+    writeText(out.lunarMonthName, lunar::fullMonthName(day.lunar.month, day.lunar.isLeapMonth).data());
+    writeText(out.lunarDayName, lunar::dayName(day.lunar.day));
+    writeName(out.yearName, day.yearCycle);
+    writeName(out.monthName, day.monthCycle);
+    writeName(out.dayName, day.dayCycle);
+    if (hour >= 0) writeName(out.hourName, truecal::hourCycle(day.dayCycle, hour));
+    writeText(out.animal, sexagenary::animalOf(day.lunar.year).utf8);
+    if (day.lunarFestival != nullptr) writeText(out.lunarFestival, day.lunarFestival->name.utf8);
+    TextWriter festivalNames = writerOf(out.festivals);
+    festivals::appendNames(festivalNames, day.festivals, Encoding::Utf8);
+}
+
+}  // namespace
+
+extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueDayReport(std::int32_t year, std::int32_t month,
+                                                             std::int32_t day, std::int32_t hour,
+                                                             QuorTrueDay* report) QUOR_NOEXCEPT {
+    if (report == nullptr || hour < -1 || hour > 23) return QUOR_TRUE_BAD_ARGUMENT;
+    const std::optional<engine::Day> found = truecal::dayReport(year, month, day);
+    if (!found) return QUOR_TRUE_OUT_OF_RANGE;
+    writeDay(*found, hour, *report);
+    return QUOR_TRUE_OK;
+}
+
+extern "C" QUOR_API std::int32_t QUOR_CALL QuorLunarToGregorian(std::int32_t lunarYear, std::int32_t lunarMonth,
+                                                                std::int32_t isLeapMonth, std::int32_t lunarDay,
+                                                                std::int32_t* year, std::int32_t* month,
+                                                                std::int32_t* day) QUOR_NOEXCEPT {
+    if (year == nullptr || month == nullptr || day == nullptr) return QUOR_TRUE_BAD_ARGUMENT;
+    const truecal::GregorianResult result = truecal::toGregorian(lunarYear, lunarMonth, isLeapMonth != 0, lunarDay);
+    switch (result.error) {
+        case truecal::LunarError::OutOfRange:
+            return QUOR_TRUE_OUT_OF_RANGE;
+        case truecal::LunarError::NoSuchMonth:
+        case truecal::LunarError::NoSuchDay:
+            return QUOR_TRUE_NO_SUCH_DATE;
+        case truecal::LunarError::None:
+            break;
+    }
+    *year = static_cast<std::int32_t>(result.date.year);
+    *month = result.date.month;
+    *day = result.date.day;
+    return QUOR_TRUE_OK;
+}
+
+extern "C" QUOR_API std::int32_t QUOR_CALL QuorSolarTerms(std::int32_t year, QuorSolarTerm terms[24]) QUOR_NOEXCEPT {
+    if (terms == nullptr) return QUOR_TRUE_BAD_ARGUMENT;
+    const auto found = truecal::solarTerms(year);
+    if (!found) return QUOR_TRUE_OUT_OF_RANGE;
+    for (std::size_t n = 0; n < found->size(); ++n) terms[n] = termOf((*found)[n]);
+    return QUOR_TRUE_OK;
+}
+
+namespace {
+
+void writeDate(std::chrono::sys_days day, std::int32_t& year, std::int32_t& month, std::int32_t& dayOfMonth) {
+    const std::chrono::year_month_day date{day};
+    year = static_cast<std::int32_t>(date.year());
+    month = static_cast<std::int32_t>(static_cast<unsigned>(date.month()));
+    dayOfMonth = static_cast<std::int32_t>(static_cast<unsigned>(date.day()));
+}
+
+}  // namespace
+
+extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueLunarYear(std::int32_t lunarYear, QuorLunarYear* year) QUOR_NOEXCEPT {
+    if (year == nullptr) return QUOR_TRUE_BAD_ARGUMENT;
+    const Answer<LunarYear> found = quor::lunarYear(lunarYear);
+    if (!found) return QUOR_TRUE_OUT_OF_RANGE;
+    std::memset(year, 0, sizeof *year);
+    year->lunarYear = found->number();
+    writeDate(found->newYear(), year->newYearYear, year->newYearMonth, year->newYearDay);
+    year->days = found->length();
+    year->leapMonth = found->leapMonth();
+    year->monthCount = found->monthCount();
+    year->cycle = found->cycle();
+    writeText(year->name, found->name().data());
+    writeText(year->animal, found->animal().data());
+    for (const LunarMonth month : found->months()) {
+        QuorLunarMonth& out = year->months[month.index()];
+        out.month = month.number();
+        out.isLeapMonth = month.isLeap() ? 1 : 0;
+        out.days = month.length();
+        writeDate(month.firstDay(), out.firstYear, out.firstMonth, out.firstDay);
+        writeText(out.name, month.name().data());
+    }
+    return QUOR_TRUE_OK;
+}
+
+extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueMonth(std::int32_t year, std::int32_t month, QuorTrueDay days[31],
+                                                         std::int32_t* dayCount) QUOR_NOEXCEPT {
+    if (days == nullptr || dayCount == nullptr) return QUOR_TRUE_BAD_ARGUMENT;
+    if (month < 1 || month > 12 || year < truecal::kFirstYear || year > truecal::kLastYear) return QUOR_TRUE_OUT_OF_RANGE;
+    std::int32_t count = 0;
+    for (std::int32_t day = 1; day <= gregorian::monthLength(year, month); ++day) {
+        if (const std::optional<engine::Day> found = truecal::dayReport(year, month, day)) writeDay(*found, -1, days[count++]);
+    }
+    if (count == 0) return QUOR_TRUE_OUT_OF_RANGE;
+    *dayCount = count;
+    return QUOR_TRUE_OK;
+}
+
+extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueSunSign(std::int64_t utcSeconds, QuorSign* sign) QUOR_NOEXCEPT {
+    if (sign == nullptr) return QUOR_TRUE_BAD_ARGUMENT;
+    const Answer<Sign> found = quor::sunSign(sys_seconds(std::chrono::seconds(utcSeconds)));
+    if (!found) return QUOR_TRUE_OUT_OF_RANGE;
+    std::memset(sign, 0, sizeof *sign);
+    sign->number = found->number;
+    writeText(sign->chinese, found->chinese().data());
+    writeText(sign->english, found->english().data());
+    return QUOR_TRUE_OK;
+}
+
+namespace {
+
+QuorUncertainInstant uncertainOf(const std::optional<truecal::UncertainInstant>& instant) {
+    QuorUncertainInstant out{};
+    if (!instant) return out;
+    out.mayShiftDays = instant->mayShiftDays;
+    out.secondsFromMidnight = instant->secondsFromMidnight;
+    out.uncertaintySeconds = instant->uncertaintySeconds;
+    out.utcSeconds = instant->utcSeconds;
+    return out;
+}
+
+}  // namespace
+
+extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueDayUncertaintyReport(std::int32_t year, std::int32_t month,
+                                                                       std::int32_t day,
+                                                                       QuorTrueDayUncertainty* report) QUOR_NOEXCEPT {
+    if (report == nullptr) return QUOR_TRUE_BAD_ARGUMENT;
+    const std::optional<engine::Day> found = truecal::dayReport(year, month, day);
+    if (!found) return QUOR_TRUE_OUT_OF_RANGE;
+    const truecal::DayUncertainty u = truecal::dayUncertainty(*found);
+    std::memset(report, 0, sizeof *report);
+    report->isUncertain = u.any() ? 1 : 0;
+    report->monthStart = uncertainOf(u.monthStart);
+    report->nextMonthStart = uncertainOf(u.nextMonthStart);
+    report->solarTerm = uncertainOf(u.solarTerm);
+    TextWriter note = writerOf(report->note);
+    // The texts are literals, NUL-terminated.
+    bool first = true;
+    const auto add = [&note, &first](std::string_view text) {
+        if (!first) note.append("；");
+        note.append(text.data());
+        first = false;
+    };
+    if (u.monthStart) add(u.monthStart->mayShiftDays < 0 ? truecal::kMonthMayBeginDayBefore : truecal::kMonthMayBeginDayAfter);
+    if (u.nextMonthStart) add(truecal::kNextMonthMayBeginToday);
+    if (u.solarTerm) add(u.solarTerm->mayShiftDays < 0 ? truecal::kTermMayFallDayBefore : truecal::kTermMayFallDayAfter);
+    return QUOR_TRUE_OK;
+}

@@ -1,0 +1,155 @@
+#include "true_calendar.h"
+
+#include "generated_tables.h"
+#include "lunar_table.h"
+#include "sexagenary.h"
+#include "solar_terms.h"
+#include "festival_rules.h"
+
+namespace quor::truecal {
+
+namespace {
+
+namespace generated = truecal::generated;
+
+constexpr std::int32_t kYearCount = kLastYear - kFirstYear + 1;
+static_assert(generated::kFirstLunarYear == kFirstYear && generated::kLastLunarYear == kLastYear);
+static_assert(generated::kFirstTermYear == kFirstYear && generated::kLastTermYear == kLastYear);
+
+// The official year where the table has one, the astronomical one after it.
+constexpr bool isOfficial(std::int32_t year) { return year <= lunar::kOfficialLastYear; }
+
+constexpr auto kYearWords = [] {
+    std::array<lunar::YearWord, kYearCount> words{};
+    for (std::int32_t year = kFirstYear; year <= kLastYear; ++year) {
+        words[year - kFirstYear] =
+            isOfficial(year) ? lunar::officialYearWord(year) : generated::kLunarYears[year - kFirstYear].months;
+    }
+    return words;
+}();
+
+constexpr auto kNewYearDays = [] {
+    std::array<std::int32_t, kYearCount + 1> days{};
+    for (std::int32_t year = kFirstYear; year <= kLastYear; ++year) {
+        const std::int32_t index = year - kFirstYear;
+        days[index] = isOfficial(year) ? lunar::kOfficialNewYearDays[index] : generated::kLunarYears[index].newYearDay;
+    }
+    days[kYearCount] = days[kYearCount - 1] + lunar::yearDays(kYearWords[kYearCount - 1]);
+    return days;
+}();
+
+// The official months end where the astronomical ones begin (2051-02-11),
+// every year lasts as long as its months, and the last one reaches past the
+// last served day.
+static_assert(kNewYearDays[lunar::kOfficialYearCount] == lunar::kOfficialNewYearDays[lunar::kOfficialYearCount]);
+static_assert([] {
+    for (std::int32_t i = 0; i < kYearCount; ++i) {
+        if (!lunar::isWellFormed(kYearWords[i])) return false;
+        if (kNewYearDays[i + 1] - kNewYearDays[i] != lunar::yearDays(kYearWords[i])) return false;
+    }
+    return true;
+}());
+
+constexpr std::int64_t kFirstServedDay = gregorian::daysFromCivil(kFirstYear, 1, 31);
+constexpr std::int64_t kLastServedDay = gregorian::daysFromCivil(kLastYear, 12, 31);
+static_assert(kNewYearDays[0] == kFirstServedDay && kNewYearDays[kYearCount] > kLastServedDay);
+
+
+// Term n of a year held by the tables, given the instant its year begins
+// (gregorian::yearStartSeconds).
+constexpr std::int64_t instantOfTerm(std::int64_t year, std::int64_t yearStart, std::int32_t n) {
+    return yearStart + generated::kTermSeconds[year - kFirstYear][n];
+}
+
+// The Beijing day of month of each term: term n falls in Gregorian month
+// n / 2 + 1 (between the 3rd and the 24th), which the compiler checks.
+constexpr auto kTermDays = [] {
+    std::array<std::array<std::int8_t, solarterms::kTermCount>, kYearCount> days{};
+    for (std::int32_t year = kFirstYear; year <= kLastYear; ++year) {
+        const std::int64_t yearStart = gregorian::yearStartSeconds(year);
+        for (std::int32_t n = 0; n < solarterms::kTermCount; ++n) {
+            const gregorian::Date date = gregorian::civilFromDays(beijingDay(instantOfTerm(year, yearStart, n)));
+            days[year - kFirstYear][n] = static_cast<std::int8_t>(date.month == n / 2 + 1 ? date.day : 0);
+        }
+    }
+    return days;
+}();
+static_assert([] {
+    for (const auto& year : kTermDays) {
+        for (const std::int8_t day : year) {
+            if (day < 3 || day > 24) return false;
+        }
+    }
+    return true;
+}());
+
+}  // namespace
+
+const lunar::YearTable kLunarYears{kFirstYear, kYearCount, kYearWords.data(), kNewYearDays.data()};
+
+std::int32_t Rules::termDay(std::int32_t year, std::int32_t n) { return kTermDays[year - kFirstYear][n]; }
+
+festivals::GregorianFestivals Rules::gregorianFestivals(std::int32_t year, std::int32_t month, std::int32_t day,
+                                                       std::int32_t weekday, std::int32_t firstWeekday) {
+    festivals::GregorianFestivals found = festivals::gregorianFestivals(year, month, day, firstWeekday);
+    festivalrules::applyTrueRules(found, year, month, day, weekday, gregorian::monthLength(year, month));
+    return found;
+}
+
+std::int64_t Rules::termInstant(std::int32_t year, std::int32_t n) {
+    return instantOfTerm(year, gregorian::yearStartSeconds(year), n);
+}
+
+static_assert(Rules::kFirstDay == kFirstServedDay && Rules::kLastDay == kLastServedDay);
+
+bool isServedDate(std::int64_t year, std::int64_t month, std::int64_t day) {
+    return engine::servedDay<Rules>(year, month, day).has_value();
+}
+
+std::optional<std::array<SolarTerm, 24>> solarTerms(std::int64_t year) {
+    if (year < kFirstYear || year > kLastYear) return std::nullopt;
+    std::array<SolarTerm, 24> terms{};
+    const std::int64_t yearStart = gregorian::yearStartSeconds(year);
+    for (std::int32_t n = 0; n < solarterms::kTermCount; ++n) terms[n] = {n, instantOfTerm(year, yearStart, n)};
+    return terms;
+}
+
+std::optional<engine::Day> dayReport(std::int64_t year, std::int64_t month, std::int64_t day) {
+    return engine::dayOf<Rules>(year, month, day);
+}
+
+DayUncertainty dayUncertainty(const engine::Day& day) {
+    return dayUncertainty(day.days, day.lunar.day, day.lunarMonthLength, day.solarTerm);
+}
+
+GregorianResult toGregorian(std::int64_t lunarYear, std::int64_t month, bool isLeapMonth, std::int64_t day) {
+    if (lunarYear < kFirstYear || lunarYear > kLastYear) return {LunarError::OutOfRange, {}};
+    const lunar::YearWord word = kLunarYears.wordOf(lunarYear);
+    if (month < 1 || month > 12 || (isLeapMonth && lunar::leapMonth(word) != month)) {
+        return {LunarError::NoSuchMonth, {}};
+    }
+    const lunar::LunarDate date{static_cast<std::int32_t>(lunarYear), static_cast<std::int32_t>(month),
+                                static_cast<std::int32_t>(day < 1 || day > 30 ? 0 : day), isLeapMonth};
+    const std::optional<std::int64_t> days = lunar::fromLunar(kLunarYears, date);
+    if (!days) return {LunarError::NoSuchDay, {}};
+    if (*days > kLastServedDay) return {LunarError::OutOfRange, {}};
+    return {LunarError::None, gregorian::civilFromDays(*days)};
+}
+
+std::int32_t sunSign(std::int64_t utcSeconds) {
+    constexpr std::int64_t kFirstSecond = kFirstServedDay * gregorian::kSecondsPerDay - kBeijingOffsetSeconds;
+    constexpr std::int64_t kLastSecond = (kLastServedDay + 1) * gregorian::kSecondsPerDay - kBeijingOffsetSeconds - 1;
+    if (utcSeconds < kFirstSecond || utcSeconds > kLastSecond) return 0;
+    // The last major term at or before the instant: of its own year, or 冬至
+    // of the year before. The first served instant follows 大寒 1900.
+    const std::int32_t year = gregorian::utcDateOfSeconds(utcSeconds).year;
+    std::int32_t term = -1;
+    for (std::int32_t n = 1; n < solarterms::kTermCount; n += 2) {
+        if (instantOfTerm(year, gregorian::yearStartSeconds(year), n) <= utcSeconds) term = n;
+    }
+    if (term < 0) term = solarterms::kTermCount - 1;  // 冬至 of the year before
+    // Term n stands at (285 + 15 n) mod 360 degrees; sign k + 1 begins at 30 k.
+    return (285 + 15 * term) % 360 / 30 + 1;
+}
+
+}  // namespace quor::truecal

@@ -1,0 +1,98 @@
+// The true calendar: the Chinese calendar as the national standard states its
+// rules, for every day of 1900-01-31 .. 2300-12-31. Days are reckoned in
+// Beijing time (UTC+8); a month begins on the day of its new moon; the month
+// holding the winter solstice (冬至) is month 11; in a year of 13 months the
+// first month without a major term (中气) is the leap month; solar terms are
+// the instants the Sun's apparent longitude reaches a multiple of 15°.
+//
+// The lunar months are the official ones up to lunar year 2050 (the table the
+// old exports use) and computed from astronomy after it; the term instants are
+// computed for every year. Both come from tables that a generator wrote from
+// the astronomy (truecalendar/generated_tables.h): nothing is computed from
+// the sky at run time.
+#ifndef TRUECALENDAR_TRUECALENDAR_H
+#define TRUECALENDAR_TRUECALENDAR_H
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "quor/chinese_calendar.h"
+#include "day_report.h"
+#include "gregorian.h"
+#include "lunar_date.h"
+#include "day_uncertainty.h"
+
+namespace quor::truecal {
+
+inline constexpr std::int32_t kFirstYear = QUOR_TRUE_FIRST_YEAR;  // from 1900-01-31, lunar New Year 1900
+inline constexpr std::int32_t kLastYear = QUOR_TRUE_LAST_YEAR;    // to 2300-12-31
+inline constexpr std::int64_t kBeijingOffsetSeconds = quor::kBeijingOffset.count();
+
+// The lunar years of the true calendar, 1900 .. 2300.
+extern const lunar::YearTable kLunarYears;
+
+// The rules of the true calendar for the day report (calendar/day_report.h).
+struct Rules {
+    static const lunar::YearTable& years() { return kLunarYears; }
+    static constexpr std::int64_t kFirstDay = gregorian::daysFromCivil(kFirstYear, QUOR_FIRST_MONTH, QUOR_FIRST_DAY);
+    static constexpr std::int64_t kLastDay = gregorian::daysFromCivil(kLastYear, 12, 31);
+    static std::int32_t termDay(std::int32_t year, std::int32_t n);
+    static std::int64_t termInstant(std::int32_t year, std::int32_t n);
+    // The Gregorian festivals by their real rules: dates that moved, weekday
+    // rules that began or ended in a given year (calendar/holidays/festival_rules.h).
+    static festivals::GregorianFestivals gregorianFestivals(std::int32_t year, std::int32_t month, std::int32_t day,
+                                                            std::int32_t weekday, std::int32_t firstWeekday);
+    static constexpr bool kLeapMonthsKeepFestivals = false;
+    static constexpr bool kRegularMonthLength = false;
+    static constexpr bool kLeapMonthOfGregorianYear = false;
+};
+
+bool isServedDate(std::int64_t year, std::int64_t month, std::int64_t day);
+
+struct SolarTerm {
+    std::int32_t index;       // 0 = 小寒 .. 23 = 冬至, as in solarterms::kTermNames
+    std::int64_t utcSeconds;  // the instant, seconds since 1970-01-01 00:00 UTC
+};
+
+// The 24 terms of a Gregorian year, 小寒 first; nothing outside 1900..2300.
+std::optional<std::array<SolarTerm, 24>> solarTerms(std::int64_t year);
+
+// The Beijing-time day count of an instant.
+constexpr std::int64_t beijingDay(std::int64_t utcSeconds) {
+    return gregorian::floorDiv(utcSeconds + kBeijingOffsetSeconds, gregorian::kSecondsPerDay);
+}
+
+// The report of a served date; nothing for any other input. A leap month
+// repeats no festival; lunarMonthLength is the length of the day's own month.
+std::optional<engine::Day> dayReport(std::int64_t year, std::int64_t month, std::int64_t day);
+
+// Where the new moon of the day's month (or of the next, or the day's term)
+// falls so near Beijing midnight that its day is not certain.
+DayUncertainty dayUncertainty(const engine::Day& day);
+
+// The cycle number of the two-hour period (时辰) holding `hour` [0, 23] of a
+// day: 子 runs from 23:00 to 00:59, and from 23:00 it is already the next
+// day's 子 (its stem follows the next day's).
+constexpr std::int64_t hourCycle(std::int64_t dayCycle, std::int32_t hour) { return 12 * dayCycle + (hour + 1) / 2; }
+
+enum class LunarError { None, OutOfRange, NoSuchMonth, NoSuchDay };
+
+struct GregorianResult {
+    LunarError error;
+    gregorian::Date date;  // when error is None
+};
+
+// The Gregorian date of a lunar date: OutOfRange for a lunar year outside
+// 1900..2300 or a day past 2300-12-31, NoSuchMonth for a month outside 1..12
+// or a leap month the year lacks, NoSuchDay for a day past the month's end.
+GregorianResult toGregorian(std::int64_t lunarYear, std::int64_t month, bool isLeapMonth, std::int64_t day);
+
+// The sun sign (1 = Aries .. 12 = Pisces) at an instant: the Sun enters a
+// sign at each major term (中气, the odd terms), Aries at 春分. 0 outside
+// the served days (Beijing time).
+std::int32_t sunSign(std::int64_t utcSeconds);
+
+}  // namespace quor::truecal
+
+#endif  // TRUECALENDAR_TRUECALENDAR_H
