@@ -39,10 +39,10 @@ constexpr bool namesHold(std::string_view names, std::string_view name) {
 }
 
 constexpr bool inTheTables(std::string_view name) {
-    for (const auto& festival : ::festivals::kDateFestivals) {
+    for (const auto& festival : festivals::kDateFestivals) {
         if (namesHold(festival.name.utf8, name)) return true;
     }
-    for (const auto& festival : ::festivals::kWeekdayFestivals) {
+    for (const auto& festival : festivals::kWeekdayFestivals) {
         if (namesHold(festival.name.utf8, name)) return true;
     }
     return false;

@@ -248,12 +248,8 @@ const KeywordForm kKeywordForms[] = {
     {"horoscope", kHoroscopeUsage, Command::Horoscope, readBirth},
     {"lunar", kLunarUsage, Command::Lunar, readLunarDate},
     {"terms", kTermsUsage, Command::Terms, readTermsYear},
+    {"holidays", kHolidaysUsage, Command::Holidays, readHolidaysYear},
     {"help", kHelpUsage, Command::Help, readHelp},
-
-    {"horoscope", kHoroscopeUsage, readBirth},
-    {"lunar", kLunarUsage, readLunarDate},
-    {"terms", kTermsUsage, readTermsYear},
-    {"holidays", kHolidaysUsage, readHolidaysYear},
 };
 
 const KeywordForm* keywordForm(const std::string& word) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Quortruecalendar.h"
+#include "festival_choice.h"
 
 namespace quor::cli {
 
@@ -28,7 +29,6 @@ struct AnniversaryRequest {
     std::int32_t eveRule = QUOR_EVE_KEPT;
 };
 
-enum class FestivalChoice { None, Major, All };
 
 // The zone of the solar terms' times: Asia/Shanghai (Beijing time, with the
 // summer times China kept in 1919, 1940-1949 and 1986-1991), UTC, or a

@@ -11,12 +11,10 @@
 #include "day_facts.h"
 #include "text_codec.h"
 #include "time_zone.h"
+#include "festival_choice.h"
 
 namespace quor::cli {
 
-// The festivals a grid cell may show: the lunar ones and the major Gregorian
-// ones (the default), every one, or none.
-enum class FestivalChoice { Major, All, None };
 
 struct GridStyle {
     bool mondayFirst = false;

@@ -5,6 +5,8 @@
 #include "Quortruecalendar.h"
 #include "anniversaries.h"
 
+using namespace quor;
+
 namespace {
 
 static_assert(static_cast<int>(quor::LeapMonthRule::RegularMonth) == QUOR_LEAP_IN_REGULAR_MONTH &&

@@ -8,6 +8,8 @@
 #include "holiday_schedule.h"
 #include "traditional_marks.h"
 
+using namespace quor;
+
 namespace {
 
 using namespace quor::holidays;

@@ -10,10 +10,10 @@
 namespace quor::truecal {
 namespace {
 
-namespace generated = ::truecal::generated;
+namespace generated = truecal::generated;
 
 UncertainInstant instantOf(const generated::NearMidnight& event) {
-    const std::int64_t local = event.utcSeconds + ::truecal::kBeijingOffsetSeconds;
+    const std::int64_t local = event.utcSeconds + truecal::kBeijingOffsetSeconds;
     const std::int64_t intoDay = gregorian::floorMod(local, gregorian::kSecondsPerDay);
     const std::int64_t fromMidnight = intoDay < gregorian::kSecondsPerDay / 2 ? intoDay : intoDay - gregorian::kSecondsPerDay;
     return {event.utcSeconds, static_cast<std::int32_t>(fromMidnight), event.uncertaintySeconds, fromMidnight >= 0 ? -1 : 1};
@@ -22,7 +22,7 @@ UncertainInstant instantOf(const generated::NearMidnight& event) {
 // The listed event of a kind (term index, -1 for a new moon) on a Beijing
 // day: the events are in time order, so only those of the day are looked at.
 std::optional<UncertainInstant> eventOn(std::int64_t day, std::int32_t term) {
-    const std::int64_t dayStart = day * gregorian::kSecondsPerDay - ::truecal::kBeijingOffsetSeconds;
+    const std::int64_t dayStart = day * gregorian::kSecondsPerDay - truecal::kBeijingOffsetSeconds;
     const auto* event = std::lower_bound(
         std::begin(generated::kNearMidnight), std::end(generated::kNearMidnight), dayStart,
         [](const generated::NearMidnight& e, std::int64_t seconds) { return e.utcSeconds < seconds; });

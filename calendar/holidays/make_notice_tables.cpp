@@ -14,6 +14,8 @@
 #include "gregorian.h"
 #include "holiday_schedule.h"
 
+using namespace quor;
+
 namespace {
 
 using namespace quor::holidays;

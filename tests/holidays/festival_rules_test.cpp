@@ -9,6 +9,8 @@
 #include "Quortruecalendar.h"
 #include "festival_rules.h"
 
+using namespace quor;
+
 namespace {
 
 std::string trueFestivals(int year, int month, int day) {

@@ -16,6 +16,8 @@
 #include "gregorian.h"
 #include "holiday_schedule.h"
 
+using namespace quor;
+
 namespace {
 
 using namespace quor::holidays;

@@ -10,6 +10,8 @@
 #include "holiday_schedule.h"
 #include "regulation.h"
 
+using namespace quor;
+
 namespace {
 
 using namespace quor::holidays;

@@ -13,6 +13,8 @@
 #include "gregorian.h"
 #include "traditional_marks.h"
 
+using namespace quor;
+
 namespace {
 
 using namespace quor::marks;

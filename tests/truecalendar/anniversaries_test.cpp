@@ -14,6 +14,8 @@
 #include "Quortruecalendar.h"
 #include "anniversaries.h"
 
+using namespace quor;
+
 namespace {
 
 using quor::AnniversaryRules;

@@ -15,6 +15,8 @@
 #include "delta_t.h"
 #include "events.h"
 
+using namespace quor;
+
 namespace {
 
 constexpr double kJ2000 = 2451545.0;

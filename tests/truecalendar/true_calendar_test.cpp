@@ -116,7 +116,7 @@ TEST(TrueDayWholeRange, LunarDatesMatchLunarJavascriptApartFromMonthsReportedUnc
             ++differing;
             // Their first day is our month's last, the next month may begin on it;
             // on the other days our month may begin a day earlier.
-            const quor::truecal::DayUncertainty& u = ours->uncertainty;
+            const quor::truecal::DayUncertainty u = quor::truecal::dayUncertainty(*ours);
             const auto& event = d == 0 ? u.nextMonthStart : u.monthStart;
             ASSERT_TRUE(event.has_value()) << date.year << '-' << date.month << '-' << date.day;
             EXPECT_EQ(event->mayShiftDays, -1);
