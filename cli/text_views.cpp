@@ -119,10 +119,14 @@ std::vector<std::string> gridLines(const TextCodec& codec, YearMonth month, Cale
         Cell cell{twoColumnNumber(day), "", isHighlighted(style, month, day)};
         if (nextServed != served.end() && nextServed->date.day == day) {
             // 休 and 班 after the day's number, as wall calendars mark days off and make-up days.
-            if (nextServed->dayKind) cell.number += codec.fromProgram(quor::cli::gridMark(*nextServed->dayKind));
+            const std::string mark = nextServed->dayKind ? quor::cli::gridMark(*nextServed->dayKind) : std::string();
+            cell.number += codec.fromProgram(mark);
             const CellTexts texts = cellTexts(codec, *nextServed++, style.festivals);
             cell.text = texts.text;
-            if (!texts.termBesideNumber.empty()) cell.number += " " + texts.termBesideNumber;
+            // The term a festival displaced stands beside the number, after a
+            // space unless a 休 or 班 mark already parts them.
+            const bool marked = !mark.empty();
+            if (!texts.termBesideNumber.empty()) cell.number += (marked ? "" : " ") + texts.termBesideNumber;
         }
         week.push_back(cell);
         if (week.size() == 7 || day == daysInMonth(month)) {

@@ -184,7 +184,7 @@ DayReport reportOf(const engine::Day& day, Rules rules) {
     if (found.onDate != nullptr) report.festivals[report.festivalCount++] = found.onDate->name.utf8;
     for (std::int32_t i = 0; i < found.ruleCount; ++i) report.festivals[report.festivalCount++] = found.byRule[i]->name.utf8;
     if (found.blackFriday) report.festivals[report.festivalCount++] = festivals::kBlackFriday.utf8;
-    report.isHoliday = day.isHoliday();
+    report.isHoliday = rules == Rules::True ? truecal::isDayOffForHoliday(day.days) : day.isHoliday();
     report.rules = rules;
     return report;
 }

@@ -11,7 +11,6 @@
 #include "text.h"
 #include "true_calendar.h"
 #include "day_report.h"
-#include "holiday_schedule.h"
 
 using namespace quor;
 
@@ -82,12 +81,7 @@ void writeDay(const engine::Day& day, std::int32_t hour, QuorTrueDay& out) {
     out.isLeapMonth = day.lunar.isLeapMonth ? 1 : 0;
     out.lunarMonthDays = day.lunarMonthLength;
     out.leapMonthOfYear = day.leapMonthOfYear;
-    // A day off for a holiday: a statutory holiday or a rest day a notice moved.
-    const auto status = holidays::dayStatus(day.days);
-    out.isHoliday = status && (status->kind == holidays::DayKind::StatutoryHoliday ||
-                               status->kind == holidays::DayKind::RestDay)
-                        ? 1
-                        : 0;
+    out.isHoliday = truecal::isDayOffForHoliday(day.days) ? 1 : 0;
     out.solarTerm.index = QUOR_TRUE_NO_TERM;
     if (day.solarTerm != engine::kNoSolarTerm) out.solarTerm = termOf({day.solarTerm, day.termUtcSeconds});
     writeText(out.weekdayName, kWeekdayNames[day.weekday].utf8);

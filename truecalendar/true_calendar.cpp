@@ -5,6 +5,7 @@
 #include "sexagenary.h"
 #include "solar_terms.h"
 #include "festival_rules.h"
+#include "holiday_schedule.h"
 
 namespace quor::truecal {
 
@@ -116,6 +117,11 @@ std::optional<std::array<SolarTerm, 24>> solarTerms(std::int64_t year) {
 
 std::optional<engine::Day> dayReport(std::int64_t year, std::int64_t month, std::int64_t day) {
     return engine::dayOf<Rules>(year, month, day);
+}
+
+bool isDayOffForHoliday(std::int64_t days) {
+    const auto status = holidays::dayStatus(days);
+    return status && (status->kind == holidays::DayKind::StatutoryHoliday || status->kind == holidays::DayKind::RestDay);
 }
 
 DayUncertainty dayUncertainty(const engine::Day& day) {

@@ -71,6 +71,10 @@ std::optional<engine::Day> dayReport(std::int64_t year, std::int64_t month, std:
 // falls so near Beijing midnight that its day is not certain.
 DayUncertainty dayUncertainty(const engine::Day& day);
 
+// Whether a day (its day count) is off for a holiday in mainland China: a
+// statutory holiday or a rest day a notice moved (calendar/holidays/).
+bool isDayOffForHoliday(std::int64_t days);
+
 // The cycle number of the two-hour period (时辰) holding `hour` [0, 23] of a
 // day: 子 runs from 23:00 to 00:59, and from 23:00 it is already the next
 // day's 子 (its stem follows the next day's).

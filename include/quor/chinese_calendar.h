@@ -231,7 +231,7 @@ struct DayReport {
     std::string_view lunarFestival;            // 中秋节, 除夕; empty for none
     std::array<std::string_view, 5> festivals;  // the Gregorian day's festivals
     std::int32_t festivalCount = 0;
-    bool isHoliday = false;
+    bool isHoliday = false;  // true rules: a day off for a holiday (statutory or moved); classic: the tables' mark
     Rules rules = Rules::True;
 
     QUOR_CXX_API std::string_view weekdayName() const noexcept;     // 日, 一 .. 六

@@ -714,7 +714,7 @@ class Commands(unittest.TestCase):
         for word in ["calendar", "x"]:
             with self.subTest(word=word):
                 message = run(word).stderr.decode()
-                self.assertIn(f"unknown command '{word}': the commands are horoscope, lunar, terms, help", message)
+                self.assertIn(f"unknown command '{word}': the commands are horoscope, lunar, terms, holidays, help", message)
                 self.assertNotIn("did you mean", message)
 
     def test_help_of_a_command(self):
@@ -788,7 +788,7 @@ class GridCells(unittest.TestCase):
     def cells_of(self, *arguments):
         result = run(*arguments)
         self.assertEqual(result.returncode, 0, result.stderr)
-        return {int(number.split()[0]): (number, text)
+        return {int(re.match(r"\d+", number).group()): (number, text)  # 休 or 班 may follow the number
                 for number, text in grid_cells(result.stdout.decode().splitlines(), 8)}
 
     def test_the_order_of_a_cells_texts(self):
@@ -800,7 +800,7 @@ class GridCells(unittest.TestCase):
         self.assertEqual(august[7], ("7 立秋", "火把节"))
         self.assertEqual(august[6][1], "火把节")
         february = self.cells_of("2026-02")
-        self.assertEqual(february[18], ("18 雨水", "春节"))
+        self.assertEqual(february[18], ("18休雨水", "春节"))  # a day off of 春节
         self.assertEqual(february[4], ("4", "立春"))
         december = self.cells_of("2026-12")
         self.assertEqual(december[1][1], "廿三")
@@ -818,7 +818,7 @@ class GridCells(unittest.TestCase):
         none = self.cells_of("--festivals", "none", "2026-12")
         self.assertEqual((none[1][1], none[25][1], none[22][1]), ("廿三", "十七", "冬至"))
         no_lunar = self.cells_of("--festivals", "none", "2026-02")
-        self.assertEqual((no_lunar[17], no_lunar[18]), (("17", "正月"), ("18", "雨水")))
+        self.assertEqual((no_lunar[17], no_lunar[18]), (("17休", "正月"), ("18休", "雨水")))
         # The day's report keeps every festival, observances included.
         self.assertIn("世界艾滋病日", run("2026-12-01").stdout.decode())
         # The terms of every month of a year stand in their cells.

@@ -12,6 +12,7 @@
 
 #include "gregorian.h"
 #include "traditional_marks.h"
+#include "quor/true_calendar.h"
 
 using namespace quor;
 
@@ -44,6 +45,19 @@ const Fixture& fixture() {
         return read;
     }();
     return rows;
+}
+
+// Whether a day lies in the 15 days from the day before a term whose Beijing
+// day is uncertain.
+bool nearUncertainTerm(std::int64_t day) {
+    for (std::int64_t back = -1; back <= 15; ++back) {
+        const gregorian::Date date = gregorian::civilFromDays(day - back);
+        QuorTrueDayUncertainty u;
+        if (QuorTrueDayUncertaintyReport(date.year, date.month, date.day, &u) == QUOR_TRUE_OK && u.solarTerm.mayShiftDays != 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 TEST(TraditionalMarks, FuMatchesLunarJavascriptEveryYear) {
@@ -95,6 +109,10 @@ TEST(TraditionalMarks, PentadsAndTheirNamesMatchLunarJavascriptEveryDay) {
         }
         const std::int64_t first = year == 1900 ? gregorian::daysFromCivil(1900, 1, 31) : gregorian::daysFromCivil(year, 1, 1);
         for (std::int64_t day = first; day < gregorian::daysFromCivil(year + 1, 1, 1); ++day) {
+            // A term whose instant lies within its uncertainty of Beijing
+            // midnight may fall a day apart in lunar-javascript (2084 春分 ...),
+            // and its three pentads with it: those days are left out.
+            if (nearUncertainTerm(day)) continue;
             const DayMarks today = *dayMarks(day);
             const bool begins = day > first ? dayMarks(day - 1)->pentad != today.pentad
                                             : today.dayOfPentad == 1;
