@@ -37,7 +37,7 @@ LibrarySigns librarySignsOf(const Birth& birth) {
 
 TrueSigns trueSignsOf(const Birth& birth) {
     const std::int64_t seconds = birth.utcSeconds;
-    const astronomy::Longitudes at = astronomy::apparentLongitudes(astronomy::ttDaysSinceJ2000(static_cast<double>(seconds)));
+    const astronomy::Longitudes at = astronomy::roughApparentLongitudes(astronomy::ttDaysSinceJ2000(static_cast<double>(seconds)));
     TrueSigns signs{signAt(at.sun), signAt(at.moon)};
     // The Sun's sign is the library's, from the major terms of its tables; a
     // birth in another zone can lie a few hours outside them, where the

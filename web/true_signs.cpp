@@ -23,6 +23,7 @@ std::int32_t signAt(double longitudeRadians) {
 
 // The sun sign times 16 plus the moon sign at a UTC instant (seconds since 1970-01-01).
 extern "C" std::int32_t trueSigns(double utcSeconds) {
-    const astronomy::Longitudes at = astronomy::apparentLongitudes(astronomy::ttDaysSinceJ2000(utcSeconds));
+    namespace astronomy = quor::astronomy;
+    const astronomy::Longitudes at = astronomy::roughApparentLongitudes(astronomy::ttDaysSinceJ2000(utcSeconds));
     return signAt(at.sun) * 16 + signAt(at.moon);
 }

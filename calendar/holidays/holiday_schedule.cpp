@@ -65,7 +65,7 @@ constexpr gregorian::Date servedDate(std::int64_t day) {
     if (index + 1 < kTableYears && kJanuaryFirsts[index + 1] <= day) ++index;
     if (kJanuaryFirsts[index] > day) --index;
     const auto dayOfYear = static_cast<std::int32_t>(day - kJanuaryFirsts[index]);
-    const std::int64_t year = truecal::kFirstYear + index;
+    const auto year = static_cast<std::int32_t>(truecal::kFirstYear + index);
     const MonthDay date = kMonthDays[gregorian::isLeapYear(year) ? 1 : 0][dayOfYear];
     return {year, date.month, date.day};
 }
