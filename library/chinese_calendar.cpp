@@ -103,6 +103,20 @@ std::string_view LunarYear::animal() const noexcept { return sexagenary::animalO
 
 LunarMonth LunarYear::month(std::int32_t index) const noexcept { return Model::month(*this, index); }
 
+LunarMonth LunarYear::following(const LunarMonth& month) const noexcept {
+    LunarMonth next;
+    next.index_ = month.index_ + 1;
+    if (next.index_ >= monthCount()) return next;
+    const lunar::MonthStep step = lunar::monthStep(word_, next.index_);
+    next.first_ = month.first_ + std::chrono::days(month.length_);
+    next.year_ = number_;
+    next.number_ = step.month;
+    next.length_ = step.days;
+    next.leap_ = step.isLeap;
+    next.rules_ = rules_;
+    return next;
+}
+
 Answer<LunarMonth> LunarYear::month(std::int32_t number, bool leap) const noexcept {
     if (number < 1 || number > 12 || (leap && number != leapMonth_)) return Error::NoSuchMonth;
     // A leap month follows the regular month whose number it carries.
@@ -212,18 +226,23 @@ Answer<DayReport> dayReport(year_month_day date, Rules rules) noexcept {
 }
 
 Answer<MonthReport> monthReport(std::chrono::year_month month, Rules rules) noexcept {
-    if (!month.ok()) return Error::NoSuchMonth;
+    // One answer, filled where it lies (a month's reports are some kilobytes).
+    Answer<MonthReport> answer(Error::None);
+    if (!month.ok()) {
+        answer = Error::NoSuchMonth;
+        return answer;
+    }
     const auto year = static_cast<std::int32_t>(month.year());
     const auto number = static_cast<std::int32_t>(static_cast<std::uint32_t>(month.month()));
-    MonthReport report;
+    MonthReport& report = *answer;
     const std::int32_t length = gregorian::monthLength(year, number);
     for (std::int32_t day = 1; day <= length; ++day) {
         if (const std::optional<engine::Day> found = engineDay(year, number, day, rules)) {
             report.days[report.count++] = reportOf(*found, rules);
         }
     }
-    if (report.count == 0) return Error::OutOfRange;
-    return report;
+    if (report.count == 0) answer = Error::OutOfRange;
+    return answer;
 }
 
 std::string_view DayReport::weekdayName() const noexcept { return kWeekdayNames[weekday].utf8; }
