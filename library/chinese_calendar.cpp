@@ -25,7 +25,7 @@ static_assert(kBeijingOffset.count() == truecal::kBeijingOffsetSeconds);
 namespace {
 
 const lunar::YearTable& tableOf(Rules rules) {
-    return rules == Rules::Classic ? classic::Rules::years() : truecal::Rules::years();
+    return rules == Rules::Classic ? classic::Rules::years() : truecal::kLunarYears;
 }
 std::int64_t lastDayOf(Rules rules) {
     return rules == Rules::Classic ? classic::Rules::kLastDay : truecal::Rules::kLastDay;
@@ -205,8 +205,9 @@ DayReport reportOf(const engine::Day& day, Rules rules) {
 static_assert(1 + festivals::kMostRulesInAMonth + 1 <= std::tuple_size_v<decltype(DayReport::festivals)>);
 
 std::optional<engine::Day> engineDay(std::int64_t year, std::int64_t month, std::int64_t day, Rules rules) {
-    return rules == Rules::Classic ? engine::dayOf<classic::Rules>(year, month, day)
-                                   : engine::dayOf<truecal::Rules>(year, month, day);
+    return rules == Rules::Classic ? classic::dayReport(static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
+                                                        static_cast<std::int32_t>(day))
+                                   : truecal::dayReport(year, month, day);
 }
 
 }  // namespace

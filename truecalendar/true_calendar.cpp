@@ -104,7 +104,14 @@ static_assert([] {
 
 }  // namespace
 
-const lunar::YearTable kLunarYears{kFirstYear, kYearCount, kYearWords.data(), kNewYearDays.data()};
+namespace {
+// The table as a constant, so that the day report here reads it at fixed addresses.
+constexpr lunar::YearTable kTable{kFirstYear, kYearCount, kYearWords.data(), kNewYearDays.data()};
+}  // namespace
+
+const lunar::YearTable kLunarYears = kTable;
+
+const lunar::YearTable& Rules::years() { return kTable; }
 
 std::int32_t Rules::termDay(std::int32_t year, std::int32_t n) { return kTermDays[year - kFirstYear][n]; }
 

@@ -33,7 +33,7 @@ extern const lunar::YearTable kLunarYears;
 
 // The rules of the true calendar for the day report (calendar/day_report.h).
 struct Rules {
-    static const lunar::YearTable& years() { return kLunarYears; }
+    static const lunar::YearTable& years();  // kLunarYears
     static constexpr std::int64_t kFirstDay = gregorian::daysFromCivil(kFirstYear, QUOR_FIRST_MONTH, QUOR_FIRST_DAY);
     static constexpr std::int64_t kLastDay = gregorian::daysFromCivil(kLastYear, 12, 31);
     static std::int32_t termDay(std::int32_t year, std::int32_t n);
