@@ -5,11 +5,11 @@
 #include <string>
 
 #include "gregorian.h"
+#include "lunar_table.h"
 
 namespace quor::lunarmonths {
 namespace {
 
-constexpr std::int64_t kBeijingOffsetSeconds = 8 * 3600;
 
 // The index of the month (new moon) whose first day is the last on or before `day`.
 std::size_t monthHolding(const std::vector<std::int64_t>& newMoons, std::int64_t day) {
@@ -50,10 +50,7 @@ void numberYearOfSolstices(const SkyDays& days, std::int64_t solstice, std::int6
 
 }  // namespace
 
-std::int64_t beijingDay(std::int64_t utcSeconds) {
-    const std::int64_t local = utcSeconds + kBeijingOffsetSeconds;
-    return local / gregorian::kSecondsPerDay - (local % gregorian::kSecondsPerDay < 0 ? 1 : 0);
-}
+std::int64_t beijingDay(std::int64_t utcSeconds) { return gregorian::beijingDay(utcSeconds); }
 
 std::vector<Month> numberedMonths(const SkyDays& days) {
     std::vector<Month> months;
@@ -76,11 +73,7 @@ std::vector<LunarYear> lunarYears(const std::vector<Month>& months, std::int32_t
             if (m + 1 == months.end()) throw std::runtime_error("months end inside lunar year " + std::to_string(year));
             const std::int64_t length = (m + 1)->firstDay - m->firstDay;
             if (length != 29 && length != 30) throw std::runtime_error("a month of " + std::to_string(length) + " days");
-            if (m->leap) {
-                lunarYear.months |= static_cast<std::uint32_t>(m->number) | (length == 30 ? 0x10000u : 0u);
-            } else if (length == 30) {
-                lunarYear.months |= 0x10000u >> m->number;
-            }
+            lunarYear.months = lunar::withMonth(lunarYear.months, m->number, m->leap, static_cast<std::int32_t>(length));
         }
         if (static_cast<std::int64_t>(years.size()) != year - firstYear) {
             throw std::runtime_error("a Gregorian year without New Year");

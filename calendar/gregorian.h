@@ -91,6 +91,13 @@ constexpr std::int32_t weekdayOf(std::int64_t year, std::int64_t month, std::int
 // since 1970-01-01 00:00:00 UTC.
 constexpr std::int64_t yearStartSeconds(std::int64_t year) { return daysFromCivil(year, 1, 1) * kSecondsPerDay; }
 
+// The Chinese calendar counts its days in Beijing time, UTC+8: the day count
+// of the Beijing date of an instant (seconds since 1970-01-01 00:00:00 UTC).
+inline constexpr std::int64_t kBeijingOffsetSeconds = 8 * 3600;
+constexpr std::int64_t beijingDay(std::int64_t utcSeconds) {
+    return floorDiv(utcSeconds + kBeijingOffsetSeconds, kSecondsPerDay);
+}
+
 // The UTC calendar date of a signed count of seconds since 1970-01-01
 // 00:00:00 UTC: negative counts and counts past 2^31 included.
 constexpr Date utcDateOfSeconds(std::int64_t seconds) { return civilFromDays(floorDiv(seconds, kSecondsPerDay)); }

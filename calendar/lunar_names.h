@@ -38,10 +38,16 @@ inline constexpr auto kFullMonthNames = [] {
     return names;
 }();
 
+inline constexpr auto kFullMonthNameViews = [] {
+    std::array<std::string_view, 24> views{};
+    for (std::size_t i = 0; i < 24; ++i) views[i] = kFullMonthNames[i].data();
+    return views;
+}();
+
 // 八月, 闰七月; "" for a month outside [1, 12].
 constexpr std::string_view fullMonthName(std::int32_t month, bool leap) {
     if (month < 1 || month > 12) return {};
-    return kFullMonthNames[static_cast<std::size_t>(month - 1 + (leap ? 12 : 0))].data();
+    return kFullMonthNameViews[static_cast<std::size_t>(month - 1 + (leap ? 12 : 0))];
 }
 
 }  // namespace quor::lunar

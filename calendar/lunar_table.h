@@ -43,6 +43,17 @@ constexpr std::int32_t yearDays(YearWord word) {
     return days;
 }
 
+// The encoder beside the readers: a word with the length of one more month
+// set, regular month [1, 12] or the leap month following regular month
+// `month` (days 29 or 30). A word starts as 0: twelve 29-day months.
+constexpr YearWord withMonth(YearWord word, std::int32_t month, bool isLeap, std::int32_t days) {
+    const YearWord thirty = days == 30 ? 1u : 0u;
+    if (isLeap) return word | static_cast<YearWord>(month) | (thirty * kLongLeapMonthBit);
+    return word | (thirty * (0x10000u >> month));
+}
+static_assert(monthDays(withMonth(0, 5, false, 30), 5) == 30 && leapMonthDays(withMonth(0, 4, true, 30)) == 30 &&
+              leapMonth(withMonth(withMonth(0, 12, false, 30), 4, true, 29)) == 4);
+
 // A word holds a year when no bit beyond bit 16 is set and a long leap month
 // comes with a leap month.
 constexpr bool isWellFormed(YearWord word) {

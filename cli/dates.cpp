@@ -4,9 +4,8 @@
 #include <ctime>
 #include <tuple>
 
-#include "quor/calendar.h"
+#include "quor/chinese_calendar.h"
 #include "gregorian.h"
-#include "quor/true_calendar.h"
 
 namespace quor::cli {
 
@@ -29,17 +28,23 @@ bool isRealDate(Date date) { return gregorian::isRealDate(date.year, date.month,
 
 int weekdayOf(Date date) { return gregorian::weekdayOf(date.year, date.month, date.day); }
 
-// Both calendars begin on the lunar new year of 1900; the true one runs to
-// the end of its last year.
-Date firstServedDate(CalendarKind calendar) {
-    return calendar == CalendarKind::Classic ? Date{QUOR_FIRST_YEAR, QUOR_FIRST_MONTH, QUOR_FIRST_DAY}
-                                             : Date{QUOR_TRUE_FIRST_YEAR, QUOR_FIRST_MONTH, QUOR_FIRST_DAY};
+namespace {
+
+// The library's served range of a calendar.
+quor::ServedRange rangeOf(CalendarKind calendar) {
+    return quor::servedRange(calendar == CalendarKind::Classic ? quor::Rules::Classic : quor::Rules::True);
 }
 
-Date lastServedDate(CalendarKind calendar) {
-    return calendar == CalendarKind::Classic ? Date{QUOR_LAST_YEAR, QUOR_LAST_MONTH, QUOR_LAST_DAY}
-                                             : Date{QUOR_TRUE_LAST_YEAR, 12, 31};
+Date dateOf(std::chrono::year_month_day date) {
+    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day()))};
 }
+
+}  // namespace
+
+Date firstServedDate(CalendarKind calendar) { return dateOf(rangeOf(calendar).first); }
+
+Date lastServedDate(CalendarKind calendar) { return dateOf(rangeOf(calendar).last); }
 
 bool isServedDate(Date date, CalendarKind calendar) {
     return isRealDate(date) && ordered(firstServedDate(calendar)) <= ordered(date) &&

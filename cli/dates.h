@@ -35,7 +35,7 @@ std::string isoText(YearMonth month);  // 2006-10
 
 // Clock times are read and shown in a zone so many minutes east of UTC;
 // Beijing time (UTC+08:00) unless the user names another.
-constexpr int kBeijingOffsetMinutes = 8 * 60;
+constexpr int kBeijingOffsetMinutes = static_cast<int>(gregorian::kBeijingOffsetSeconds / 60);
 
 struct ZonedTime {
     Date date;

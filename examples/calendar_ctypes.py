@@ -5,7 +5,9 @@
 
 Without a path it loads the installed library (cmake --install, then
 ldconfig), else the one in build/ of the clone. Buffers follow the sizes of
-Calendar.h; texts come back as GBK bytes. For the true calendar from Python,
+Calendar.h; the old exports' texts come back as GBK bytes. The true calendar's
+answers (Quortruecalendar.h) are structures of fixed layout with UTF-8 texts:
+here its lunar year. For the true calendar from Python,
 typed, see the package in python/ (python/README.md).
 """
 import ctypes
@@ -23,6 +25,21 @@ FESTIVAL_TEXT_SIZE = 64
 SOLAR_TERM_SIZE = 5
 SIGN_CN_SIZE = 7
 SIGN_EN_SIZE = 12
+
+
+class LunarMonth(ctypes.Structure):
+    """QuorLunarMonth: 36 bytes."""
+    _fields_ = [("month", ctypes.c_int32), ("isLeapMonth", ctypes.c_int32), ("days", ctypes.c_int32),
+                ("firstYear", ctypes.c_int32), ("firstMonth", ctypes.c_int32), ("firstDay", ctypes.c_int32),
+                ("name", ctypes.c_char * 12)]
+
+
+class LunarYear(ctypes.Structure):
+    """QuorLunarYear: 512 bytes."""
+    _fields_ = [("lunarYear", ctypes.c_int32), ("newYearYear", ctypes.c_int32), ("newYearMonth", ctypes.c_int32),
+                ("newYearDay", ctypes.c_int32), ("days", ctypes.c_int32), ("leapMonth", ctypes.c_int32),
+                ("monthCount", ctypes.c_int32), ("cycle", ctypes.c_int32), ("name", ctypes.c_char * 8),
+                ("animal", ctypes.c_char * 4), ("months", LunarMonth * 13)]
 
 
 def library_candidates():
@@ -54,6 +71,8 @@ def load(path=None):
     library.QuorCalendar.restype = None
     library.QuorHoroscope.argtypes = [ctypes.c_int32] * 5 + [text] * 4
     library.QuorHoroscope.restype = None
+    library.QuorTrueLunarYear.argtypes = [ctypes.c_int32, ctypes.POINTER(LunarYear)]
+    library.QuorTrueLunarYear.restype = ctypes.c_int32
     return library
 
 
@@ -87,6 +106,16 @@ def horoscope(library, year, month, day, hour, minute):
     return [name.value.decode("gbk") for name in names]
 
 
+def lunar_year(library, year):
+    """The true calendar's lunar year: its name, animal and months as (name, days, first day); None outside it."""
+    answer = LunarYear()
+    if library.QuorTrueLunarYear(year, ctypes.byref(answer)) != 0:
+        return None
+    months = [(m.name.decode(), m.days, f"{m.firstYear:04d}-{m.firstMonth:02d}-{m.firstDay:02d}")
+              for m in answer.months[:answer.monthCount]]
+    return {"name": answer.name.decode(), "animal": answer.animal.decode(), "months": months}
+
+
 def main(argv):
     # Arguments: a date (YYYY-MM-DD) and a library path, both optional, the path first.
     arguments = argv[1:]
@@ -114,6 +143,9 @@ def main(argv):
             print(f"{label}: {report[key].strip()}")
     sun_cn, sun_en, moon_cn, moon_en = horoscope(library, 1990, 6, 15, 14, 20)
     print(f"1990-06-15 14:20: sun {sun_cn} {sun_en}, moon {moon_cn} {moon_en}")
+    year = lunar_year(library, 2033)
+    print(f"lunar year 2033 (true calendar): {year['name']}{year['animal']}, "
+          + " ".join(f"{name}{days}" for name, days, _ in year["months"]))
     return 0
 
 

@@ -1,6 +1,7 @@
 /*
- * A host of the Calendar library in C: the report of 2006-10-06 and a
- * horoscope, the library's GBK texts converted to UTF-8 with iconv(3).
+ * A host of the Calendar library in C: the old exports' report of 2006-10-06
+ * and a horoscope, their GBK texts converted to UTF-8 with iconv(3); then the
+ * true calendar's day (UTF-8), a lunar year and the sun sign of an instant.
  *
  *   cc calendar_example.c $(pkg-config --cflags --libs calendar) -o calendar_example
  */
@@ -9,6 +10,7 @@
 #include <string.h>
 
 #include <Calendar.h>
+#include <Quortruecalendar.h>
 
 /* GBK to UTF-8; the three bytes of each Chinese character fit in `size`
    when it holds twice the GBK length and the NUL. */
@@ -50,5 +52,20 @@ int main(void) {
     QuorHoroscope(1990, 6, 15, 14, 20, sunCn, sunEn, moonCn, moonEn);
     printf("1990-06-15 14:20 sun %s %s, moon %s %s\n", utf8(sunCn, a, sizeof a), sunEn, utf8(moonCn, b, sizeof b),
            moonEn);
+
+    /* The true calendar: 2023-06-21 holds 夏至 in Beijing time. */
+    QuorTrueDay day;
+    QuorLunarYear year;
+    QuorSign sign;
+    if (QuorTrueDayReport(2023, 6, 21, 14, &day) != QUOR_TRUE_OK || QuorTrueLunarYear(2033, &year) != QUOR_TRUE_OK ||
+        QuorTrueSunSign(645430800, &sign) != QUOR_TRUE_OK) {
+        fprintf(stderr, "calendar_example: the true calendar gave no answer\n");
+        return 1;
+    }
+    printf("true 2023-06-21 %s%s %s年 %s月 %s日 %s时, term %s\n", day.lunarMonthName, day.lunarDayName, day.yearName,
+           day.monthName, day.dayName, day.hourName, day.solarTerm.name);
+    printf("lunar year 2033 %s%s, %d months, %s from %d-%02d-%02d\n", year.name, year.animal, year.monthCount,
+           year.months[11].name, year.months[11].firstYear, year.months[11].firstMonth, year.months[11].firstDay);
+    printf("1990-06-15 14:20 Beijing: the Sun in %s %s\n", sign.chinese, sign.english);
     return 0;
 }

@@ -25,7 +25,7 @@ static_assert(kBeijingOffset.count() == truecal::kBeijingOffsetSeconds);
 namespace {
 
 const lunar::YearTable& tableOf(Rules rules) {
-    return rules == Rules::Classic ? classic::Rules::years() : truecal::Rules::years();
+    return rules == Rules::Classic ? classic::Rules::years() : truecal::kLunarYears;
 }
 std::int64_t lastDayOf(Rules rules) {
     return rules == Rules::Classic ? classic::Rules::kLastDay : truecal::Rules::kLastDay;
@@ -102,6 +102,20 @@ std::string_view LunarYear::name() const noexcept { return cyclicalName(sexagena
 std::string_view LunarYear::animal() const noexcept { return sexagenary::animalOf(number_).utf8; }
 
 LunarMonth LunarYear::month(std::int32_t index) const noexcept { return Model::month(*this, index); }
+
+LunarMonth LunarYear::following(const LunarMonth& month) const noexcept {
+    LunarMonth next;
+    next.index_ = month.index_ + 1;
+    if (next.index_ >= monthCount()) return next;
+    const lunar::MonthStep step = lunar::monthStep(word_, next.index_);
+    next.first_ = month.first_ + std::chrono::days(month.length_);
+    next.year_ = number_;
+    next.number_ = step.month;
+    next.length_ = step.days;
+    next.leap_ = step.isLeap;
+    next.rules_ = rules_;
+    return next;
+}
 
 Answer<LunarMonth> LunarYear::month(std::int32_t number, bool leap) const noexcept {
     if (number < 1 || number > 12 || (leap && number != leapMonth_)) return Error::NoSuchMonth;
@@ -191,8 +205,9 @@ DayReport reportOf(const engine::Day& day, Rules rules) {
 static_assert(1 + festivals::kMostRulesInAMonth + 1 <= std::tuple_size_v<decltype(DayReport::festivals)>);
 
 std::optional<engine::Day> engineDay(std::int64_t year, std::int64_t month, std::int64_t day, Rules rules) {
-    return rules == Rules::Classic ? engine::dayOf<classic::Rules>(year, month, day)
-                                   : engine::dayOf<truecal::Rules>(year, month, day);
+    return rules == Rules::Classic ? classic::dayReport(static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
+                                                        static_cast<std::int32_t>(day))
+                                   : truecal::dayReport(year, month, day);
 }
 
 }  // namespace
@@ -212,18 +227,23 @@ Answer<DayReport> dayReport(year_month_day date, Rules rules) noexcept {
 }
 
 Answer<MonthReport> monthReport(std::chrono::year_month month, Rules rules) noexcept {
-    if (!month.ok()) return Error::NoSuchMonth;
+    // One answer, filled where it lies (a month's reports are some kilobytes).
+    Answer<MonthReport> answer(Error::None);
+    if (!month.ok()) {
+        answer = Error::NoSuchMonth;
+        return answer;
+    }
     const auto year = static_cast<std::int32_t>(month.year());
     const auto number = static_cast<std::int32_t>(static_cast<std::uint32_t>(month.month()));
-    MonthReport report;
+    MonthReport& report = *answer;
     const std::int32_t length = gregorian::monthLength(year, number);
     for (std::int32_t day = 1; day <= length; ++day) {
         if (const std::optional<engine::Day> found = engineDay(year, number, day, rules)) {
             report.days[report.count++] = reportOf(*found, rules);
         }
     }
-    if (report.count == 0) return Error::OutOfRange;
-    return report;
+    if (report.count == 0) answer = Error::OutOfRange;
+    return answer;
 }
 
 std::string_view DayReport::weekdayName() const noexcept { return kWeekdayNames[weekday].utf8; }

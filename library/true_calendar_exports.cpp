@@ -34,6 +34,7 @@ static_assert(sizeof(QuorLunarYear) == 512 && offsetof(QuorLunarYear, newYearYea
               offsetof(QuorLunarYear, monthCount) == 24 && offsetof(QuorLunarYear, cycle) == 28 &&
               offsetof(QuorLunarYear, name) == 32 && offsetof(QuorLunarYear, animal) == 40 &&
               offsetof(QuorLunarYear, months) == 44);
+static_assert(offsetof(QuorLunarYear, animal) == offsetof(QuorLunarYear, name) + sizeof(QuorLunarYear::name));
 static_assert(sizeof(QuorSign) == 28 && offsetof(QuorSign, chinese) == 4 && offsetof(QuorSign, english) == 16);
 static_assert(QUOR_TRUE_FIRST_YEAR == truecal::kFirstYear && QUOR_TRUE_LAST_YEAR == truecal::kLastYear &&
               QUOR_TRUE_NO_TERM == engine::kNoSolarTerm);
@@ -140,11 +141,25 @@ extern "C" QUOR_API std::int32_t QUOR_CALL QuorSolarTerms(std::int32_t year, Quo
 
 namespace {
 
-void writeDate(std::chrono::sys_days day, std::int32_t& year, std::int32_t& month, std::int32_t& dayOfMonth) {
-    const std::chrono::year_month_day date{day};
-    year = static_cast<std::int32_t>(date.year());
-    month = static_cast<std::int32_t>(static_cast<unsigned>(date.month()));
-    dayOfMonth = static_cast<std::int32_t>(static_cast<unsigned>(date.day()));
+// A name of the tables into a buffer that the layout checks show holds it.
+template <std::size_t Size>
+void writeView(char (&buffer)[Size], std::string_view name) {
+    const std::size_t size = name.size() < Size ? name.size() : Size - 1;
+    std::memcpy(buffer, name.data(), size);
+    buffer[size] = '\0';
+}
+
+// A date moved on by `days` (at most a month's worth) without a day count.
+gregorian::Date later(gregorian::Date date, std::int32_t days) {
+    date.day += days;
+    for (std::int32_t length; date.day > (length = gregorian::monthLength(date.year, date.month));) {
+        date.day -= length;
+        if (++date.month > 12) {
+            date.month = 1;
+            ++date.year;
+        }
+    }
+    return date;
 }
 
 }  // namespace
@@ -153,23 +168,31 @@ extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueLunarYear(std::int32_t lunarY
     if (year == nullptr) return QUOR_TRUE_BAD_ARGUMENT;
     const Answer<LunarYear> found = quor::lunarYear(lunarYear);
     if (!found) return QUOR_TRUE_OUT_OF_RANGE;
-    std::memset(year, 0, sizeof *year);
     year->lunarYear = found->number();
-    writeDate(found->newYear(), year->newYearYear, year->newYearMonth, year->newYearDay);
+    gregorian::Date first = gregorian::civilFromDays(found->newYear().time_since_epoch().count());
+    year->newYearYear = first.year;
+    year->newYearMonth = first.month;
+    year->newYearDay = first.day;
     year->days = found->length();
     year->leapMonth = found->leapMonth();
     year->monthCount = found->monthCount();
     year->cycle = found->cycle();
-    writeText(year->name, found->name().data());
-    writeText(year->animal, found->animal().data());
-    for (const LunarMonth month : found->months()) {
+    std::memset(year->name, 0, sizeof year->name + sizeof year->animal);  // adjacent: offsets 32 and 40
+    writeView(year->name, found->name());
+    writeView(year->animal, found->animal());
+    for (const LunarMonth& month : found->months()) {
         QuorLunarMonth& out = year->months[month.index()];
         out.month = month.number();
         out.isLeapMonth = month.isLeap() ? 1 : 0;
         out.days = month.length();
-        writeDate(month.firstDay(), out.firstYear, out.firstMonth, out.firstDay);
-        writeText(out.name, month.name().data());
+        out.firstYear = first.year;
+        out.firstMonth = first.month;
+        out.firstDay = first.day;
+        std::memset(out.name, 0, sizeof out.name);
+        writeView(out.name, month.name());
+        first = later(first, month.length());
     }
+    if (year->monthCount == 12) std::memset(&year->months[12], 0, sizeof year->months[12]);
     return QUOR_TRUE_OK;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "quor/calendar.h"
+#include "quor/chinese_calendar.h"
 #include "quor/true_calendar.h"
 #include "report.h"
 
@@ -60,6 +61,10 @@ void operator delete[](void* memory, std::size_t) noexcept { operator delete(mem
 
 namespace {
 
+// Keeps an answer from being optimised away.
+volatile bool answered;
+void keep(bool value) { answered = value; }
+
 TEST(Exports, NeverAllocate) {
     std::vector<Date> dates;
     forEachDate(kFirstServed, kLastServed, [&](const Date& d) { dates.push_back(d); });
@@ -83,6 +88,34 @@ TEST(Exports, NeverAllocate) {
         for (const int hour : {0, 17, 23}) {
             QuorHoroscope(d.year, d.month, d.day, hour, 30, sunCn, sunEn, moonCn, moonEn);
         }
+    }
+    counting = false;
+    EXPECT_EQ(allocations.load(), 0);
+}
+
+// The true calendar's C answers and the C++ model over years, months and days.
+TEST(Model, NeverAllocates) {
+    using namespace std::chrono;
+    static QuorTrueDay month[31];
+    QuorLunarYear year;
+    QuorSign sign;
+    std::int32_t count = 0;
+    allocations = 0;
+    counting = true;
+    for (int y = 1899; y <= 2301; ++y) {
+        QuorTrueLunarYear(y, &year);
+        for (const quor::Rules rules : {quor::Rules::True, quor::Rules::Classic}) {
+            if (const auto lunar = quor::lunarYear(y, rules)) {
+                for (const quor::LunarMonth& m : lunar->months()) keep(!m.name().empty() && m.next().error() == quor::Error::None);
+            }
+        }
+        for (unsigned m = 1; m <= 12; m += 5) {
+            QuorTrueMonth(y, static_cast<int>(m), month, &count);
+            keep(quor::monthReport(year_month{std::chrono::year{y}, std::chrono::month{m}}).error() == quor::Error::None);
+            keep(quor::dayReport(std::chrono::year{y} / m / 15, quor::Rules::Classic).error() == quor::Error::None);
+        }
+        QuorTrueSunSign((static_cast<std::int64_t>(y) - 1970) * 31556952, &sign);
+        keep(quor::solarTerms(y).error() == quor::Error::None);
     }
     counting = false;
     EXPECT_EQ(allocations.load(), 0);

@@ -12,6 +12,14 @@ namespace {
 
 namespace generated = truecal::generated;
 
+// The lookups below search the table by instant, so it must ascend.
+static_assert([] {
+    for (std::size_t i = 0; i + 1 < std::size(generated::kNearMidnight); ++i) {
+        if (generated::kNearMidnight[i + 1].utcSeconds <= generated::kNearMidnight[i].utcSeconds) return false;
+    }
+    return true;
+}(), "near-midnight events out of order");
+
 UncertainInstant instantOf(const generated::NearMidnight& event) {
     const std::int64_t local = event.utcSeconds + truecal::kBeijingOffsetSeconds;
     const std::int64_t intoDay = gregorian::floorMod(local, gregorian::kSecondsPerDay);

@@ -39,6 +39,26 @@ constexpr auto kNewYearDays = [] {
     return days;
 }();
 
+// What the generated tables must hold: well-formed year words, each year as
+// long as its months and 353 to 385 days, and the terms of a year in order
+// within it.
+static_assert([] {
+    for (std::int32_t i = 0; i < kYearCount; ++i) {
+        const lunar::YearWord word = generated::kLunarYears[i].months;
+        if (!lunar::isWellFormed(word)) return false;
+        if (i + 1 == kYearCount) break;
+        const std::int32_t length = generated::kLunarYears[i + 1].newYearDay - generated::kLunarYears[i].newYearDay;
+        if (length != lunar::yearDays(word) || length < 353 || length > 385) return false;
+    }
+    for (const auto& year : generated::kTermSeconds) {
+        if (year[0] <= 0 || year[23] >= 366 * gregorian::kSecondsPerDay) return false;
+        for (std::int32_t n = 0; n + 1 < solarterms::kTermCount; ++n) {
+            if (year[n + 1] <= year[n]) return false;
+        }
+    }
+    return true;
+}(), "the generated tables are inconsistent");
+
 // The official months end where the astronomical ones begin (2051-02-11),
 // every year lasts as long as its months, and the last one reaches past the
 // last served day.
@@ -86,7 +106,14 @@ static_assert([] {
 
 }  // namespace
 
-const lunar::YearTable kLunarYears{kFirstYear, kYearCount, kYearWords.data(), kNewYearDays.data()};
+namespace {
+// The table as a constant, so that the day report here reads it at fixed addresses.
+constexpr lunar::YearTable kTable{kFirstYear, kYearCount, kYearWords.data(), kNewYearDays.data()};
+}  // namespace
+
+const lunar::YearTable kLunarYears = kTable;
+
+const lunar::YearTable& Rules::years() { return kTable; }
 
 std::int32_t Rules::termDay(std::int32_t year, std::int32_t n) { return kTermDays[year - kFirstYear][n]; }
 

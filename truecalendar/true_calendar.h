@@ -27,14 +27,14 @@ namespace quor::truecal {
 
 inline constexpr std::int32_t kFirstYear = QUOR_TRUE_FIRST_YEAR;  // from 1900-01-31, lunar New Year 1900
 inline constexpr std::int32_t kLastYear = QUOR_TRUE_LAST_YEAR;    // to 2300-12-31
-inline constexpr std::int64_t kBeijingOffsetSeconds = quor::kBeijingOffset.count();
+using gregorian::kBeijingOffsetSeconds;
 
 // The lunar years of the true calendar, 1900 .. 2300.
 extern const lunar::YearTable kLunarYears;
 
 // The rules of the true calendar for the day report (calendar/day_report.h).
 struct Rules {
-    static const lunar::YearTable& years() { return kLunarYears; }
+    static const lunar::YearTable& years();  // kLunarYears
     static constexpr std::int64_t kFirstDay = gregorian::daysFromCivil(kFirstYear, QUOR_FIRST_MONTH, QUOR_FIRST_DAY);
     static constexpr std::int64_t kLastDay = gregorian::daysFromCivil(kLastYear, 12, 31);
     static std::int32_t termDay(std::int32_t year, std::int32_t n);
@@ -59,9 +59,7 @@ struct SolarTerm {
 std::optional<std::array<SolarTerm, 24>> solarTerms(std::int64_t year);
 
 // The Beijing-time day count of an instant.
-constexpr std::int64_t beijingDay(std::int64_t utcSeconds) {
-    return gregorian::floorDiv(utcSeconds + kBeijingOffsetSeconds, gregorian::kSecondsPerDay);
-}
+using gregorian::beijingDay;
 
 // The report of a served date; nothing for any other input. A leap month
 // repeats no festival; lunarMonthLength is the length of the day's own month.

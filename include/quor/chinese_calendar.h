@@ -60,6 +60,8 @@ public:
     // Only when the answer holds a value.
     constexpr const T& operator*() const noexcept { return value_; }
     constexpr const T* operator->() const noexcept { return &value_; }
+    constexpr T& operator*() noexcept { return value_; }
+    constexpr T* operator->() noexcept { return &value_; }
 
 private:
     T value_;
@@ -126,6 +128,7 @@ public:
 
 private:
     friend struct Model;
+    friend class LunarYear;
     sys_days first_{};
     std::int32_t year_ = 0, number_ = 0, length_ = 0, index_ = 0;
     bool leap_ = false;
@@ -160,21 +163,25 @@ public:
     public:
         class iterator {
         public:
-            LunarMonth operator*() const noexcept { return year_->month(index_); }
+            const LunarMonth& operator*() const noexcept { return month_; }
             iterator& operator++() noexcept {
-                ++index_;
+                month_ = year_->following(month_);
                 return *this;
             }
-            bool operator!=(const iterator& other) const noexcept { return index_ != other.index_; }
+            bool operator!=(const iterator& other) const noexcept { return month_.index() != other.month_.index(); }
 
         private:
             friend class Months;
-            constexpr iterator(const LunarYear* year, std::int32_t index) noexcept : year_(year), index_(index) {}
+            iterator(const LunarYear* year, const LunarMonth& month) noexcept : year_(year), month_(month) {}
             const LunarYear* year_;
-            std::int32_t index_;
+            LunarMonth month_;
         };
-        iterator begin() const noexcept { return {year_, 0}; }
-        iterator end() const noexcept { return {year_, year_->monthCount()}; }
+        iterator begin() const noexcept { return {year_, year_->month(0)}; }
+        iterator end() const noexcept {
+            LunarMonth past;
+            past.index_ = year_->monthCount();
+            return {year_, past};
+        }
 
     private:
         friend class LunarYear;
@@ -186,6 +193,8 @@ public:
 
 private:
     friend struct Model;
+    // The month after `month` in this year (index monthCount() after the last).
+    LunarMonth following(const LunarMonth& month) const noexcept;
     sys_days newYear_{};
     std::uint32_t word_ = 0;  // the months' lengths and the leap month
     std::int32_t number_ = 0, length_ = 0, leapMonth_ = 0;

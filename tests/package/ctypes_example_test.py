@@ -42,7 +42,15 @@ class CtypesExample(unittest.TestCase):
         self.assertEqual(status, 0)
         self.assertEqual(output.getvalue(),
                          "2006-08-24 星期四: lunar 2006 闰7/1, 丙戌年 丙申月 乙酉日, 狗\n"
-                         "1990-06-15 14:20: sun 双子座 Gemini, moon 双鱼座 Pisces\n")
+                         "1990-06-15 14:20: sun 双子座 Gemini, moon 双鱼座 Pisces\n"
+                         "lunar year 2033 (true calendar): 癸丑牛, 正月29 二月30 三月29 四月29 五月30 六月29 七月30 "
+                         "八月29 九月30 十月30 冬月30 闰冬月29 腊月30\n")
+
+    def test_lunar_year_of_the_true_calendar(self):
+        year = self.example.lunar_year(self.library, 2033)
+        self.assertEqual(year["months"][11], ("闰冬月", 29, "2033-12-22"))
+        self.assertEqual(len(year["months"]), 13)
+        self.assertIsNone(self.example.lunar_year(self.library, 2301))
         with contextlib.redirect_stderr(io.StringIO()):
             self.assertEqual(self.example.main(["calendar_ctypes.py", LIBRARY, "2051-01-01"]), 2)
 
