@@ -1,6 +1,6 @@
 // Gregorian dates as the program reads and shows them, and the ranges of
 // dates the library's two calendars serve: the true calendar
-// (Quortruecalendar.h) and the classic one of QuorCalendar (Calendar.h).
+// (quor/true_calendar.h) and the classic one of QuorCalendar (Calendar.h).
 #ifndef CLI_DATES_H
 #define CLI_DATES_H
 

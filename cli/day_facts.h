@@ -1,5 +1,5 @@
 // What the calendar library says about one day, asked through its public C
-// interfaces: the true calendar (Quortruecalendar.h) or the classic answers
+// interfaces: the true calendar (quor/true_calendar.h) or the classic answers
 // of QuorCalendar (Calendar.h).
 #ifndef CLI_DAYFACTS_H
 #define CLI_DAYFACTS_H

@@ -119,18 +119,6 @@ std::string dayMarksJson(const DayMarkFacts& marks) {
            jsonString(marks.pentad) + "}";
 }
 
-std::string firstMajorFestival(const std::string& festivalText) {
-    std::size_t start = 0;
-    while (start < festivalText.size()) {
-        std::size_t end = festivalText.find(' ', start);
-        if (end == std::string::npos) end = festivalText.size();
-        const std::string name = festivalText.substr(start, end - start);
-        if (quor::festivalrules::isMajorFestival(name)) return name;
-        start = end + 1;
-    }
-    return std::string();
-}
-
 namespace {
 
 struct YearSchedule {

@@ -52,9 +52,6 @@ std::string dayKindText(const DayKindFacts& facts);
 // holiday, 班 on a make-up working day, empty otherwise.
 std::string gridMark(const DayKindFacts& facts);
 
-// The first major festival (a 节, not a 世界…日 or 纪念日) of a true day's
-// festival text, whose names are separated by blanks; empty for none.
-std::string firstMajorFestival(const std::string& festivalText);
 
 // quorcal holidays YYYY: the year's days off and make-up days with the
 // notices they come from.

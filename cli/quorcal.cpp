@@ -1,7 +1,7 @@
 // quorcal: the Chinese perpetual calendar and the Western horoscope of the
 // Calendar library, for a person at a terminal or for a script (--json).
 // It asks the library only through its public C interfaces: the true
-// calendar of Quortruecalendar.h, and Calendar.h's exports for --classic and
+// calendar of quor/true_calendar.h, and Calendar.h's exports for --classic and
 // the library's signs. The true signs come from the astronomy (ERFA).
 #include <clocale>
 #include <cstdio>

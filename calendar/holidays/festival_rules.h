@@ -29,20 +29,6 @@ namespace quor::festivalrules {
 void applyTrueRules(festivals::GregorianFestivals& festivals, std::int64_t year, std::int32_t month, std::int32_t day,
                     std::int32_t weekday, std::int32_t monthLength);
 
-// A major festival is a 节 (元旦节, 妇女节, 国际儿童节, 中国男子节(爸爸节));
-// the others (世界…日, 国际…日, 纪念日, 周, 月, 平安夜, 劳动节假日) are
-// observances. Every lunar festival is major. Name in UTF-8.
-constexpr bool isMajorFestival(std::string_view name) {
-    if (!name.empty() && name.back() == ')') {
-        const std::size_t open = name.rfind('(');
-        if (open != std::string_view::npos) name = name.substr(0, open);
-    }
-    constexpr std::string_view kFestival = "节";
-    return name.size() >= kFestival.size() && name.substr(name.size() - kFestival.size()) == kFestival;
-}
-static_assert(isMajorFestival("元旦节") && isMajorFestival("中国男子节(爸爸节)") && !isMajorFestival("世界水日") &&
-              !isMajorFestival("劳动节假日") && !isMajorFestival("国际科学与和平周(本日所属的一周)"));
-
 }  // namespace quor::festivalrules
 
 #endif  // CALENDAR_HOLIDAYS_FESTIVAL_RULES_H

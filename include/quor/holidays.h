@@ -5,7 +5,7 @@
  * holiday regulation in force for other years (provisional), or from a
  * schedule in the same text format that the caller parses into a buffer of
  * its own. Texts are UTF-8. No function allocates, throws or keeps state.
- * Included by Quortruecalendar.h.
+ * Included by quor/true_calendar.h (and so by Quortruecalendar.h).
  */
 #ifndef QUOR_HOLIDAYS_H
 #define QUOR_HOLIDAYS_H

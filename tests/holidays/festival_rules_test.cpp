@@ -8,6 +8,7 @@
 #include "gbk.h"
 #include "Quortruecalendar.h"
 #include "festival_rules.h"
+#include "major_festivals.h"
 
 using namespace quor;
 
@@ -55,13 +56,13 @@ TEST(FestivalRules, TheClassicExportKeepsItsTables) {
 }
 
 TEST(FestivalRules, MajorFestivalsAndObservances) {
-    using quor::festivalrules::isMajorFestival;
-    for (const char* major : {"元旦节", "妇女节", "国际儿童节", "中国男子节(爸爸节)", "教师节"}) {
-        EXPECT_TRUE(isMajorFestival(major)) << major;
+    using quor::festivals::isMajorGregorianFestival;
+    for (const char* major : {"元旦节", "妇女节", "国际儿童节", "中国教师节", "平安夜", "圣诞节"}) {
+        EXPECT_TRUE(isMajorGregorianFestival(major)) << major;
     }
-    for (const char* observance : {"世界水日", "国际和平日", "孙中山逝世纪念日", "平安夜", "劳动节假日",
+    for (const char* observance : {"世界水日", "国际和平日", "孙中山逝世纪念日", "劳动节假日", "南京大屠杀死难者国家公祭日",
                                    "全国爱国卫生运动月(四月)"}) {
-        EXPECT_FALSE(isMajorFestival(observance)) << observance;
+        EXPECT_FALSE(isMajorGregorianFestival(observance)) << observance;
     }
 }
 

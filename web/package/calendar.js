@@ -14,7 +14,7 @@
 // names, animal, solar term, festival) are decoded once each and then served
 // from a memo keyed by their bytes, so an answer builds no new string.
 
-// The status codes of Quortruecalendar.h: QUOR_TRUE_OK, then the errors by
+// The status codes of quor/true_calendar.h: QUOR_TRUE_OK, then the errors by
 // their index here, as the kinds of a CalendarError.
 const OK = 0;
 const ERROR_KINDS = [undefined, 'outOfRange', 'noSuchDate', 'badArgument'];
