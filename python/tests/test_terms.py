@@ -13,8 +13,8 @@ def test_terms_of_a_year_in_beijing_time():
     terms = qc.solar_terms(2025)
     assert [(t.index, t.name) for t in terms] == list(enumerate(NAMES))
     spring = terms[2]
-    assert spring.instant == datetime(2025, 2, 3, 22, 10, 23, tzinfo=timezone(timedelta(hours=8)))
-    assert spring.instant.timestamp() == 1738591823
+    assert spring.instant == datetime(2025, 2, 3, 22, 10, 28, tzinfo=timezone(timedelta(hours=8)))
+    assert spring.instant.timestamp() == 1738591828
     assert all(t.instant.utcoffset() == timedelta(hours=8) for t in terms)
     assert all(a.instant < b.instant for a, b in zip(terms, terms[1:]))
 
