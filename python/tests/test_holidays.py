@@ -84,6 +84,17 @@ def test_a_callers_schedule_decides_the_years_it_arranges():
     assert qc.day(date(2027, 2, 20)).day_kind != worked  # the caches of the two are apart
 
 
+def test_two_notices_of_a_year_each_name_their_own_days():
+    # The same kind of the same holiday in one year, from two notices: each
+    # day carries the notice that lists it.
+    schedule = qc.HolidaySchedule.parse(
+        "notice 2027 第一份通知\nurl https://example.org/a\n2027-02-05 holiday 春节\n"
+        "notice 2027 第二份通知\nurl https://example.org/b\n2027-02-08 holiday 春节\n")
+    for _ in range(2):  # asked again: the answers made once are given again
+        assert qc.day_kind(date(2027, 2, 5), schedule).notice == qc.Notice(2027, "第一份通知", "https://example.org/a")
+        assert qc.day(date(2027, 2, 8), schedule=schedule).day_kind.notice.title == "第二份通知"
+
+
 def test_a_schedule_keeps_the_text_the_library_refers_to():
     # The parsed schedule points into its text: the text must live as long as it.
     url = "https://example.org/" + "x" * 40
