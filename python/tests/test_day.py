@@ -153,3 +153,22 @@ def test_the_binding_reads_every_field_where_the_library_writes_it():
     assert (day.solarTerm.offset, day.weekdayName.offset, day.festivals.offset, ctypes.sizeof(day)) == (
         48, 72, 148, 248)
     assert (_native.SolarTermStruct.utcSeconds.offset, _native.LunarYearStruct.months.offset) == (8, 44)
+
+
+def test_fields_read_later_are_fields_like_the_others():
+    # day_kind, marks and the uncertainty are asked of the library when first
+    # read: the answer is the same whichever is read first, and copies,
+    # pickles and reprs hold them.
+    import copy
+    import pickle
+
+    first, second = qc.day(date(2057, 9, 29)), qc.day(date(2057, 9, 29))
+    assert first.uncertainty_note == "本月初一可能为前一日" and second.is_uncertain
+    assert first == second and hash(first.marks) == hash(second.marks)
+    assert "day_kind=DayKind(kind=<Kind.WEEKEND" in repr(qc.day(date(2057, 9, 29)))
+    fresh = qc.day(date(2026, 2, 14))
+    assert pickle.loads(pickle.dumps(fresh)).day_kind.kind is qc.Kind.MAKE_UP_WORKDAY
+    assert copy.copy(qc.day(date(2026, 2, 14))).day_kind == fresh.day_kind
+    assert dataclasses.replace(qc.day(date(2026, 2, 14)), hour_name="甲子").day_kind == fresh.day_kind
+    with pytest.raises(AttributeError, match="no attribute 'kind'"):
+        fresh.kind

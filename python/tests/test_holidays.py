@@ -84,6 +84,13 @@ def test_a_callers_schedule_decides_the_years_it_arranges():
     assert qc.day(date(2027, 2, 20)).day_kind != worked  # the caches of the two are apart
 
 
+def test_is_holiday_follows_the_callers_schedule():
+    schedule = qc.HolidaySchedule.parse(SCHEDULE_2027 + "2027-02-09..2027-02-11 rest 春节\n")
+    assert qc.day(date(2027, 2, 11), schedule=schedule).is_holiday
+    assert not qc.day(date(2027, 2, 11)).is_holiday  # a Thursday, without it
+    assert not qc.day(date(2027, 2, 20), schedule=schedule).is_holiday  # the make-up working day
+
+
 def test_two_notices_of_a_year_each_name_their_own_days():
     # The same kind of the same holiday in one year, from two notices: each
     # day carries the notice that lists it.

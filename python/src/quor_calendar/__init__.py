@@ -30,7 +30,7 @@ import os
 import struct
 from dataclasses import dataclass
 from datetime import date, datetime, timedelta, timezone, tzinfo
-from typing import Any, Dict, List, Optional, Tuple, Type, TypeVar, Union
+from typing import TYPE_CHECKING, Any, Callable, Dict, List, Optional, Tuple, Type, TypeVar, Union
 
 from . import _native
 
@@ -182,7 +182,12 @@ class SolarTerm:
 
 @dataclass(frozen=True)
 class Day:
-    """The true calendar's answer for one Gregorian day."""
+    """The true calendar's answer for one Gregorian day.
+
+    The last four fields (day_kind, marks, is_uncertain, uncertainty_note)
+    are asked of the library when first read, so that day() costs only what
+    is used; to the reader they are fields like the others (compared,
+    hashed, shown)."""
 
     date: date
     weekday_name: str  #: "五" (星期五)
@@ -204,6 +209,17 @@ class Day:
     marks: DayMarks  #: 三伏, 数九, 社日, 梅雨, the 候
     is_uncertain: bool  #: the day of a month's beginning or of its term is not certain (far from today)
     uncertainty_note: Optional[str]  #: "本月初一可能为前一日", ...; None when certain
+
+    if not TYPE_CHECKING:  # hidden from type checkers, which would then allow any attribute
+        def __getattr__(self, name: str) -> Any:
+            # Called only for a name the instance does not hold: a field day()
+            # left to be asked when read.
+            fill = _LAZY_FIELDS.get(name)
+            state = self.__dict__
+            if fill is None or "date" not in state:
+                raise AttributeError(f"'Day' object has no attribute {name!r}")
+            fill(state)
+            return state[name]
 
 
 @dataclass(frozen=True)
@@ -350,8 +366,10 @@ def _day_and_hour(when: object, hour: Optional[int]) -> Tuple[date, Optional[int
 
 
 # A day kind's key in the caches: its numbers, notice title and URL (a year
-# may have more than one notice: 2015, 2019, 2020).
-_KindKey = Tuple[int, int, int, int, bytes, bytes]
+# may have more than one notice: 2015, 2019, 2020); of the marks: their
+# numbers and the texts of 社日 and 梅雨. Tuples as struct.unpack gives them.
+_KindKey = Tuple[Any, ...]
+_MarksKey = Tuple[Any, ...]
 
 
 class HolidaySchedule:
@@ -420,19 +438,18 @@ _DAY_KIND_OF = _native.LIBRARY.QuorDayKindOf
 _DAY_MARKS_OF = _native.LIBRARY.QuorDayMarksOf
 _UNCERTAINTY = _native.LIBRARY.QuorTrueDayUncertaintyReport
 _UNPACK_DAY = struct.Struct(_native.unpack_format(_native.TrueDayStruct)).unpack_from
-_UNPACK_KIND_KEY = struct.Struct("=4i40x192s256s").unpack_from
+_UNPACK_KIND_NUMBERS = struct.Struct("=4i").unpack_from
+_UNPACK_NOTICE = struct.Struct("=16x40x192s256s").unpack_from
 _UNPACK_MARKS_KEY = struct.Struct("=6i16x8s8s").unpack_from
 _UNPACK_INT = struct.Struct("=i").unpack_from
 _NEW_DAY = _native.DayAnswer
 _NEW_KIND = _native.DayKindAnswer
-_NEW_MARKS = _native.DayMarksAnswer
-_NEW_UNCERTAINTY = _native.UncertaintyAnswer
 _BYREF = ctypes.byref
 _NEW = object.__new__
 _FROM_TIMESTAMP = datetime.fromtimestamp
 _TEXTS: Dict[bytes, str] = {}
 _KINDS: Dict[_KindKey, DayKind] = {}
-_MARKS: Dict[Tuple[int, int, int, int, int, int, bytes, bytes], DayMarks] = {}
+_MARKS: Dict[_MarksKey, DayMarks] = {}
 _CACHE_LIMIT = 16384
 
 
@@ -461,7 +478,7 @@ def _make_kind(answer: _native.DayKindStruct, key: _KindKey, cache: Dict[_KindKe
     return made
 
 
-def _make_marks(answer: _native.DayMarksStruct, key: Tuple[int, int, int, int, int, int, bytes, bytes]) -> DayMarks:
+def _make_marks(answer: _native.DayMarksStruct, key: _MarksKey) -> DayMarks:
     fu, fu_day, nine, nine_day, pentad, pentad_day = key[:6]
     made = _frozen(DayMarks, {
         "fu": answer.fuName.decode() if fu else None, "fu_day": fu_day if fu else None,
@@ -482,12 +499,18 @@ def _schedule_of(schedule: Optional[HolidaySchedule]) -> Tuple[Any, Dict[_KindKe
     return schedule._pointer, schedule._kinds
 
 
+def _kind_key(buffer: Any, offset: int) -> _KindKey:
+    # The notice's texts only where there is a notice: most days have none.
+    numbers: _KindKey = _UNPACK_KIND_NUMBERS(buffer, offset)
+    return numbers + _UNPACK_NOTICE(buffer, offset) if numbers[3] else numbers
+
+
 def _kind(year: int, month: int, day_of_month: int, pointer: Any, cache: Dict[_KindKey, DayKind]) -> DayKind:
     answer = _NEW_KIND()
     status = _DAY_KIND_OF(year, month, day_of_month, pointer, _BYREF(answer))
     if status:
         _check_status(status, f"{year:04d}-{month:02d}-{day_of_month:02d}")
-    key: _KindKey = _UNPACK_KIND_KEY(answer)
+    key = _kind_key(answer, 0)
     return cache.get(key) or _make_kind(answer.kind, key, cache)
 
 
@@ -517,10 +540,8 @@ def day(when: date, hour: Optional[int] = None, schedule: Optional[HolidaySchedu
         hour_asked = operator.index(hour)
         if not 0 <= hour_asked <= 23:
             raise CalendarError(f"hour {hour} is not an hour of the day (0..23)")
-    if schedule is None:
-        pointer, kinds = None, _KINDS
-    else:
-        pointer, kinds = _schedule_of(schedule)
+    if schedule is not None and not isinstance(schedule, HolidaySchedule):
+        raise TypeError(f"schedule must be a HolidaySchedule or None, not {type(schedule).__name__}")
     year, month, day_of_month = when.year, when.month, when.day
     report = _NEW_DAY()
     status = _DAY_REPORT(year, month, day_of_month, hour_asked, _BYREF(report))
@@ -529,22 +550,6 @@ def day(when: date, hour: Optional[int] = None, schedule: Optional[HolidaySchedu
     (_, _, _, _, lunar_year_, lunar_month, lunar_day, is_leap, month_days, leap_month, is_holiday, _,
      term_index, _, term_seconds, term_name, weekday_name, month_name, day_name, year_cycle, month_cycle,
      day_cycle, hour_cycle, animal, festival, festivals, _) = _UNPACK_DAY(report)
-
-    kind_answer = _NEW_KIND()
-    status = _DAY_KIND_OF(year, month, day_of_month, pointer, _BYREF(kind_answer))
-    if status:
-        _check_status(status, f"{when.isoformat()}")
-    kind_key: _KindKey = _UNPACK_KIND_KEY(kind_answer)
-    kind = kinds.get(kind_key) or _make_kind(kind_answer.kind, kind_key, kinds)
-
-    marks_answer = _NEW_MARKS()
-    _DAY_MARKS_OF(year, month, day_of_month, _BYREF(marks_answer))
-    marks_key = _UNPACK_MARKS_KEY(marks_answer)
-    marks = _MARKS.get(marks_key) or _make_marks(marks_answer.marks, marks_key)
-
-    uncertainty = _NEW_UNCERTAINTY()
-    _UNCERTAINTY(year, month, day_of_month, _BYREF(uncertainty))
-    is_uncertain = _UNPACK_INT(uncertainty)[0] != 0
 
     texts = _TEXTS
     lunar = _NEW(LunarDate)
@@ -573,12 +578,40 @@ def day(when: date, hour: Optional[int] = None, schedule: Optional[HolidaySchedu
         lunar_festival=(texts.get(festival) or _text(festival)) if festival[0] else None,
         festivals=tuple((texts.get(festivals) or _text(festivals)).split()) if festivals[0] else (),
         is_holiday=is_holiday != 0,
-        day_kind=kind,
-        marks=marks,
-        is_uncertain=is_uncertain,
-        uncertainty_note=uncertainty.uncertainty.note.decode() if is_uncertain else None,
+        _schedule=schedule,
     )
+    if schedule is not None:  # the report's is_holiday is of the built-in notices
+        _fill_kind(answer.__dict__)
+        answer.__dict__["is_holiday"] = answer.day_kind.kind in (Kind.STATUTORY_HOLIDAY, Kind.REST_DAY)
     return answer
+
+
+def _fill_kind(state: Dict[str, Any]) -> None:
+    pointer, cache = _schedule_of(state.get("_schedule"))
+    when = state["date"]
+    state["day_kind"] = _kind(when.year, when.month, when.day, pointer, cache)
+
+
+def _fill_marks(state: Dict[str, Any]) -> None:
+    when = state["date"]
+    answer = _native.DayMarksStruct()
+    _check_status(_DAY_MARKS_OF(when.year, when.month, when.day, _BYREF(answer)), when.isoformat())
+    key = _UNPACK_MARKS_KEY(answer)
+    state["marks"] = _MARKS.get(key) or _make_marks(answer, key)
+
+
+def _fill_uncertainty(state: Dict[str, Any]) -> None:
+    when = state["date"]
+    answer = _native.DayUncertaintyStruct()
+    _check_status(_UNCERTAINTY(when.year, when.month, when.day, _BYREF(answer)), when.isoformat())
+    uncertain = answer.isUncertain != 0
+    state["uncertainty_note"] = answer.note.decode() if uncertain else None
+    state["is_uncertain"] = uncertain
+
+
+_LAZY_FIELDS: Dict[str, Callable[[Dict[str, Any]], None]] = {
+    "day_kind": _fill_kind, "marks": _fill_marks, "is_uncertain": _fill_uncertainty,
+    "uncertainty_note": _fill_uncertainty}
 
 
 def _no_such_date_reason(year: int, month: int, day_of_month: int, leap: bool) -> str:
