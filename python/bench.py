@@ -8,7 +8,9 @@ order: the bare ctypes call of the C function behind day() into a struct made
 once (what any ctypes user pays at least), the four bare calls day() makes
 (the report, the day's kind, its marks, its uncertainty), then day() itself,
 day_kind(), lunar_to_gregorian(), lunar_year(), solar_terms() and 100 years
-of one anniversary. Prints the median of R runs per call, in CPU time and in wall-clock time.
+of one anniversary. day() is timed twice: as it returns, and with the
+fields it asks of the library when they are first read (kind, marks,
+uncertainty) read too. Prints the median of R runs per call, in CPU time and in wall-clock time.
 A benchmark, not a test: nothing fails when it is slow.
 """
 from __future__ import annotations
@@ -86,6 +88,12 @@ def main() -> None:
             day(d)
         return len(dates)
 
+    def python_day_read_whole() -> int:
+        for d in dates:
+            answer = day(d)
+            answer.day_kind, answer.marks, answer.is_uncertain
+        return len(dates)
+
     day_kind = quor_calendar.day_kind
 
     def python_day_kind() -> int:
@@ -117,10 +125,11 @@ def main() -> None:
             quor_calendar.anniversaries(1990, 8, 15, years=range(2026, 2126))
         return 100
 
-    names = ["bare ctypes QuorTrueDayReport", "bare ctypes, the four calls of day()", "day()", "day_kind()",
+    names = ["bare ctypes QuorTrueDayReport", "bare ctypes, the four calls of a day", "day()",
+             "day(), kind, marks, uncertainty read", "day_kind()",
              "lunar_to_gregorian()", "lunar_year()", "solar_terms() (a year, 24 terms)",
              "anniversaries() (100 years)"]
-    results = list(zip(names, per_call([bare, bare_four, python_day, python_day_kind, python_lunar,
+    results = list(zip(names, per_call([bare, bare_four, python_day, python_day_read_whole, python_day_kind, python_lunar,
                                         python_lunar_years, python_terms, python_anniversaries], options.runs)))
     load = ", ".join(f"{value:.1f}" for value in os.getloadavg())
     print(f"{options.dates} dates of {first} .. {last} shuffled, median of {options.runs} runs "
@@ -128,10 +137,11 @@ def main() -> None:
     print(f"{'per call':38} {'CPU time':>10} {'wall clock':>11}")
     for name, (cpu, wall) in results:
         print(f"{name:38} {cpu * 1e6:7.2f} µs {wall * 1e6:8.2f} µs")
-    (bare_cpu, bare_wall), (four_cpu, four_wall), (day_cpu, day_wall) = (r[1] for r in results[:3])
+    (bare_cpu, bare_wall), (four_cpu, four_wall), (day_cpu, day_wall), (whole_cpu, whole_wall) = (
+        r[1] for r in results[:4])
     print(f"{'day() over the bare call':38} {(day_cpu - bare_cpu) * 1e6:7.2f} µs {(day_wall - bare_wall) * 1e6:8.2f} µs")
-    print(f"{'day() over its four bare calls':38} {(day_cpu - four_cpu) * 1e6:7.2f} µs "
-          f"{(day_wall - four_wall) * 1e6:8.2f} µs")
+    print(f"{'day() read whole over the four calls':38} {(whole_cpu - four_cpu) * 1e6:7.2f} µs "
+          f"{(whole_wall - four_wall) * 1e6:8.2f} µs")
 
 if __name__ == "__main__":
     main()

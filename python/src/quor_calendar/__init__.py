@@ -444,6 +444,9 @@ _UNPACK_MARKS_KEY = struct.Struct("=6i16x8s8s").unpack_from
 _UNPACK_INT = struct.Struct("=i").unpack_from
 _NEW_DAY = _native.DayAnswer
 _NEW_KIND = _native.DayKindAnswer
+_NEW_LATER = _native.LaterAnswers
+_MARKS_AT = _native.LaterAnswers.marks.offset
+_UNCERTAINTY_AT = _native.LaterAnswers.uncertainty.offset
 _BYREF = ctypes.byref
 _NEW = object.__new__
 _FROM_TIMESTAMP = datetime.fromtimestamp
@@ -592,26 +595,35 @@ def _fill_kind(state: Dict[str, Any]) -> None:
     state["day_kind"] = _kind(when.year, when.month, when.day, pointer, cache)
 
 
-def _fill_marks(state: Dict[str, Any]) -> None:
+def _fill_later(state: Dict[str, Any]) -> None:
+    # All four fields at once, into one buffer: whoever reads one of them
+    # mostly reads the others.
     when = state["date"]
-    answer = _native.DayMarksStruct()
-    _check_status(_DAY_MARKS_OF(when.year, when.month, when.day, _BYREF(answer)), when.isoformat())
-    key = _UNPACK_MARKS_KEY(answer)
-    state["marks"] = _MARKS.get(key) or _make_marks(answer, key)
-
-
-def _fill_uncertainty(state: Dict[str, Any]) -> None:
-    when = state["date"]
-    answer = _native.DayUncertaintyStruct()
-    _check_status(_UNCERTAINTY(when.year, when.month, when.day, _BYREF(answer)), when.isoformat())
-    uncertain = answer.isUncertain != 0
-    state["uncertainty_note"] = answer.note.decode() if uncertain else None
+    year, month, day_of_month = when.year, when.month, when.day
+    answers = _NEW_LATER()
+    if "day_kind" not in state:
+        schedule = state.get("_schedule")
+        pointer, kinds = (None, _KINDS) if schedule is None else (schedule._pointer, schedule._kinds)
+        status = _DAY_KIND_OF(year, month, day_of_month, pointer, _BYREF(answers))
+        if status:
+            _check_status(status, when.isoformat())
+        key = _kind_key(answers, 0)
+        state["day_kind"] = kinds.get(key) or _make_kind(answers.kind, key, kinds)
+    status = _DAY_MARKS_OF(year, month, day_of_month, _BYREF(answers, _MARKS_AT))
+    if status:
+        _check_status(status, when.isoformat())
+    key = _UNPACK_MARKS_KEY(answers, _MARKS_AT)
+    state["marks"] = _MARKS.get(key) or _make_marks(answers.marks, key)
+    status = _UNCERTAINTY(year, month, day_of_month, _BYREF(answers, _UNCERTAINTY_AT))
+    if status:
+        _check_status(status, when.isoformat())
+    uncertain = _UNPACK_INT(answers, _UNCERTAINTY_AT)[0] != 0
+    state["uncertainty_note"] = answers.uncertainty.note.decode() if uncertain else None
     state["is_uncertain"] = uncertain
 
 
 _LAZY_FIELDS: Dict[str, Callable[[Dict[str, Any]], None]] = {
-    "day_kind": _fill_kind, "marks": _fill_marks, "is_uncertain": _fill_uncertainty,
-    "uncertainty_note": _fill_uncertainty}
+    "day_kind": _fill_later, "marks": _fill_later, "is_uncertain": _fill_later, "uncertainty_note": _fill_later}
 
 
 def _no_such_date_reason(year: int, month: int, day_of_month: int, leap: bool) -> str:

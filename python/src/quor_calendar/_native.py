@@ -219,6 +219,12 @@ class SignAnswer(ctypes.Structure):
     _fields_ = [("sign", SignStruct), ("spare", ctypes.c_char * SPARE_BYTES)]
 
 
+class LaterAnswers(ctypes.Structure):
+    """The answers a day reads when first asked for, in one allocation."""
+    _fields_ = [("kind", DayKindStruct), ("marks", DayMarksStruct), ("uncertainty", DayUncertaintyStruct),
+                ("spare", ctypes.c_char * SPARE_BYTES)]
+
+
 class ScheduleBuffer(ctypes.Structure):
     """The buffer a schedule is parsed into: 8-byte aligned, as the library
     asks (ctypes aligns an array of uint64)."""
