@@ -5,8 +5,12 @@
 
 Times in one run, over the same dates of 1900-01-31 .. 2300-12-31 in shuffled
 order: the bare ctypes call of the C function behind day() into a struct made
-once (what any ctypes user pays at least), then day() itself, then
-lunar_to_gregorian() and solar_terms(). Prints the median of R runs per call, in CPU time and in wall-clock time.
+once (what any ctypes user pays at least), the four bare calls day() makes
+(the report, the day's kind, its marks, its uncertainty), then day() itself,
+day_kind(), lunar_to_gregorian(), lunar_year(), solar_terms() and 100 years
+of one anniversary. day() is timed twice: as it returns, and with the
+fields it asks of the library when they are first read (kind, marks,
+uncertainty) read too. Prints the median of R runs per call, in CPU time and in wall-clock time.
 A benchmark, not a test: nothing fails when it is slow.
 """
 from __future__ import annotations
@@ -63,11 +67,38 @@ def main() -> None:
             c_day(y, m, d, -1, reference)
         return len(triples)
 
+    kind, marks, uncertainty = _native.DayKindStruct(), _native.DayMarksStruct(), _native.DayUncertaintyStruct()
+    kind_reference, marks_reference = ctypes.byref(kind), ctypes.byref(marks)
+    uncertainty_reference = ctypes.byref(uncertainty)
+    c_kind, c_marks = _native.LIBRARY.QuorDayKindOf, _native.LIBRARY.QuorDayMarksOf
+    c_uncertainty = _native.LIBRARY.QuorTrueDayUncertaintyReport
+
+    def bare_four() -> int:
+        for y, m, d in triples:
+            c_day(y, m, d, -1, reference)
+            c_kind(y, m, d, None, kind_reference)
+            c_marks(y, m, d, marks_reference)
+            c_uncertainty(y, m, d, uncertainty_reference)
+        return len(triples)
+
     day = quor_calendar.day
 
     def python_day() -> int:
         for d in dates:
             day(d)
+        return len(dates)
+
+    def python_day_read_whole() -> int:
+        for d in dates:
+            answer = day(d)
+            answer.day_kind, answer.marks, answer.is_uncertain
+        return len(dates)
+
+    day_kind = quor_calendar.day_kind
+
+    def python_day_kind() -> int:
+        for d in dates:
+            day_kind(d)
         return len(dates)
 
     to_gregorian = quor_calendar.lunar_to_gregorian
@@ -84,16 +115,33 @@ def main() -> None:
             quor_calendar.solar_terms(year)
         return len(years)
 
-    names = ["bare ctypes QuorTrueDayReport", "day()", "lunar_to_gregorian()", "solar_terms() (a year, 24 terms)"]
-    results = list(zip(names, per_call([bare, python_day, python_lunar, python_terms], options.runs)))
+    def python_lunar_years() -> int:
+        for year in years:
+            quor_calendar.lunar_year(year)
+        return len(years)
+
+    def python_anniversaries() -> int:
+        for _ in range(100):
+            quor_calendar.anniversaries(1990, 8, 15, years=range(2026, 2126))
+        return 100
+
+    names = ["bare ctypes QuorTrueDayReport", "bare ctypes, the four calls of a day", "day()",
+             "day(), kind, marks, uncertainty read", "day_kind()",
+             "lunar_to_gregorian()", "lunar_year()", "solar_terms() (a year, 24 terms)",
+             "anniversaries() (100 years)"]
+    results = list(zip(names, per_call([bare, bare_four, python_day, python_day_read_whole, python_day_kind, python_lunar,
+                                        python_lunar_years, python_terms, python_anniversaries], options.runs)))
     load = ", ".join(f"{value:.1f}" for value in os.getloadavg())
     print(f"{options.dates} dates of {first} .. {last} shuffled, median of {options.runs} runs "
           f"(load average {load} on {os.cpu_count()} CPUs)")
-    print(f"{'per call':34} {'CPU time':>10} {'wall clock':>11}")
+    print(f"{'per call':38} {'CPU time':>10} {'wall clock':>11}")
     for name, (cpu, wall) in results:
-        print(f"{name:34} {cpu * 1e6:7.2f} µs {wall * 1e6:8.2f} µs")
-    (bare_cpu, bare_wall), (day_cpu, day_wall) = results[0][1], results[1][1]
-    print(f"{'day() over the bare call':34} {(day_cpu - bare_cpu) * 1e6:7.2f} µs {(day_wall - bare_wall) * 1e6:8.2f} µs")
+        print(f"{name:38} {cpu * 1e6:7.2f} µs {wall * 1e6:8.2f} µs")
+    (bare_cpu, bare_wall), (four_cpu, four_wall), (day_cpu, day_wall), (whole_cpu, whole_wall) = (
+        r[1] for r in results[:4])
+    print(f"{'day() over the bare call':38} {(day_cpu - bare_cpu) * 1e6:7.2f} µs {(day_wall - bare_wall) * 1e6:8.2f} µs")
+    print(f"{'day() read whole over the four calls':38} {(whole_cpu - four_cpu) * 1e6:7.2f} µs "
+          f"{(whole_wall - four_wall) * 1e6:8.2f} µs")
 
 if __name__ == "__main__":
     main()

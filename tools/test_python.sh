@@ -34,4 +34,5 @@ mypy --strict --no-incremental --python-executable venv/bin/python \
 mypy --strict --no-incremental "$root/python/src/quor_calendar"
 example="$(venv/bin/python "$root/python/examples/today.py" 2006-10-06)"
 grep -qx '农历节日 中秋节' <<<"$example"
+grep -qx '调休休息日 国庆节' <<<"$example"
 echo "python: the installed package passes its tests and the typed example"

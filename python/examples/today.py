@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """A day, its lunar year and the year's solar terms from quor_calendar.
 
-    python3 today.py [YYYY-MM-DD] [ZONE]
+    python3 today.py [YYYY-MM-DD] [ZONE] [SCHEDULE]
 
 Without a date: today in Beijing. ZONE (such as Europe/Berlin) is where the
-terms' times are shown; Beijing time without it. Type-checked with
-`mypy --strict`.
+terms' times are shown; Beijing time without it. SCHEDULE is a file of days
+off in the format of the library's notices, for years it does not know yet.
+Type-checked with `mypy --strict`.
 """
 from __future__ import annotations
 
@@ -14,7 +15,7 @@ from datetime import date, datetime
 from typing import List, Optional
 
 import quor_calendar
-from quor_calendar import CalendarError, Day, LunarYear, SolarTerm
+from quor_calendar import CalendarError, Day, DayKind, DayMarks, HolidaySchedule, Kind, LunarYear, SolarTerm
 
 
 def describe(answer: Day) -> str:
@@ -31,16 +32,28 @@ def describe(answer: Day) -> str:
         lines.append(f"农历节日 {answer.lunar_festival}")
     if answer.festivals:
         lines.append("公历节日 " + " ".join(answer.festivals))
+    kind: DayKind = answer.day_kind
+    if kind.kind in (Kind.STATUTORY_HOLIDAY, Kind.REST_DAY, Kind.MAKE_UP_WORKDAY):
+        lines.append(f"{kind.name} {kind.holiday}" + ("（按放假办法推算，尚无通知）" if kind.provisional else ""))
+    else:
+        lines.append(kind.name)
+    marks: DayMarks = answer.marks
+    extra = [f"{marks.fu}第{marks.fu_day}天" if marks.fu else "", f"{marks.nine}第{marks.nine_day}天" if marks.nine else "",
+             marks.she_day or "", marks.plum_rain or ""]
+    lines.append(" ".join([f"{marks.pentad.ordinal} {marks.pentad.name}"] + [e for e in extra if e]))
+    if answer.uncertainty_note is not None:
+        lines.append(f"注意 {answer.uncertainty_note}")
     return "\n".join(lines)
 
 
 def main(argv: List[str]) -> int:
     try:
         when = date.fromisoformat(argv[1]) if len(argv) > 1 else datetime.now(quor_calendar.BEIJING).date()
-        answer = quor_calendar.day(when)
+        schedule = HolidaySchedule.load(argv[3]) if len(argv) > 3 else None
+        answer = quor_calendar.day(when, schedule=schedule)
         year: LunarYear = quor_calendar.lunar_year(answer.lunar.year)
         terms = quor_calendar.solar_terms(when.year, argv[2] if len(argv) > 2 else None)
-    except (CalendarError, ValueError) as error:  # a date outside the calendar, or not a date
+    except (CalendarError, ValueError, OSError) as error:  # outside the calendar, not a date, a bad schedule
         print(f"today.py: {error}", file=sys.stderr)
         return 2
     print(describe(answer))

@@ -5,7 +5,7 @@ from datetime import date, datetime, timedelta, timezone
 import pytest
 
 import quor_calendar as qc
-from quor_calendar import Day, LunarDate, SolarTerm
+from quor_calendar import Day, DayKind, DayMarks, Kind, LunarDate, Notice, Pentad, SolarTerm
 
 BEIJING = timezone(timedelta(hours=8))
 
@@ -15,7 +15,12 @@ def test_full_answer_of_a_day():
         date=date(2006, 10, 6), weekday_name="五", lunar=LunarDate(2006, 8, 15), lunar_month_name="八月",
         lunar_day_name="十五", lunar_month_days=30, leap_month=7, year_name="丙戌", month_name="丁酉",
         day_name="戊辰", hour_name=None, animal="狗", solar_term=None, lunar_festival="中秋节",
-        festivals=("老人节",), is_holiday=False)
+        festivals=("老人节",), is_holiday=True,
+        day_kind=DayKind(Kind.REST_DAY, "调休休息日", "国庆节", False, Notice(
+            2006, "国务院办公厅关于2006年部分节假日安排的通知",
+            "https://zh.wikisource.org/wiki/国务院办公厅关于2006年部分节假日安排的通知")),
+        marks=DayMarks(None, None, None, None, None, None, Pentad(53, "三候", "水始涸", 4)),
+        is_uncertain=False, uncertainty_note=None)
 
 
 @pytest.mark.parametrize("when, lunar, month_name, day_name, leap_month", [
@@ -33,7 +38,7 @@ def test_lunar_dates(when, lunar, month_name, day_name, leap_month):
 
 def test_solar_term_with_its_instant_in_beijing_time():
     answer = qc.day(date(2023, 6, 21), hour=14)
-    assert answer.solar_term == SolarTerm(11, "夏至", datetime(2023, 6, 21, 22, 57, 45, tzinfo=BEIJING))
+    assert answer.solar_term == SolarTerm(11, "夏至", datetime(2023, 6, 21, 22, 57, 50, tzinfo=BEIJING))
     assert answer.solar_term.instant.utcoffset() == timedelta(hours=8)
     assert (answer.year_name, answer.month_name, answer.day_name, answer.hour_name) == ("癸卯", "戊午", "庚戌", "癸未")
     assert qc.day(date(2023, 6, 22)).solar_term is None
@@ -50,9 +55,25 @@ def test_year_name_changes_on_the_day_of_the_start_of_spring():
 def test_festivals_and_holidays():
     national_day = qc.day(date(2006, 10, 1))
     assert "国庆节" in national_day.festivals and national_day.is_holiday
-    assert qc.day(date(2006, 1, 28)).lunar_festival == "除夕"
-    plain = qc.day(date(2006, 10, 11))
+    eve = qc.day(date(2006, 1, 28))  # 除夕, a Saturday made a working day by the notice of 2006
+    assert (eve.lunar_festival, eve.is_holiday, eve.day_kind.kind) == ("除夕", False, Kind.MAKE_UP_WORKDAY)
+    plain = qc.day(date(2006, 10, 12))
     assert (plain.lunar_festival, plain.festivals, plain.is_holiday) == (None, (), False)
+    # 国际减轻自然灾害日: the second Wednesday of October until 2008, October 13 since
+    assert qc.day(date(2006, 10, 11)).festivals == ("国际减轻自然灾害日(减灾日)",)
+
+
+@pytest.mark.parametrize("when, note", [
+    (date(2057, 9, 28), "下月初一可能为本日"),
+    (date(2057, 9, 29), "本月初一可能为前一日"),
+])
+def test_days_whose_month_may_begin_a_day_apart(when, note):
+    # Far from today the new moon of 2057-09-29 falls nearer to Beijing
+    # midnight than the uncertainty of its instant.
+    answer = qc.day(when)
+    assert (answer.is_uncertain, answer.uncertainty_note) == (True, note)
+    certain = qc.day(date(2057, 11, 5))
+    assert (certain.is_uncertain, certain.uncertainty_note) == (False, None)
 
 
 def test_a_datetime_counts_as_its_day_and_hour_in_beijing_time():
@@ -107,9 +128,47 @@ def test_the_library_writes_its_answers_inside_the_structures_of_the_binding():
 
     from quor_calendar import _native
 
+    library = _native.LIBRARY
     for answer, call in [
-            (_native.DayAnswer(), lambda out: _native.LIBRARY.QuorTrueDayReport(2023, 6, 21, 14, out)),
-            (_native.TermsAnswer(), lambda out: _native.LIBRARY.QuorSolarTerms(2023, out))]:
+            (_native.DayAnswer(), lambda out: library.QuorTrueDayReport(2023, 6, 21, 14, out)),
+            (_native.TermsAnswer(), lambda out: library.QuorSolarTerms(2023, out)),
+            (_native.DayKindAnswer(), lambda out: library.QuorDayKindOf(2015, 9, 3, None, out)),
+            (_native.DayMarksAnswer(), lambda out: library.QuorDayMarksOf(2023, 7, 21, out)),
+            (_native.UncertaintyAnswer(), lambda out: library.QuorTrueDayUncertaintyReport(2057, 9, 29, out)),
+            (_native.LunarYearAnswer(), lambda out: library.QuorTrueLunarYear(2033, out)),
+            (_native.SignAnswer(), lambda out: library.QuorTrueSunSign(ctypes.c_int64(1679400000), out))]:
         ctypes.memset(ctypes.byref(answer), 0xA5, ctypes.sizeof(answer))
         assert call(ctypes.byref(answer)) == 0
         assert answer.spare == b"\xa5" * _native.SPARE_BYTES
+
+
+def test_the_binding_reads_every_field_where_the_library_writes_it():
+    # The reserved fields keep the 64-bit fields on offsets divisible by 8;
+    # a binding without them reads the term and the texts from the wrong place.
+    import ctypes
+
+    from quor_calendar import _native
+
+    day = _native.TrueDayStruct
+    assert (day.solarTerm.offset, day.weekdayName.offset, day.festivals.offset, ctypes.sizeof(day)) == (
+        48, 72, 148, 248)
+    assert (_native.SolarTermStruct.utcSeconds.offset, _native.LunarYearStruct.months.offset) == (8, 44)
+
+
+def test_fields_read_later_are_fields_like_the_others():
+    # day_kind, marks and the uncertainty are asked of the library when first
+    # read: the answer is the same whichever is read first, and copies,
+    # pickles and reprs hold them.
+    import copy
+    import pickle
+
+    first, second = qc.day(date(2057, 9, 29)), qc.day(date(2057, 9, 29))
+    assert first.uncertainty_note == "本月初一可能为前一日" and second.is_uncertain
+    assert first == second and hash(first.marks) == hash(second.marks)
+    assert "day_kind=DayKind(kind=<Kind.WEEKEND" in repr(qc.day(date(2057, 9, 29)))
+    fresh = qc.day(date(2026, 2, 14))
+    assert pickle.loads(pickle.dumps(fresh)).day_kind.kind is qc.Kind.MAKE_UP_WORKDAY
+    assert copy.copy(qc.day(date(2026, 2, 14))).day_kind == fresh.day_kind
+    assert dataclasses.replace(qc.day(date(2026, 2, 14)), hour_name="甲子").day_kind == fresh.day_kind
+    with pytest.raises(AttributeError, match="no attribute 'kind'"):
+        fresh.kind

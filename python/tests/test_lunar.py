@@ -64,6 +64,15 @@ def test_lunar_year(year, leap_month, names, days):
     assert answer.first_day == qc.lunar_to_gregorian(year, 1, 1)
 
 
+def test_lunar_year_names_and_the_last_year():
+    assert (qc.lunar_year(2006).name, qc.lunar_year(2006).animal) == ("丙戌", "狗")
+    # Lunar 2300 is answered whole: its last months begin after 2300-12-31,
+    # the calendar's last day, which is lunar 2300-11-20.
+    last = qc.lunar_year(2300)
+    assert (last.name, last.leap_month, last.months[-1].name) == ("庚辰", 2, "腊月")
+    assert last.months[-2].first_day + timedelta(days=19) == LAST
+
+
 def test_lunar_years_tile_the_calendar():
     # Each month begins where the one before it ended, each year where the one
     # before it ended, and each month's first day is lunar day 1 of it.
@@ -81,7 +90,7 @@ def test_lunar_years_tile_the_calendar():
         expected_first = answer.months[-1].last_day + timedelta(days=1)
 
 
-@pytest.mark.parametrize("year", [1899, 2300, -5, 2**40])
+@pytest.mark.parametrize("year", [1899, 2301, -5, 2**40])
 def test_lunar_years_outside_the_calendar(year):
     with pytest.raises(qc.OutOfRangeError):
         qc.lunar_year(year)

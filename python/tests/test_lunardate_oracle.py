@@ -1,10 +1,14 @@
 """Every day of 1900-01-31 .. 2099-12-31 against Debian's python3-lunardate,
 an independent table of lunar months.
 
-The two agree on every day but 120, in four lunar months that lunardate's
+The two agree on every day but 180, in six lunar months that lunardate's
 table begins a day apart from the new moon's Beijing-time day. In each of
 them the lunar-javascript months of tests/fixtures (an independent
-astronomical computation) agree with this calendar, not with lunardate."""
+astronomical computation) agree with this calendar, not with lunardate, but
+in 2097-08. Two of them (2057-09, 2097-08) begin with a new moon so near
+Beijing midnight that this calendar itself marks the day uncertain: 41 s after
+midnight (within 48 s) and 93 s after it (within 109 s); in 2097
+lunar-javascript, too, puts the new moon before midnight."""
 import os
 from datetime import date, timedelta
 
@@ -23,7 +27,12 @@ DIFFERENT_MONTHS = [
     (date(1956, 12, 2), date(1956, 12, 31), (1956, 11, 1, False), (1956, 10, 30, False)),
     # 1978: lunardate begins the eighth month a day early
     (date(1978, 9, 2), date(1978, 10, 1), (1978, 7, 30, False), (1978, 8, 1, False)),
+    # 2057-09, 2097-08: new moons within seconds of Beijing midnight, the day
+    # uncertain by the ephemeris and ΔT; lunardate begins the month a day early
+    (date(2057, 9, 28), date(2057, 10, 27), (2057, 8, 30, False), (2057, 9, 1, False)),
+    (date(2097, 8, 7), date(2097, 9, 5), (2097, 6, 30, False), (2097, 7, 1, False)),
 ]
+UNCERTAIN_STARTS = [date(2057, 9, 28), date(2097, 8, 7)]
 
 
 def test_every_day_against_lunardate():
@@ -41,7 +50,9 @@ def test_every_day_against_lunardate():
                 runs.append([when, when, ours_tuple, theirs_tuple])
         when += one
     assert [tuple(run) for run in runs] == DIFFERENT_MONTHS
-    assert sum((run[1] - run[0]).days + 1 for run in runs) == 120
+    assert sum((run[1] - run[0]).days + 1 for run in runs) == 180
+    for when in UNCERTAIN_STARTS:
+        assert qc.day(when).uncertainty_note == "下月初一可能为本日"
 
 
 def test_lunar_javascript_agrees_with_this_calendar_where_lunardate_differs():
@@ -55,4 +66,7 @@ def test_lunar_javascript_agrees_with_this_calendar_where_lunardate_differs():
     for first, last, _, _ in DIFFERENT_MONTHS:
         month = qc.day(last)
         start = last - timedelta(days=month.lunar.day - 1)
+        if first == date(2097, 8, 7):  # uncertain here; lunar-javascript's month begins with lunardate's
+            assert starts[first][:3] == (2097, 7, False) and start not in starts
+            continue
         assert starts[start] == (month.lunar.year, month.lunar.month, month.lunar.leap, month.lunar_month_days)

@@ -13,8 +13,8 @@ def test_terms_of_a_year_in_beijing_time():
     terms = qc.solar_terms(2025)
     assert [(t.index, t.name) for t in terms] == list(enumerate(NAMES))
     spring = terms[2]
-    assert spring.instant == datetime(2025, 2, 3, 22, 10, 23, tzinfo=timezone(timedelta(hours=8)))
-    assert spring.instant.timestamp() == 1738591823
+    assert spring.instant == datetime(2025, 2, 3, 22, 10, 28, tzinfo=timezone(timedelta(hours=8)))
+    assert spring.instant.timestamp() == 1738591828
     assert all(t.instant.utcoffset() == timedelta(hours=8) for t in terms)
     assert all(a.instant < b.instant for a, b in zip(terms, terms[1:]))
 
@@ -55,3 +55,31 @@ def test_the_zone_must_be_a_zone():
 
 def test_terms_of_1900_begin_before_the_first_day():
     assert qc.solar_terms(1900)[0].instant.date() == date(1900, 1, 6)
+
+
+@pytest.mark.parametrize("year", [1901, 2023, 2299])
+def test_the_suns_sign_changes_at_the_major_terms(year):
+    # The Sun enters Aries at 春分 (index 5), Taurus at 谷雨 (7), ... Pisces at 雨水 (3).
+    terms = qc.solar_terms(year)
+    for index in range(1, 24, 2):
+        entered = terms[index].instant
+        number = (index - 5) // 2 % 12 + 1
+        assert qc.sun_sign(entered).number == number
+        assert qc.sun_sign(entered - timedelta(seconds=1)).number == (number - 2) % 12 + 1
+
+
+def test_the_suns_sign_and_its_names():
+    # 春分 2023: 2023-03-21 05:24 Beijing time; a naive datetime is Beijing time
+    assert qc.sun_sign(datetime(2023, 3, 21, 6)) == qc.Sign(1, "牡羊座", "Aries")
+    assert qc.sun_sign(datetime(2023, 3, 21, 5)).english == "Pisces"
+    assert qc.sun_sign(datetime(2023, 3, 20, 22, tzinfo=timezone.utc)).english == "Aries"
+
+
+@pytest.mark.parametrize("when, error", [
+    (datetime(1900, 1, 30, 23, 59), qc.OutOfRangeError),
+    (datetime(2301, 1, 1), qc.OutOfRangeError),
+    (date(2023, 3, 21), TypeError),
+])
+def test_the_suns_sign_outside_the_calendar(when, error):
+    with pytest.raises(error):
+        qc.sun_sign(when)

@@ -11,18 +11,26 @@ Solar terms are instants, to the second.
     >>> quor_calendar.lunar_to_gregorian(2030, 8, 15)
     datetime.date(2030, 9, 12)
 
+Each day also has its kind for work in mainland China (法定节假日, 调休休息日,
+调休上班日, 周末, 工作日) from the State Council's notices or, for years without
+one, from the holiday regulation in force (provisional), and its traditional
+marks (三伏, 数九, 社日, 入梅/出梅, the 72 候). A caller's own schedule, in the
+format of the library's notices, is read by HolidaySchedule.parse.
+
 Questions that cannot be asked raise a CalendarError (a ValueError):
 OutOfRangeError for a date outside the calendar, NoSuchDateError for a lunar
-date that does not exist.
+date that does not exist, ScheduleError for a schedule text with a fault.
 """
 from __future__ import annotations
 
 import ctypes
+import enum
 import operator
+import os
 import struct
 from dataclasses import dataclass
 from datetime import date, datetime, timedelta, timezone, tzinfo
-from typing import Any, Dict, List, Optional, Tuple, Type, TypeVar, Union
+from typing import TYPE_CHECKING, Any, Callable, Dict, List, Optional, Tuple, Type, TypeVar, Union
 
 from . import _native
 
@@ -31,17 +39,31 @@ __all__ = [
     "CalendarError",
     "ClassicDay",
     "Day",
+    "Day30Rule",
+    "DayKind",
+    "DayMarks",
+    "EveRule",
+    "HolidaySchedule",
+    "Kind",
+    "LeapRule",
     "LunarDate",
     "LunarMonth",
     "LunarYear",
     "NoSuchDateError",
+    "Notice",
     "OutOfRangeError",
+    "Pentad",
+    "ScheduleError",
+    "Sign",
     "SolarTerm",
+    "anniversaries",
     "classic_day",
     "day",
+    "day_kind",
     "lunar_to_gregorian",
     "lunar_year",
     "solar_terms",
+    "sun_sign",
 ]
 
 #: The calendar's time: a fixed UTC+8 all year, in every year. (The zone
@@ -62,6 +84,79 @@ class OutOfRangeError(CalendarError):
 class NoSuchDateError(CalendarError):
     """A lunar date that does not exist: a leap month the year lacks, day 30 of
     a 29-day month, a month outside 1..12."""
+
+
+class ScheduleError(CalendarError):
+    """A holiday schedule text with a fault: an unknown holiday, a date listed
+    twice, a malformed line. `line` is the 1-based line at fault (0 when no
+    one line is), `reason` the library's message."""
+
+    def __init__(self, line: int, reason: str) -> None:
+        super().__init__(f"line {line}: {reason}" if line else reason)
+        self.line = line
+        self.reason = reason
+
+
+class Kind(enum.Enum):
+    """What a day is for work in mainland China."""
+
+    WORKING_DAY = 0  #: 工作日
+    WEEKEND = 1  #: 周末: a rest day of the working week of the time
+    STATUTORY_HOLIDAY = 2  #: 法定节假日: a day the holiday regulation names (or a notice's one-off day)
+    REST_DAY = 3  #: 调休休息日: a rest day moved by a notice, weekends inside the holiday's block included
+    MAKE_UP_WORKDAY = 4  #: 调休上班日: a weekend made a working day
+
+    @property
+    def is_day_off(self) -> bool:
+        return self in (Kind.WEEKEND, Kind.STATUTORY_HOLIDAY, Kind.REST_DAY)
+
+
+@dataclass(frozen=True)
+class Notice:
+    """The State Council's notice (or a caller's schedule entry) that arranges
+    a year's days off."""
+
+    year: int
+    title: str  #: "国务院办公厅关于2026年部分节假日安排的通知"
+    url: str
+
+
+@dataclass(frozen=True)
+class DayKind:
+    """A day's kind for work, and the holiday it belongs to."""
+
+    kind: Kind
+    name: str  #: "法定节假日", "调休休息日", "调休上班日", "周末", "工作日"
+    holiday: Optional[str]  #: "春节" for a holiday day or a make-up working day of it; None otherwise
+    provisional: bool  #: computed from the holiday regulation: no notice is known for the year
+    notice: Optional[Notice]  #: the notice that names or moves the day; None for the others
+
+    @property
+    def is_day_off(self) -> bool:
+        return self.kind.is_day_off
+
+
+@dataclass(frozen=True)
+class Pentad:
+    """One of the 72 候, three to each solar term."""
+
+    index: int  #: 0 (小寒's first, 雁北乡) .. 71 (冬至's third, 水泉动)
+    ordinal: str  #: "初候", "二候", "三候"
+    name: str  #: "蜩始鸣"
+    day: int  #: the day of the pentad, from 1
+
+
+@dataclass(frozen=True)
+class DayMarks:
+    """The traditional marks of a day, from the calendar's terms and day names."""
+
+    fu: Optional[str]  #: 三伏: "初伏", "中伏", "末伏"; None outside them
+    fu_day: Optional[int]  #: the day of the 伏, from 1
+    nine: Optional[str]  #: 数九 from 冬至: "一九" .. "九九"; None outside them
+    nine_day: Optional[int]  #: the day of the nine, 1 .. 9
+    she_day: Optional[str]  #: 社日: "春社", "秋社"
+    plum_rain: Optional[str]  #: "入梅", "出梅"
+    pentad: Pentad  #: the 候 the day lies in
 
 
 @dataclass(frozen=True)
@@ -87,7 +182,12 @@ class SolarTerm:
 
 @dataclass(frozen=True)
 class Day:
-    """The true calendar's answer for one Gregorian day."""
+    """The true calendar's answer for one Gregorian day.
+
+    The last four fields (day_kind, marks, is_uncertain, uncertainty_note)
+    are asked of the library when first read, so that day() costs only what
+    is used; to the reader they are fields like the others (compared,
+    hashed, shown)."""
 
     date: date
     weekday_name: str  #: "五" (星期五)
@@ -104,7 +204,22 @@ class Day:
     solar_term: Optional[SolarTerm]  #: the term that falls on the day in Beijing time
     lunar_festival: Optional[str]  #: "中秋节", "除夕"
     festivals: Tuple[str, ...]  #: the Gregorian festivals of the day
-    is_holiday: bool  #: a public holiday of the festival tables
+    is_holiday: bool  #: a day off for a holiday: statutory, or moved by a notice
+    day_kind: DayKind  #: the day's kind for work, with its holiday and notice
+    marks: DayMarks  #: 三伏, 数九, 社日, 梅雨, the 候
+    is_uncertain: bool  #: the day of a month's beginning or of its term is not certain (far from today)
+    uncertainty_note: Optional[str]  #: "本月初一可能为前一日", ...; None when certain
+
+    if not TYPE_CHECKING:  # hidden from type checkers, which would then allow any attribute
+        def __getattr__(self, name: str) -> Any:
+            # Called only for a name the instance does not hold: a field day()
+            # left to be asked when read.
+            fill = _LAZY_FIELDS.get(name)
+            state = self.__dict__
+            if fill is None or "date" not in state:
+                raise AttributeError(f"'Day' object has no attribute {name!r}")
+            fill(state)
+            return state[name]
 
 
 @dataclass(frozen=True)
@@ -129,6 +244,8 @@ class LunarYear:
     year: int
     months: Tuple[LunarMonth, ...]
     leap_month: Optional[int]  #: the number of its leap month, None when it has none
+    name: str  #: stem-branch of the year, "丙戌"
+    animal: str  #: "狗"
 
     @property
     def first_day(self) -> date:
@@ -138,6 +255,38 @@ class LunarYear:
     @property
     def days(self) -> int:
         return sum(month.days for month in self.months)
+
+
+@dataclass(frozen=True)
+class Sign:
+    """A Western sign of the zodiac."""
+
+    number: int  #: 1 = Aries .. 12 = Pisces
+    chinese: str  #: "牡羊座"
+    english: str  #: "Aries"
+
+
+class LeapRule(enum.Enum):
+    """Where an anniversary of a date in a leap month falls."""
+
+    IN_REGULAR_MONTH = 0  #: in the regular month of its number, every year (what most families keep)
+    WHEN_PRESENT = 1  #: in the leap month in years that have it, else in the regular month
+    IN_BOTH_MONTHS = 2  #: in the regular month, and in the leap month too where there is one
+
+
+class Day30Rule(enum.Enum):
+    """Where an anniversary of day 30 falls in a year whose month has 29 days."""
+
+    ON_29TH = 0  #: on the 29th, the month's last day (what most families keep)
+    ON_NEXT_DAY = 1  #: on the next day, the 1st of the following month
+    SKIPPED = 2  #: no anniversary that year
+
+
+class EveRule(enum.Enum):
+    """How a date that was 除夕, the year's last day, is kept."""
+
+    KEPT = 0  #: on 除夕 of each year, the 29th or the 30th of 腊月
+    AS_DATE = 1  #: as its plain month and day (then Day30Rule applies to a 30th)
 
 
 @dataclass(frozen=True)
@@ -205,14 +354,6 @@ def _check_status(status: int, asked: str) -> None:
         raise CalendarError(f"the calendar refused {asked} (status {status})")
 
 
-def _report(year: int, month: int, day_of_month: int) -> _native.TrueDayStruct:
-    answer = _native.DayAnswer()
-    _check_status(_DAY_REPORT(year, month, day_of_month, -1, ctypes.byref(answer)),
-                  f"{year:04d}-{month:02d}-{day_of_month:02d}")
-    report: _native.TrueDayStruct = answer.day
-    return report
-
-
 def _day_and_hour(when: object, hour: Optional[int]) -> Tuple[date, Optional[int]]:
     checked = _check_date(when)
     if isinstance(checked, datetime):
@@ -224,16 +365,95 @@ def _day_and_hour(when: object, hour: Optional[int]) -> Tuple[date, Optional[int
     return checked, hour
 
 
-# The fast path of day(): one ctypes call without argument conversions, the
+# A day kind's key in the caches: its numbers, notice title and URL (a year
+# may have more than one notice: 2015, 2019, 2020); of the marks: their
+# numbers and the texts of 社日 and 梅雨. Tuples as struct.unpack gives them.
+_KindKey = Tuple[Any, ...]
+_MarksKey = Tuple[Any, ...]
+
+
+class HolidaySchedule:
+    """A schedule of days off in the format of the library's notices
+    (calendar/holidays/notices.txt): a section a year, "notice YEAR TITLE",
+    "url URL", then "YYYY-MM-DD[..YYYY-MM-DD] holiday|rest|work HOLIDAY"
+    lines. Given to day() or day_kind(), it decides the years it arranges
+    and the days it lists; the built-in notices and the regulation answer
+    the others. Parsed once, read-only after: it may be shared by threads.
+
+        schedule = HolidaySchedule.parse(text)     # or HolidaySchedule.load(path)
+        day(date(2027, 2, 20), schedule=schedule).day_kind.kind
+    """
+
+    __slots__ = ("_text", "_buffer", "_pointer", "_kinds")
+
+    def __init__(self, text: Union[str, bytes]) -> None:
+        """Parses `text`; raises ScheduleError with the line at fault. Nothing
+        is half-loaded: a text with a fault gives no schedule at all."""
+        if isinstance(text, str):
+            raw = text.encode()
+        elif isinstance(text, bytes):
+            raw = text
+        else:
+            raise TypeError(f"a schedule is a str or bytes, not {type(text).__name__}")
+        if len(raw) > _native.INT32_MAX:
+            raise ScheduleError(0, "the schedule text is too long")
+        buffer = _native.ScheduleBuffer()
+        if ctypes.addressof(buffer) % 8:  # ctypes aligns it; the library insists
+            raise CalendarError("the schedule buffer is not aligned to 8 bytes")
+        line = ctypes.c_int32()
+        message = ctypes.create_string_buffer(_native.SCHEDULE_ERROR_SIZE)
+        status = _native.LIBRARY.QuorParseHolidaySchedule(raw, len(raw), ctypes.byref(buffer),
+                                                          ctypes.byref(line), message)
+        if status != _native.OK:
+            raise ScheduleError(line.value, message.value.decode(errors="replace")
+                                or f"the schedule was refused (status {status})")
+        # The parsed schedule refers to the text: both are kept together.
+        self._text = raw
+        self._buffer = buffer
+        self._pointer = ctypes.byref(buffer)
+        self._kinds: Dict[_KindKey, DayKind] = {}
+
+    @classmethod
+    def parse(cls, text: Union[str, bytes]) -> "HolidaySchedule":
+        """The schedule of a text; raises ScheduleError with the line at fault."""
+        return cls(text)
+
+    @classmethod
+    def load(cls, path: "Union[str, os.PathLike[str]]") -> "HolidaySchedule":
+        """The schedule of a UTF-8 file; ScheduleError names the line at fault."""
+        with open(path, "rb") as file:
+            return cls(file.read())
+
+    @property
+    def text(self) -> str:
+        return self._text.decode()
+
+
+# The fast path of day(): ctypes calls without argument conversions, each
 # answer read whole by one unpack, the names of tables (a few hundred
-# different byte strings) decoded once each.
+# different byte strings) decoded once each, and the kinds and marks (a few
+# thousand different ones) made once each.
 _DAY_REPORT = _native.LIBRARY.QuorTrueDayReport
+_DAY_KIND_OF = _native.LIBRARY.QuorDayKindOf
+_DAY_MARKS_OF = _native.LIBRARY.QuorDayMarksOf
+_UNCERTAINTY = _native.LIBRARY.QuorTrueDayUncertaintyReport
 _UNPACK_DAY = struct.Struct(_native.unpack_format(_native.TrueDayStruct)).unpack_from
+_UNPACK_KIND_NUMBERS = struct.Struct("=4i").unpack_from
+_UNPACK_NOTICE = struct.Struct("=16x40x192s256s").unpack_from
+_UNPACK_MARKS_KEY = struct.Struct("=6i16x8s8s").unpack_from
+_UNPACK_INT = struct.Struct("=i").unpack_from
 _NEW_DAY = _native.DayAnswer
+_NEW_KIND = _native.DayKindAnswer
+_NEW_LATER = _native.LaterAnswers
+_MARKS_AT = _native.LaterAnswers.marks.offset
+_UNCERTAINTY_AT = _native.LaterAnswers.uncertainty.offset
 _BYREF = ctypes.byref
 _NEW = object.__new__
 _FROM_TIMESTAMP = datetime.fromtimestamp
 _TEXTS: Dict[bytes, str] = {}
+_KINDS: Dict[_KindKey, DayKind] = {}
+_MARKS: Dict[_MarksKey, DayMarks] = {}
+_CACHE_LIMIT = 16384
 
 
 def _text(raw: bytes) -> str:
@@ -243,11 +463,77 @@ def _text(raw: bytes) -> str:
     return text
 
 
-def day(when: date, hour: Optional[int] = None) -> Day:
+def _optional_text(raw: bytes) -> Optional[str]:
+    return raw.decode() or None
+
+
+def _make_kind(answer: _native.DayKindStruct, key: _KindKey, cache: Dict[_KindKey, DayKind]) -> DayKind:
+    kind, _, source, notice_year = key[:4]
+    notice = None
+    if notice_year:
+        notice = _frozen(Notice, {"year": notice_year, "title": answer.noticeTitle.decode(),
+                                  "url": answer.noticeUrl.decode()})
+    made = _frozen(DayKind, {"kind": Kind(kind), "name": answer.kindName.decode(),
+                             "holiday": _optional_text(answer.holidayName),
+                             "provisional": source == _native.SOURCE_REGULATION, "notice": notice})
+    if len(cache) < _CACHE_LIMIT:
+        cache[key] = made
+    return made
+
+
+def _make_marks(answer: _native.DayMarksStruct, key: _MarksKey) -> DayMarks:
+    fu, fu_day, nine, nine_day, pentad, pentad_day = key[:6]
+    made = _frozen(DayMarks, {
+        "fu": answer.fuName.decode() if fu else None, "fu_day": fu_day if fu else None,
+        "nine": answer.nineName.decode() if nine else None, "nine_day": nine_day if nine else None,
+        "she_day": _optional_text(answer.sheDay), "plum_rain": _optional_text(answer.plumRain),
+        "pentad": _frozen(Pentad, {"index": pentad, "ordinal": answer.pentadOrdinal.decode(),
+                                   "name": answer.pentadName.decode(), "day": pentad_day})})
+    if len(_MARKS) < _CACHE_LIMIT:
+        _MARKS[key] = made
+    return made
+
+
+def _schedule_of(schedule: Optional[HolidaySchedule]) -> Tuple[Any, Dict[_KindKey, DayKind]]:
+    if schedule is None:
+        return None, _KINDS
+    if not isinstance(schedule, HolidaySchedule):
+        raise TypeError(f"schedule must be a HolidaySchedule or None, not {type(schedule).__name__}")
+    return schedule._pointer, schedule._kinds
+
+
+def _kind_key(buffer: Any, offset: int) -> _KindKey:
+    # The notice's texts only where there is a notice: most days have none.
+    numbers: _KindKey = _UNPACK_KIND_NUMBERS(buffer, offset)
+    return numbers + _UNPACK_NOTICE(buffer, offset) if numbers[3] else numbers
+
+
+def _kind(year: int, month: int, day_of_month: int, pointer: Any, cache: Dict[_KindKey, DayKind]) -> DayKind:
+    answer = _NEW_KIND()
+    status = _DAY_KIND_OF(year, month, day_of_month, pointer, _BYREF(answer))
+    if status:
+        _check_status(status, f"{year:04d}-{month:02d}-{day_of_month:02d}")
+    key = _kind_key(answer, 0)
+    return cache.get(key) or _make_kind(answer.kind, key, cache)
+
+
+def day_kind(when: date, schedule: Optional[HolidaySchedule] = None) -> DayKind:
+    """A day's kind for work in mainland China, 1900-01-31 .. 2300-12-31: from
+    `schedule` for the years it arranges, else from the State Council's notice
+    of the year, else from the holiday regulation in force (provisional)."""
+    when = _check_date(when)
+    if isinstance(when, datetime):
+        when = _day_and_hour(when, None)[0]
+    pointer, cache = _schedule_of(schedule)
+    return _kind(when.year, when.month, when.day, pointer, cache)
+
+
+def day(when: date, hour: Optional[int] = None, schedule: Optional[HolidaySchedule] = None) -> Day:
     """The calendar's answer for a Gregorian day, 1900-01-31 .. 2300-12-31.
 
     `hour` (0..23) names the day's 时辰 in `hour_name`. A datetime counts as its
-    day and hour; an aware one is first converted to Beijing time.
+    day and hour; an aware one is first converted to Beijing time. `schedule`,
+    a HolidaySchedule, decides the kinds of the days it arranges.
     """
     if type(when) is not date:
         when, hour = _day_and_hour(when, hour)
@@ -257,13 +543,17 @@ def day(when: date, hour: Optional[int] = None) -> Day:
         hour_asked = operator.index(hour)
         if not 0 <= hour_asked <= 23:
             raise CalendarError(f"hour {hour} is not an hour of the day (0..23)")
+    if schedule is not None and not isinstance(schedule, HolidaySchedule):
+        raise TypeError(f"schedule must be a HolidaySchedule or None, not {type(schedule).__name__}")
+    year, month, day_of_month = when.year, when.month, when.day
     report = _NEW_DAY()
-    status = _DAY_REPORT(when.year, when.month, when.day, hour_asked, _BYREF(report))
+    status = _DAY_REPORT(year, month, day_of_month, hour_asked, _BYREF(report))
     if status:
         _check_status(status, f"{when.isoformat()}")
-    (_, _, _, _, lunar_year_, lunar_month, lunar_day, is_leap, month_days, leap_month, is_holiday,
-     term_index, term_seconds, term_name, weekday_name, month_name, day_name, year_cycle, month_cycle,
-     day_cycle, hour_cycle, animal, festival, festivals) = _UNPACK_DAY(report)
+    (_, _, _, _, lunar_year_, lunar_month, lunar_day, is_leap, month_days, leap_month, is_holiday, _,
+     term_index, _, term_seconds, term_name, weekday_name, month_name, day_name, year_cycle, month_cycle,
+     day_cycle, hour_cycle, animal, festival, festivals, _) = _UNPACK_DAY(report)
+
     texts = _TEXTS
     lunar = _NEW(LunarDate)
     lunar.__dict__.update(year=lunar_year_, month=lunar_month, day=lunar_day, leap=is_leap != 0)
@@ -291,8 +581,49 @@ def day(when: date, hour: Optional[int] = None) -> Day:
         lunar_festival=(texts.get(festival) or _text(festival)) if festival[0] else None,
         festivals=tuple((texts.get(festivals) or _text(festivals)).split()) if festivals[0] else (),
         is_holiday=is_holiday != 0,
+        _schedule=schedule,
     )
+    if schedule is not None:  # the report's is_holiday is of the built-in notices
+        _fill_kind(answer.__dict__)
+        answer.__dict__["is_holiday"] = answer.day_kind.kind in (Kind.STATUTORY_HOLIDAY, Kind.REST_DAY)
     return answer
+
+
+def _fill_kind(state: Dict[str, Any]) -> None:
+    pointer, cache = _schedule_of(state.get("_schedule"))
+    when = state["date"]
+    state["day_kind"] = _kind(when.year, when.month, when.day, pointer, cache)
+
+
+def _fill_later(state: Dict[str, Any]) -> None:
+    # All four fields at once, into one buffer: whoever reads one of them
+    # mostly reads the others.
+    when = state["date"]
+    year, month, day_of_month = when.year, when.month, when.day
+    answers = _NEW_LATER()
+    if "day_kind" not in state:
+        schedule = state.get("_schedule")
+        pointer, kinds = (None, _KINDS) if schedule is None else (schedule._pointer, schedule._kinds)
+        status = _DAY_KIND_OF(year, month, day_of_month, pointer, _BYREF(answers))
+        if status:
+            _check_status(status, when.isoformat())
+        key = _kind_key(answers, 0)
+        state["day_kind"] = kinds.get(key) or _make_kind(answers.kind, key, kinds)
+    status = _DAY_MARKS_OF(year, month, day_of_month, _BYREF(answers, _MARKS_AT))
+    if status:
+        _check_status(status, when.isoformat())
+    key = _UNPACK_MARKS_KEY(answers, _MARKS_AT)
+    state["marks"] = _MARKS.get(key) or _make_marks(answers.marks, key)
+    status = _UNCERTAINTY(year, month, day_of_month, _BYREF(answers, _UNCERTAINTY_AT))
+    if status:
+        _check_status(status, when.isoformat())
+    uncertain = _UNPACK_INT(answers, _UNCERTAINTY_AT)[0] != 0
+    state["uncertainty_note"] = answers.uncertainty.note.decode() if uncertain else None
+    state["is_uncertain"] = uncertain
+
+
+_LAZY_FIELDS: Dict[str, Callable[[Dict[str, Any]], None]] = {
+    "day_kind": _fill_later, "marks": _fill_later, "is_uncertain": _fill_later, "uncertainty_note": _fill_later}
 
 
 def _no_such_date_reason(year: int, month: int, day_of_month: int, leap: bool) -> str:
@@ -300,12 +631,21 @@ def _no_such_date_reason(year: int, month: int, day_of_month: int, leap: bool) -
         return "a lunar month is 1..12"
     if not 1 <= day_of_month <= 30:
         return "a lunar day is 1..30"
-    first = lunar_to_gregorian(year, 1, 1)
-    leap_month = _report(first.year, first.month, first.day).leapMonthOfYear
+    leap_month = lunar_year(year).leap_month
     if leap and leap_month != month:
         return f"lunar year {year} has no leap month {month} (" + (
             f"its leap month is {leap_month})" if leap_month else "it has none)")
     return f"{'leap ' if leap else ''}month {month} of lunar year {year} has 29 days"
+
+
+def _lunar_asked(year: int, month: int, day_of_month: int, leap: bool) -> str:
+    return f"lunar {year:04d}-{month:02d}-{day_of_month:02d}{' in the leap month' if leap else ''}"
+
+
+def _check_leap(leap: object) -> bool:
+    if not isinstance(leap, bool):
+        raise TypeError(f"leap must be a bool, not {type(leap).__name__}")
+    return leap
 
 
 def lunar_to_gregorian(year: int, month: int, day: int, leap: bool = False) -> date:
@@ -315,14 +655,13 @@ def lunar_to_gregorian(year: int, month: int, day: int, leap: bool = False) -> d
     OutOfRangeError for one whose day lies outside the calendar.
     """
     year, month, day_of_month = _int32(year, "lunar year"), _int32(month, "lunar month"), _int32(day, "lunar day")
-    if not isinstance(leap, bool):
-        raise TypeError(f"leap must be a bool, not {type(leap).__name__}")
+    _check_leap(leap)
     y, m, d = ctypes.c_int32(), ctypes.c_int32(), ctypes.c_int32()
     status = _native.LIBRARY.QuorLunarToGregorian(year, month, int(leap), day_of_month,
                                                   ctypes.byref(y), ctypes.byref(m), ctypes.byref(d))
     if status == _native.OK:
         return date(y.value, m.value, d.value)
-    asked = f"lunar {year:04d}-{month:02d}-{day_of_month:02d}{' in the leap month' if leap else ''}"
+    asked = _lunar_asked(year, month, day_of_month, leap)
     if status == _native.OUT_OF_RANGE:
         raise OutOfRangeError(f"{asked} is outside the calendar (1900-01-31 .. 2300-12-31)")
     if status == _native.NO_SUCH_DATE:
@@ -331,29 +670,87 @@ def lunar_to_gregorian(year: int, month: int, day: int, leap: bool = False) -> d
 
 
 def lunar_year(year: int) -> LunarYear:
-    """A lunar year with its months, 1900 .. 2299 (lunar 2300 ends after
-    2300-12-31)."""
-    # Built from the day answers: the first day of each month gives its
-    # length and the next month's first day. This is the one place to change
-    # when the library answers a lunar year in one call.
+    """A lunar year with its months, 1900 .. 2300. (The months of lunar 2300
+    from 冬月 on begin after 2300-12-31, the calendar's last day.)"""
     year = _int32(year, "lunar year")
-    first = lunar_to_gregorian(year, 1, 1)
-    months: List[LunarMonth] = []
-    leap_month: Optional[int] = None
-    start = first
-    while True:
-        try:
-            r = _report(start.year, start.month, start.day)
-        except OutOfRangeError:
-            raise OutOfRangeError(f"lunar year {year} ends after the calendar's last day, 2300-12-31") from None
-        if r.lunarYear != year:
-            break
-        leap_month = r.leapMonthOfYear or None
-        months.append(_frozen(LunarMonth, {"month": r.lunarMonth, "leap": r.isLeapMonth != 0,
-                                           "name": r.lunarMonthName.decode(), "days": r.lunarMonthDays,
-                                           "first_day": start}))
-        start += timedelta(days=r.lunarMonthDays)
-    return _frozen(LunarYear, {"year": year, "months": tuple(months), "leap_month": leap_month})
+    answer = _native.LunarYearAnswer()
+    status = _native.LIBRARY.QuorTrueLunarYear(year, ctypes.byref(answer))
+    if status == _native.OUT_OF_RANGE:
+        raise OutOfRangeError(f"lunar year {year} is outside the calendar (1900 .. 2300)")
+    if status != _native.OK:
+        raise CalendarError(f"the calendar refused lunar year {year} (status {status})")
+    found = answer.year
+    months = tuple(
+        _frozen(LunarMonth, {"month": m.month, "leap": m.isLeapMonth != 0, "name": m.name.decode(),
+                             "days": m.days, "first_day": date(m.firstYear, m.firstMonth, m.firstDay)})
+        for m in found.months[:found.monthCount])
+    return _frozen(LunarYear, {"year": found.lunarYear, "months": months, "leap_month": found.leapMonth or None,
+                               "name": found.name.decode(), "animal": found.animal.decode()})
+
+
+def anniversaries(lunar_year: int, month: int, day: int, leap: bool = False, *, years: range,
+                  leap_rule: LeapRule = LeapRule.IN_REGULAR_MONTH, day30_rule: Day30Rule = Day30Rule.ON_29TH,
+                  eve_rule: EveRule = EveRule.KEPT) -> List[date]:
+    """The Gregorian days of a lunar date (a birthday, a memorial day) in each
+    lunar year of `years` (a range of step 1, e.g. range(2026, 2076)), in date
+    order. The date, lunar_year-month-day (`leap` for the leap month), must
+    exist. A year gives one day, none (Day30Rule.SKIPPED) or two
+    (LeapRule.IN_BOTH_MONTHS); the rules say where a date falls in a year
+    that lacks its leap month or its day 30, and how 除夕 is kept.
+
+    Raises NoSuchDateError for a date that does not exist, OutOfRangeError for
+    years outside 1900 .. 2300 or a day after 2300-12-31, and CalendarError
+    for an empty range.
+    """
+    lunar_year, month, day = _int32(lunar_year, "lunar year"), _int32(month, "lunar month"), _int32(day, "lunar day")
+    _check_leap(leap)
+    if not isinstance(years, range):
+        raise TypeError(f"years must be a range, not {type(years).__name__}")
+    if years.step != 1:
+        raise CalendarError(f"years must be a range of step 1, not {years!r}")
+    if not years:
+        raise CalendarError(f"years {years!r} holds no year")
+    first, last = _int32(years.start, "first year"), _int32(years.stop - 1, "last year")
+    for rule, kind in ((leap_rule, LeapRule), (day30_rule, Day30Rule), (eve_rule, EveRule)):
+        if not isinstance(rule, kind):
+            raise TypeError(f"{kind.__name__} expected, not {type(rule).__name__}")
+    capacity = 2 * len(years)  # at most two a year: the regular and the leap month
+    out = (_native.AnniversaryStruct * capacity)()
+    count = ctypes.c_int32()
+    status = _native.LIBRARY.QuorLunarAnniversaries(
+        lunar_year, month, int(leap), day, leap_rule.value, day30_rule.value, eve_rule.value, first, last,
+        out, capacity, ctypes.byref(count))
+    if status == _native.OK:
+        return [date(a.year, a.month, a.day) for a in out[:count.value]]
+    asked = _lunar_asked(lunar_year, month, day, leap)
+    if status == _native.NO_SUCH_DATE:
+        raise NoSuchDateError(f"{asked} does not exist: {_no_such_date_reason(lunar_year, month, day, leap)}")
+    if status == _native.OUT_OF_RANGE:
+        raise OutOfRangeError(f"the anniversaries of {asked} in lunar years {first} .. {last} leave the "
+                              "calendar (lunar years 1900 .. 2300, days to 2300-12-31)")
+    raise CalendarError(f"the calendar refused the anniversaries of {asked} (status {status})")
+
+
+_EPOCH = datetime(1970, 1, 1, tzinfo=timezone.utc)
+
+
+def sun_sign(when: datetime) -> Sign:
+    """The Western sign the Sun stands in at an instant, 1900-01-31 ..
+    2300-12-31: it enters each sign at a major solar term (中气), Aries at 春分.
+    A naive datetime is read as Beijing time."""
+    if not isinstance(when, datetime):
+        raise TypeError(f"expected a datetime.datetime, not {type(when).__name__}")
+    if when.utcoffset() is None:
+        when = when.replace(tzinfo=BEIJING)
+    seconds = (when - _EPOCH) // timedelta(seconds=1)
+    answer = _native.SignAnswer()
+    status = _native.LIBRARY.QuorTrueSunSign(ctypes.c_int64(seconds), ctypes.byref(answer))
+    if status == _native.OUT_OF_RANGE:
+        raise OutOfRangeError(f"{when.isoformat()} is outside the calendar (1900-01-31 .. 2300-12-31)")
+    if status != _native.OK:
+        raise CalendarError(f"the calendar refused {when.isoformat()} (status {status})")
+    found = answer.sign
+    return Sign(found.number, found.chinese.decode(), found.english.decode())
 
 
 def solar_terms(year: int, tz: Union[tzinfo, str, None] = None) -> List[SolarTerm]:
