@@ -425,6 +425,8 @@ class DaysOff(unittest.TestCase):
             found = [day for day in python_days(data) if day[1].startswith("春节")]
             self.assertEqual(found, [(day, "春节 休") for day in day_range("2027-02-05", "2027-02-11")] + [("2027-02-20", "春节 调休上班")])
             self.assertIn("https://example.org/2027", data.decode().replace("\r\n ", ""))
+            # Before the command, as quorcal's other views take it.
+            self.assertEqual(run("--holidays", path, "ics", "--days-off", "--years", "2027").stdout, data)
             bad = written(directory, "bad.txt", schedule.replace("holiday 春节", "holiday 元宵节").encode())
             output = os.path.join(directory, "feed.ics")
             result = run("ics", "--days-off", "--holidays", bad, "--years", "2027", "-o", output)
