@@ -35,8 +35,8 @@ quorcal anniversaries: the days of a lunar anniversary (text, or --json)
 --lunar        the lunar date (year it happened, month, day); --leap: in the
                leap month
 --years A..B   lunar years for the anniversary (one day each, between its
-               New Year and the next), Gregorian years for terms and
-               festivals; A alone for one year
+               New Year and the next), Gregorian years for terms,
+               festivals and days off; A alone for one year
 --leap-month   a leap-month date: regular (default), leap (in the leap month
                when the year has one), both
 --day30        day 30 in a 29-day month: 29th (default), next (the next
