@@ -1,7 +1,7 @@
 // Speed of lunar anniversaries and of quorcal ics's calendar files: 100
 // years of one anniversary from the library (C++ and C), and whole .ics
-// texts as quorcal writes them (a year's terms and festivals; 100 years of
-// an anniversary).
+// texts as quorcal writes them (a year's terms and festivals, with and
+// without its days off; 100 years of an anniversary).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr lunar::LunarDate kMidAutumn1990{1990, 8, 15, false};
+constexpr quor::lunar::LunarDate kMidAutumn1990{1990, 8, 15, false};
 
 void lunarAnniversaries100Years(benchmark::State& state) {
     quor::Anniversary found[2 * 100];
@@ -50,6 +50,24 @@ void icsYearOfTermsAndFestivals(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(quor::cli::icsCalendar(request));
 }
 BENCHMARK(icsYearOfTermsAndFestivals)->Unit(benchmark::kMicrosecond);
+
+// The file a year's calendar feeds make together: terms, major festivals,
+// and the days off and make-up working days.
+void icsYearOfTermsFestivalsAndDaysOff(benchmark::State& state) {
+    quor::cli::FeedRequest request = feed(2026, 2026);
+    request.terms = true;
+    request.festivals = quor::cli::FestivalChoice::Major;
+    request.daysOff = true;
+    for (auto _ : state) benchmark::DoNotOptimize(quor::cli::icsCalendar(request));
+}
+BENCHMARK(icsYearOfTermsFestivalsAndDaysOff)->Unit(benchmark::kMicrosecond);
+
+void icsYearOfDaysOff(benchmark::State& state) {
+    quor::cli::FeedRequest request = feed(2026, 2026);
+    request.daysOff = true;
+    for (auto _ : state) benchmark::DoNotOptimize(quor::cli::icsCalendar(request));
+}
+BENCHMARK(icsYearOfDaysOff)->Unit(benchmark::kMicrosecond);
 
 void icsYearOfTermsAndAllFestivals(benchmark::State& state) {
     quor::cli::FeedRequest request = feed(2026, 2026);

@@ -56,6 +56,8 @@ void useHolidayScheduleFile(const std::string& path) {
     file.loaded = true;
 }
 
+const void* holidayScheduleInUse() { return scheduleBuffer(); }
+
 DayKindFacts dayKindOf(Date date) {
     QuorDayKind kind;
     if (QuorDayKindOf(date.year, date.month, date.day, scheduleBuffer(), &kind) != QUOR_TRUE_OK) {

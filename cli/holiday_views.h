@@ -39,6 +39,8 @@ std::string dayMarksJson(const DayMarkFacts& marks);
 // Reads and parses a schedule file for the rest of the program's run; throws
 // UsageError naming the file, the line and what is wrong.
 void useHolidayScheduleFile(const std::string& path);
+// The library's buffer of that schedule, or null when none is in use.
+const void* holidayScheduleInUse();
 
 // The kind of a served day of the true calendar, with the schedule file if one
 // is in use. Throws std::runtime_error if the library gives no answer.

@@ -14,6 +14,7 @@
 
 #include "arguments.h"
 #include "day_facts.h"
+#include "holiday_views.h"
 #include "lunar_names.h"
 #include "shown_argument.h"
 
@@ -26,7 +27,7 @@ const char* const kUsage = R"(quorcal ics: a calendar file (RFC 5545) for calend
                 [--leap-month regular|leap|both] [--day30 29th|next|skip]
                 [--eve eve|date] [--no-rscale]
                 [--terms] [--festivals[=major|all]] [--zone Z | --utc]
-                [--name CALENDAR] [-o FILE]
+                [--days-off [--holidays FILE]] [--name CALENDAR] [-o FILE]
 quorcal anniversaries: the days of a lunar anniversary (text, or --json)
     quorcal [--json] anniversaries --lunar YYYY-MM-DD [--leap] --years A..B
                 [--leap-month ...] [--day30 ...] [--eve ...]
@@ -34,8 +35,8 @@ quorcal anniversaries: the days of a lunar anniversary (text, or --json)
 --lunar        the lunar date (year it happened, month, day); --leap: in the
                leap month
 --years A..B   lunar years for the anniversary (one day each, between its
-               New Year and the next), Gregorian years for terms and
-               festivals; A alone for one year
+               New Year and the next), Gregorian years for terms,
+               festivals and days off; A alone for one year
 --leap-month   a leap-month date: regular (default), leap (in the leap month
                when the year has one), both
 --day30        day 30 in a 29-day month: 29th (default), next (the next
@@ -45,15 +46,19 @@ quorcal anniversaries: the days of a lunar anniversary (text, or --json)
 --terms        the 24 solar terms, timed, in --zone: Asia/Shanghai
                (default), UTC, or +HH:MM / -HH:MM; --utc is --zone UTC
 --festivals    the festivals: major (default) or all
---days-off     (reserved: the days off and make-up working days)
+--days-off     the days off (春节 休) and make-up working days (春节 调休上班)
+               of mainland China, a block of days one all-day event;
+               provisional years (no notice known) say so in the description
+--holidays F   the days off from schedule file F (the format of quorcal
+               --holidays) for the years it arranges
 --no-rscale    leave out the RSCALE=CHINESE rule, keep the listed days
 -o FILE        write FILE whole or not at all (standard output otherwise)
 See docs/ics.md.
 )";
 
 struct Options {
-    std::optional<std::string> lunar, title, years, leapMonth, day30, eve, zone, name, output, festivals;
-    bool leap = false, terms = false, utc = false, noRscale = false, json = false, help = false;
+    std::optional<std::string> lunar, title, years, leapMonth, day30, eve, zone, name, output, festivals, holidays;
+    bool leap = false, terms = false, utc = false, noRscale = false, json = false, help = false, daysOff = false;
 };
 
 // The options that take a value, and where it goes.
@@ -65,7 +70,7 @@ const ValueOption kValueOptions[] = {
     {"--lunar", &Options::lunar},   {"--title", &Options::title}, {"--years", &Options::years},
     {"--leap-month", &Options::leapMonth}, {"--day30", &Options::day30}, {"--eve", &Options::eve},
     {"--zone", &Options::zone},     {"--name", &Options::name},   {"-o", &Options::output},
-    {"--output", &Options::output},
+    {"--output", &Options::output}, {"--holidays", &Options::holidays},
 };
 struct FlagOption {
     const char* name;
@@ -74,6 +79,7 @@ struct FlagOption {
 const FlagOption kFlagOptions[] = {
     {"--leap", &Options::leap}, {"--terms", &Options::terms}, {"--utc", &Options::utc},
     {"--no-rscale", &Options::noRscale}, {"--json", &Options::json}, {"--help", &Options::help},
+    {"--days-off", &Options::daysOff},
     {"-h", &Options::help},
 };
 
@@ -124,10 +130,6 @@ Options readOptions(const std::vector<std::string>& arguments, std::string& comm
         if (name == "--festivals") {
             setValue(options, name, &Options::festivals, equals == std::string::npos ? "major" : argument.substr(equals + 1));
             known = true;
-        }
-        if (name == "--days-off") {
-            throw UsageError("--days-off: the days off and make-up working days are not in this calendar yet; the feed " +
-                             std::string("name days-off is kept for them"));
         }
         for (const ValueOption& option : kValueOptions) {
             if (name != option.name) continue;
@@ -248,8 +250,13 @@ void refuse(bool given, const char* option, const std::string& why) {
 }  // namespace
 
 bool isFeedCommand(const std::vector<std::string>& arguments) {
-    for (const std::string& argument : arguments) {
-        if (argument == "--json") continue;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--json" || argument.rfind("--holidays=", 0) == 0) continue;
+        if (argument == "--holidays") {
+            ++i;  // its file
+            continue;
+        }
         return argument == "ics" || argument == "anniversaries";
     }
     return false;
@@ -278,14 +285,18 @@ FeedRequest parseFeedArguments(const std::vector<std::string>& arguments, std::i
         refuse(!options.terms && (options.zone || options.utc), options.zone ? "--zone" : "--utc",
                "it sets the zone of the times of --terms");
         refuse(options.zone && options.utc, "--utc", "--zone is given too");
-        if (!anniversary && !options.terms && !options.festivals) {
-            throw UsageError("quorcal ics needs something to write: --lunar DATE, --terms or --festivals "
+        refuse(!options.daysOff && options.holidays.has_value(), "--holidays",
+               "it is the schedule of the --days-off feed");
+        if (!anniversary && !options.terms && !options.festivals && !options.daysOff) {
+            throw UsageError("quorcal ics needs something to write: --lunar DATE, --terms, --festivals or --days-off "
                              "(quorcal ics --help)");
         }
     } else {
         const char* const why = "quorcal anniversaries lists days; quorcal ics writes calendars";
         refuse(options.terms, "--terms", why);
         refuse(options.festivals.has_value(), "--festivals", why);
+        refuse(options.daysOff, "--days-off", why);
+        refuse(options.holidays.has_value(), "--holidays", why);
         refuse(options.zone.has_value() || options.utc, options.zone ? "--zone" : "--utc", why);
         refuse(options.name.has_value(), "--name", why);
         refuse(options.output.has_value(), "-o", why);
@@ -324,6 +335,13 @@ FeedRequest parseFeedArguments(const std::vector<std::string>& arguments, std::i
         request.anniversary = a;
     }
     request.terms = options.terms;
+    request.daysOff = options.daysOff;
+    if (options.holidays) {
+        // Read and checked here, so that a bad schedule is an error before
+        // anything is written.
+        useHolidayScheduleFile(*options.holidays);
+        request.holidaySchedule = holidayScheduleInUse();
+    }
     if (options.festivals) {
         request.festivals = static_cast<FestivalChoice>(
             1 + ruleNamed("--festivals", *options.festivals, {"major", "all"}));
@@ -397,7 +415,7 @@ int runFeedCommand(const std::vector<std::string>& arguments) {
     FeedRequest request;
     try {
         request = parseFeedArguments(arguments, stampNow());
-        if (!request.anniversary && !request.terms && request.festivals == FestivalChoice::None) {
+        if (!request.anniversary && !request.terms && request.festivals == FestivalChoice::None && !request.daysOff) {
             output = kUsage;  // --help
         } else if (request.ics) {
             output = icsCalendar(request);

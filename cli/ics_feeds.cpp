@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "arguments.h"
 #include "gregorian.h"
@@ -395,14 +397,120 @@ void festivalEvents(IcsLines& lines, const FeedRequest& request) {
     }
 }
 
+// ---- Days off and make-up working days ----------------------------------------
+
+// A run of consecutive days of one holiday that are all off (法定节假日 or
+// 调休休息日) or all worked (调休上班日): one all-day event from its first
+// day to the day after its last. A block that crosses the range's edge is
+// written whole, so that it is the same event whatever the years asked.
+struct DayOffBlock {
+    std::int64_t first = 0, last = 0;  // days since 1970-01-01
+    int holiday = 0;
+    bool off = true;
+    bool provisional = false;
+    std::string holidayName, noticeTitle, noticeUrl;
+    std::vector<std::pair<std::int64_t, int>> days;  // each day and its QUOR_DAY_ kind
+};
+
+bool isDayOffKind(int kind) { return kind == QUOR_DAY_STATUTORY_HOLIDAY || kind == QUOR_DAY_REST_DAY; }
+
+// The days of a block in the description: 2月15日 调休休息日；2月16日—2月19日
+// 法定节假日；… a run of days of one kind at a time.
+std::string blockDaysText(const DayOffBlock& block) {
+    std::string text;
+    const auto dayText = [](std::int64_t days) {
+        const gregorian::Date date = gregorian::civilFromDays(days);
+        return std::to_string(date.month) + "月" + std::to_string(date.day) + "日";
+    };
+    for (std::size_t i = 0; i < block.days.size();) {
+        std::size_t j = i;
+        while (j + 1 < block.days.size() && block.days[j + 1].second == block.days[i].second) ++j;
+        if (!text.empty()) text += "；";
+        text += dayText(block.days[i].first);
+        if (j > i) text += "—" + dayText(block.days[j].first);
+        const int kind = block.days[i].second;
+        text += kind == QUOR_DAY_STATUTORY_HOLIDAY ? " 法定节假日" : kind == QUOR_DAY_REST_DAY ? " 调休休息日" : " 调休上班日";
+        i = j + 1;
+    }
+    return text;
+}
+
+void dayOffEvent(IcsLines& lines, const FeedRequest& request, const DayOffBlock& block) {
+    const gregorian::Date first = gregorian::civilFromDays(block.first);
+    const gregorian::Date end = gregorian::civilFromDays(block.last + 1);
+    lines.begin("VEVENT");
+    // The first day, the holiday and whether the days are off or worked name
+    // the block: no two blocks share a first day.
+    lines.property("UID", "days-off-" + icsDate(first.year, first.month, first.day) + "-" +
+                              std::to_string(block.holiday) + (block.off ? "-off" : "-work") + kUidDomain);
+    lines.property("DTSTAMP", stampOf(request.stampSeconds));
+    lines.property("SUMMARY", icsText(block.holidayName + (block.off ? " 休" : " 调休上班")));
+    lines.property("DTSTART;VALUE=DATE", icsDate(first.year, first.month, first.day));
+    lines.property("DTEND;VALUE=DATE", dateValue(end));
+    std::string description;
+    if (block.provisional) description = "（按放假办法推算，尚无通知）\n";
+    description += blockDaysText(block);
+    if (!block.noticeTitle.empty()) description += "\n" + block.noticeTitle;
+    if (!block.noticeUrl.empty()) description += "\n" + block.noticeUrl;
+    lines.property("DESCRIPTION", icsText(description));
+    // A provisional year's days may yet be moved by its notice.
+    if (block.provisional) lines.property("STATUS", "TENTATIVE");
+    lines.property("CATEGORIES", block.off ? "HOLIDAY" : "WORKDAY");
+    lines.property("TRANSP", "TRANSPARENT");
+    lines.end("VEVENT");
+}
+
+void daysOffEvents(IcsLines& lines, const FeedRequest& request) {
+    // Blocks are at most a few weeks long: scanning a month beyond each end
+    // of the range finds the whole of every block that reaches into it.
+    constexpr std::int64_t kMargin = 31;
+    const std::int64_t from = gregorian::daysFromCivil(request.firstYear, 1, 1);
+    const std::int64_t to = gregorian::daysFromCivil(request.lastYear, 12, 31);
+    std::optional<DayOffBlock> block;
+    const auto close = [&] {
+        if (block && block->last >= from && block->first <= to) dayOffEvent(lines, request, *block);
+        block.reset();
+    };
+    for (std::int64_t days = from - kMargin; days <= to + kMargin; ++days) {
+        const gregorian::Date date = gregorian::civilFromDays(days);
+        QuorDayKind kind;
+        const bool known = QuorDayKindOf(static_cast<std::int32_t>(date.year), date.month, date.day,
+                                         request.holidaySchedule, &kind) == QUOR_TRUE_OK;  // outside the served days: none
+        const bool marked = known && kind.holiday != 0 &&
+                            (isDayOffKind(kind.kind) || kind.kind == QUOR_DAY_MAKE_UP_WORKDAY);
+        if (!marked) {
+            close();
+            continue;
+        }
+        const bool off = isDayOffKind(kind.kind);
+        if (block && (block->holiday != kind.holiday || block->off != off || block->last + 1 != days)) close();
+        if (!block) {
+            block = DayOffBlock{};
+            block->first = days;
+            block->holiday = kind.holiday;
+            block->off = off;
+            block->holidayName = kind.holidayName;
+        }
+        block->last = days;
+        block->days.emplace_back(days, kind.kind);
+        block->provisional = block->provisional || kind.source == QUOR_DAY_SOURCE_REGULATION;
+        if (block->noticeTitle.empty()) {
+            block->noticeTitle = kind.noticeTitle;
+            block->noticeUrl = kind.noticeUrl;
+        }
+    }
+    close();
+}
+
 std::string defaultCalendarName(const FeedRequest& request) {
-    if (request.anniversary && !request.terms && request.festivals == FestivalChoice::None) {
+    if (request.anniversary && !request.terms && request.festivals == FestivalChoice::None && !request.daysOff) {
         return request.anniversary->title;
     }
     std::string name;
     if (request.anniversary) name += request.anniversary->title + " ";
     if (request.terms) name += "二十四节气 ";
     if (request.festivals != FestivalChoice::None) name += "节日 ";
+    if (request.daysOff) name += "放假安排 ";
     return name + std::to_string(request.firstYear) + (request.lastYear != request.firstYear ? "—" + std::to_string(request.lastYear) : "");
 }
 
@@ -455,8 +563,7 @@ std::string icsCalendar(const FeedRequest& request) {
     if (request.anniversary) anniversaryEvents(lines, request, *request.anniversary);
     if (request.terms) termEvents(lines, request);
     if (request.festivals != FestivalChoice::None) festivalEvents(lines, request);
-    // The days-off feed goes here when the calendar has the days off and the
-    // make-up working days: all-day events with UIDs "days-off-YYYYMMDD...".
+    if (request.daysOff) daysOffEvents(lines, request);
     lines.end("VCALENDAR");
     return lines.text();
 }

@@ -5,8 +5,8 @@
 //   lunar      an anniversary (--lunar)
 //   terms      the 24 solar terms (--terms)
 //   festivals  the lunar and Gregorian festivals (--festivals)
-//   days-off   the days off and make-up working days: the name is kept for
-//              them, and --days-off is refused until the calendar has them
+//   days-off   the days off and make-up working days (--days-off), from the
+//              notices, the regulation, or the caller's --holidays schedule
 #ifndef CLI_ICS_FEEDS_H
 #define CLI_ICS_FEEDS_H
 
@@ -46,6 +46,10 @@ struct FeedRequest {
     int firstYear = 0, lastYear = 0;  // lunar years for the anniversary, Gregorian ones for the other feeds
     bool terms = false;
     FestivalChoice festivals = FestivalChoice::None;
+    bool daysOff = false;
+    // A schedule QuorParseHolidaySchedule filled, or null for the library's
+    // own notices and the regulation.
+    const void* holidaySchedule = nullptr;
     FeedZone zone;
     bool rscale = true;  // give the anniversary its RSCALE=CHINESE rule
     std::string calendarName;

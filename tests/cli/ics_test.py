@@ -2,7 +2,7 @@
 """quorcal ics and quorcal anniversaries, through the built binary: the files
 read by two independent iCalendar readers (Debian's python3-icalendar and
 npm's ical.js), imported into two calendar programs (calcurse and khal), the
-anniversary rules on the command line, and bad input.
+anniversary rules on the command line, the days-off feed, and bad input.
 
     python3 ics_test.py QUORCAL ICALJS_DIR [unittest arguments]
 
@@ -82,11 +82,35 @@ def python_occurrences(data):
                   for start, summary in found)
 
 
-def icaljs_occurrences(path):
-    result = subprocess.run(["node", os.path.join(ICALJS, "occurrences.mjs"), path], capture_output=True, timeout=120)
+def icaljs_occurrences(path, each_day=False):
+    result = subprocess.run(["node", os.path.join(ICALJS, "occurrences.mjs"), path] + (["--days"] if each_day else []),
+                            capture_output=True, timeout=120)
     if result.returncode != 0:
         raise AssertionError(result.stderr.decode())
     return sorted(tuple(json.loads(line)) for line in result.stdout.decode().splitlines())
+
+
+def python_days(data):
+    """(day, summary) of every day each all-day event covers, DTSTART up to
+    the exclusive DTEND, as python3-icalendar reads them (events without a
+    rule, as the days-off feed writes them)."""
+    found = []
+    for event in icalendar.Calendar.from_ical(data).walk("VEVENT"):
+        day, end = event.decoded("DTSTART"), event.decoded("DTEND")
+        assert day_of(day) and day_of(end) and day < end, event
+        while day < end:
+            found.append((day.isoformat(), str(event["SUMMARY"])))
+            day += datetime.timedelta(days=1)
+    return sorted(found)
+
+
+def day_range(first, last):
+    day, end = datetime.date.fromisoformat(first), datetime.date.fromisoformat(last)
+    days = []
+    while day <= end:
+        days.append(day.isoformat())
+        day += datetime.timedelta(days=1)
+    return days
 
 
 def library_terms(years):
@@ -336,6 +360,96 @@ class CalendarPrograms(unittest.TestCase):
             self.assertEqual(every.count("立春"), 1)
 
 
+# The State Council's notice for 2026 (国办发明电〔2025〕7号): each holiday's
+# days off and its make-up working days.
+NOTICE_2026 = {
+    "元旦": (day_range("2026-01-01", "2026-01-03"), ["2026-01-04"]),
+    "春节": (day_range("2026-02-15", "2026-02-23"), ["2026-02-14", "2026-02-28"]),
+    "清明节": (day_range("2026-04-04", "2026-04-06"), []),
+    "劳动节": (day_range("2026-05-01", "2026-05-05"), ["2026-05-09"]),
+    "端午节": (day_range("2026-06-19", "2026-06-21"), []),
+    "中秋节": (day_range("2026-09-25", "2026-09-27"), []),
+    "国庆节": (day_range("2026-10-01", "2026-10-07"), ["2026-09-20", "2026-10-10"]),
+}
+
+
+class DaysOff(unittest.TestCase):
+    """quorcal ics --days-off: a block of days of one holiday, off or worked,
+    is one all-day event; both readers and calcurse find every day of the
+    year's notice, and no other."""
+
+    def test_2026_as_the_notice_gives_it_in_both_readers(self):
+        data = ics("--days-off", "--years", "2026")
+        expected = sorted([(day, f"{name} 休") for name, (off, _) in NOTICE_2026.items() for day in off] +
+                          [(day, f"{name} 调休上班") for name, (_, work) in NOTICE_2026.items() for day in work])
+        self.assertEqual(python_days(data), expected, "python3-icalendar")
+        with tempfile.TemporaryDirectory() as directory:
+            self.assertEqual(icaljs_occurrences(written(directory, "days-off.ics", data), each_day=True), expected, "ical.js")
+        calendar = icalendar.Calendar.from_ical(data)
+        spring = [e for e in calendar.walk("VEVENT") if str(e["SUMMARY"]) == "春节 休"]
+        self.assertEqual([(e.decoded("DTSTART").isoformat(), e.decoded("DTEND").isoformat()) for e in spring],
+                         [("2026-02-15", "2026-02-24")], "one event, DTEND the day after the last")
+        description = str(spring[0]["DESCRIPTION"])
+        self.assertIn("2月16日—2月19日 法定节假日", description)  # 除夕 and 初一..初三 under the 2024 regulation
+        self.assertIn("2月20日—2月23日 调休休息日", description)
+        self.assertIn("国务院办公厅关于2026年部分节假日安排的通知", description)
+        self.assertNotIn("STATUS", spring[0])
+
+    def test_provisional_years_uids_and_blocks_across_the_new_year(self):
+        later = icalendar.Calendar.from_ical(ics("--days-off", "--years", "2030"))
+        events = later.walk("VEVENT")
+        self.assertTrue(events)
+        for event in events:
+            self.assertTrue(str(event["DESCRIPTION"]).startswith("（按放假办法推算，尚无通知）"), event["SUMMARY"])
+            self.assertEqual(str(event["STATUS"]), "TENTATIVE")
+        # 2023's 元旦: 2022-12-31 .. 2023-01-02 off, the same event from either year.
+        years = {}
+        for year in ("2022", "2023", "2022..2023"):
+            calendar = icalendar.Calendar.from_ical(ics("--days-off", "--years", year, epoch=year[:4] + "0"))
+            uids = [str(e["UID"]) for e in calendar.walk("VEVENT")]
+            self.assertEqual(len(uids), len(set(uids)), year)
+            years[year] = {str(e["UID"]): (e.decoded("DTSTART").isoformat(), e.decoded("DTEND").isoformat(), str(e["SUMMARY"]))
+                           for e in calendar.walk("VEVENT")}
+        shared = {uid: event for uid, event in years["2022"].items() if uid in years["2023"]}
+        self.assertEqual(list(shared.values()), [("2022-12-31", "2023-01-03", "元旦 休")])
+        self.assertEqual(years["2022"] | years["2023"], years["2022..2023"])
+        # Before the first regulation no day is a holiday: an empty calendar, not an error.
+        self.assertEqual(icalendar.Calendar.from_ical(ics("--days-off", "--years", "1930")).walk("VEVENT"), [])
+
+    def test_a_schedule_file_of_the_callers(self):
+        schedule = ("notice 2027 国务院办公厅关于2027年部分节假日安排的通知\nurl https://example.org/2027\n"
+                    "2027-02-05..2027-02-08 holiday 春节\n2027-02-09..2027-02-11 rest 春节\n2027-02-20 work 春节\n")
+        with tempfile.TemporaryDirectory() as directory:
+            path = written(directory, "holidays.txt", schedule.encode())
+            data = ics("--days-off", "--holidays", path, "--years", "2027")
+            found = [day for day in python_days(data) if day[1].startswith("春节")]
+            self.assertEqual(found, [(day, "春节 休") for day in day_range("2027-02-05", "2027-02-11")] + [("2027-02-20", "春节 调休上班")])
+            self.assertIn("https://example.org/2027", data.decode().replace("\r\n ", ""))
+            # Before the command, as quorcal's other views take it.
+            self.assertEqual(run("--holidays", path, "ics", "--days-off", "--years", "2027").stdout, data)
+            bad = written(directory, "bad.txt", schedule.replace("holiday 春节", "holiday 元宵节").encode())
+            output = os.path.join(directory, "feed.ics")
+            result = run("ics", "--days-off", "--holidays", bad, "--years", "2027", "-o", output)
+            self.assertEqual(result.returncode, 2)
+            self.assertIn(":3: an unknown holiday", result.stderr.decode())
+            self.assertFalse(os.path.exists(output))
+
+    def test_calcurse_lists_the_spring_festival(self):
+        with tempfile.TemporaryDirectory() as directory:
+            feed = written(directory, "d.ics", ics("--days-off", "--years", "2026"))
+            days = ["2026-02-13", "2026-02-14", "2026-02-15", "2026-02-23", "2026-02-24", "2026-02-28"]
+            report, listing, every = calcurse_listing(feed, days)
+            print(f"\ncalcurse -i: {report.strip()}")
+            for day, text in listing.items():
+                print(f"calcurse -Q {day}:\n{text.rstrip()}")
+            self.assertEqual({day: ("春节 休" in text, "春节 调休上班" in text) for day, text in listing.items()},
+                             {"2026-02-13": (False, False), "2026-02-14": (False, True), "2026-02-15": (True, False),
+                              "2026-02-23": (True, False), "2026-02-24": (False, False), "2026-02-28": (False, True)})
+            self.assertEqual(every.count("春节 休"), 9, every)
+            self.assertEqual(every.count(" 休\n") + every.count(" 调休上班\n"),
+                             sum(len(off) + len(work) for off, work in NOTICE_2026.values()))
+
+
 class BadInput(unittest.TestCase):
     """Each gives one line on stderr, exit status 2, and no file: an existing
     one is left as it was."""
@@ -354,7 +468,11 @@ class BadInput(unittest.TestCase):
         (["--terms", "--zone", "Mars/Olympus", "--years", "2026"], "--zone 'Mars/Olympus'"),
         (["--lunar", "1990-08-15"], "needs --years"),
         (["--years", "2026"], "needs something to write"),
-        (["--days-off", "--years", "2026"], "days-off"),
+        (["--days-off", "--years", "2301"], "outside the calendar"),
+        (["--days-off", "--years", "2027..2026"], "the first year comes after the last"),
+        (["--days-off", "--years", "26"], "years of four digits"),
+        (["--terms", "--holidays", "/nonexistent", "--years", "2026"], "--holidays does not apply"),
+        (["--days-off", "--holidays", "/nonexistent/holidays.txt", "--years", "2026"], "the file cannot be read"),
     ]
 
     def test_errors_write_nothing(self):

@@ -1060,6 +1060,15 @@ class HelpAndVersion(unittest.TestCase):
             for word in self.OPTIONS + ["1900-01-31", "2050-12-31", "2300-12-31", "正月", "冬月", "腊月", "EXIT STATUS"]:
                 self.assertIn(word, text)
         self.assertNotIn("@", manual)
+        # quorcal ics and anniversaries have their own help; the manual page
+        # describes them too.
+        feeds_help = run("ics", "--help").stdout.decode()
+        for text in [feeds_help, manual]:
+            for word in ["--lunar", "--leap-month", "--day30", "--eve", "--no-rscale", "--years", "--terms",
+                         "--festivals", "--days-off", "--holidays", "--name", "anniversaries"]:
+                self.assertIn(word, text)
+        for word in ["quorcal ics", "Options of ics and anniversaries", "STATUS:TENTATIVE", "1900 to 2300"]:
+            self.assertIn(word, manual.replace("\n", " "))
 
     def test_manual_page_reads_cleanly(self):
         if shutil.which("man") is None:
