@@ -11,7 +11,7 @@
 #
 # The loader tree and a win32 prefix are made once, under
 # $XDG_CACHE_HOME/calendar-wine32 (~/.cache/calendar-wine32; CALENDAR_WINE32_HOME
-# to choose), and reused; they are made again when the installed wine changes.
+# to choose), and reused; they are made again when the installed wine or this script changes.
 # The prefix is made with the full `wineboot --init`. The runs skip it: a
 # console program needs none of the services and drivers it starts, which now
 # and then crash under emulation, so each run is one process and gives the same
@@ -29,9 +29,11 @@ export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winedbg.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
 
-# The wine that is installed: the tree is remade when it changes.
+# The wine that is installed and this script's own text: the tree and the
+# prefix are remade when either changes (a tree made by an older recipe may
+# name a server that is no longer there).
 installed_wine() {
-  dpkg-query -W -f '${Version}' wine32:i386
+  echo "$(dpkg-query -W -f '${Version}' wine32:i386) $(sha256sum "${BASH_SOURCE[0]}" | cut -c1-16)"
 }
 
 make_loader_tree() {
