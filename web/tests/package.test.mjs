@@ -281,6 +281,9 @@ describe('lunarToGregorian', () => {
   });
 });
 
+// The last year of measured ΔT (astronomy/delta_t.h); later years are extrapolated.
+const LAST_MEASURED_YEAR = 2027;
+
 describe('solarTerms', () => {
   test('gives the 24 terms of a year with the instants lunar-javascript computes, to the minute', () => {
     const fixture = readFileSync(new URL('../../tests/fixtures/solar_term_seconds.txt', import.meta.url), 'utf8');
@@ -289,9 +292,13 @@ describe('solarTerms', () => {
       const [year, ...seconds] = line.split(' ').map(Number);
       const terms = calendar.solarTerms(year);
       assert.deepEqual(terms.map(({ index, name }) => [index, name]), names.map((name, index) => [index, name]), `${year}`);
+      // Within a minute and the stated uncertainty of ΔT, which grows past the
+      // last measured year (the two programs extrapolate ΔT differently).
+      const ahead = Math.max(0, year + 0.5 - LAST_MEASURED_YEAR);
+      const allowed = 60 + 1.5 * ahead + 3.25 * (ahead / 100) ** 2;
       terms.forEach(({ instant }, n) => {
         const expected = Date.UTC(year, 0, 1) + seconds[n] * 1000;
-        assert.ok(Math.abs(instant.getTime() - expected) < 60000, `${year} ${names[n]}: ${instant.toISOString()}`);
+        assert.ok(Math.abs(instant.getTime() - expected) <= allowed * 1000, `${year} ${names[n]}: ${instant.toISOString()}`);
       });
     }
     assert.deepEqual([1899, 2301].map((year) => calendar.solarTerms(year)), [null, null]);
