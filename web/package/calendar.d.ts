@@ -326,3 +326,23 @@ export function festivalKind(name: string): 'memorial' | 'festival' | 'observanc
 
 /** The number of days in a month (1..12) of a year of the proleptic Gregorian calendar. */
 export function daysInMonth(year: number, month: number): number;
+
+/** An event of a calendar file: all day on `date` (DTEND the next day, exclusive), or a moment (`instant`, in UTC). */
+export type IcsEvent =
+  | { readonly uid: string; readonly summary: string; readonly date: GregorianDate; readonly description?: string }
+  | { readonly uid: string; readonly summary: string; readonly instant: Date; readonly description?: string };
+
+/**
+ * A calendar file (RFC 5545): CRLF lines folded at 75 octets between UTF-8 characters, X-WR-CALNAME `name`,
+ * DTSTAMP `stamp` (by default now). Names and summaries must be 1 to 200 characters without control characters.
+ */
+export function icsCalendar(calendar: { name: string; events: readonly IcsEvent[]; stamp?: Date }): string;
+/** A lunar anniversary's days (Calendar.anniversaries) as all-day events with stable UIDs. */
+export function anniversaryEvents(title: string, lunarDate: { year: number; month: number; day: number; leap?: boolean },
+  rules: AnniversaryOptions, days: readonly Anniversary[]): IcsEvent[];
+/** A year's solar terms (Calendar.solarTerms) as moments in UTC. */
+export function termEvents(year: number, terms: readonly SolarTerm[]): IcsEvent[];
+/** Festivals as all-day events. */
+export function festivalEvents(festivals: readonly { year: number; month: number; day: number; name: string }[]): IcsEvent[];
+/** A year's days off and make-up working days (Calendar.holidays(year).days) as all-day events: 春节 休, 春节 班. */
+export function dayOffEvents(days: readonly ScheduledDay[]): IcsEvent[];

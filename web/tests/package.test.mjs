@@ -77,7 +77,8 @@ describe('the types', () => {
       files: ['user.ts'],
     }));
     writeFileSync(join(scratch, 'user.ts'), `
-      import { createCalendar, cellOf, CalendarError, RANGE, CLASSIC_RANGE, type Cell, type MonthDay, type TrueDay } from 'quor-calendar';
+      import { createCalendar, cellOf, CalendarError, RANGE, CLASSIC_RANGE, type Cell, type MonthDay, type TrueDay,
+        icsCalendar, anniversaryEvents, termEvents, dayOffEvents, festivalEvents } from 'quor-calendar';
       const calendar = await createCalendar();
       const day = calendar.day(2006, 10, 6, 12);
       // @ts-expect-error: a date outside the calendar has no report
@@ -98,6 +99,28 @@ describe('the types', () => {
       }
       const days: MonthDay[] | null = calendar.month(2006, 10);
       const report: TrueDay | null | undefined = days?.[0].report;
+      if (day) {
+        const off: boolean = day.dayKind.kind === 'restDay' || day.dayKind.kind === 'statutoryHoliday';
+        // @ts-expect-error: no such kind
+        const holidayKind: boolean = day.dayKind.kind === 'holiday';
+        const fu: string | undefined = day.marks.fu?.name, uncertain: boolean = day.uncertainty.isUncertain;
+        void [off, holidayKind, fu, uncertain];
+      }
+      const lunarDate = { year: 1990, month: 8, day: 15 };
+      const rules = { from: 2026, to: 2030, day30Rule: 'nextDay' } as const;
+      const anniversaries = calendar.anniversaries(lunarDate, rules);
+      // @ts-expect-error: no such rule
+      calendar.anniversaries(lunarDate, { leapRule: 'sometimes' });
+      const schedule = calendar.holidays(2026);
+      const ics: string = icsCalendar({ name: '2026', events: [
+        ...anniversaryEvents('生日', lunarDate, rules, anniversaries ?? []),
+        ...termEvents(2026, calendar.solarTerms(2026) ?? []),
+        ...dayOffEvents(schedule?.days ?? []),
+        ...festivalEvents([{ year: 2026, month: 10, day: 1, name: '国庆节' }]),
+      ] });
+      calendar.useHolidays(null);
+      const lineOf = (error: CalendarError): number | undefined => error.line;
+      void [ics, lineOf];
       const terms: string[] | undefined = calendar.solarTerms(2023)?.map((term) => term.name);
       const classic: readonly string[] | undefined = calendar.classicDay(2006, 10, 6)?.festivals;
       const sun: string | undefined = calendar.classicHoroscope(1990, 6, 15, 14, 20)?.sunSignEn;
