@@ -357,6 +357,13 @@ class Calendar {
   #monthOffsets;
   #uncertaintyOffsets;
   #schedule = null; // the caller's schedule text in use, or null for the built-in notices
+  // The texts of day kinds and marks, decoded once each, keyed by the codes
+  // that name them: kind, holiday, 伏, nine, pentad.
+  #kindTexts = [];
+  #holidayTexts = [];
+  #fuTexts = [];
+  #nineTexts = [];
+  #pentadTexts = [];
   #festivalLists = new Map(); // a festival text -> its names
   #termIndex = null; // a classic term's name -> its index, from the true calendar's names
 
@@ -387,16 +394,20 @@ class Calendar {
     const status = this.#exports.dayKind(year, month, day, this.#schedule === null ? 0 : 1);
     if (status !== OK) throw new Error(`calendar.wasm: status ${status} for the kind of ${year}-${month}-${day}`);
     const a = this.#exports.dayKindBuffer(), o = this.#kindOffsets, words = this.#words, names = this.#utf8;
-    const source = words[(a + o.source) >> 2];
+    const kind = words[(a + o.kind) >> 2], holiday = words[(a + o.holiday) >> 2];
+    const source = words[(a + o.source) >> 2], noticeYear = words[(a + o.noticeYear) >> 2];
+    // Only the days a notice names or moves carry its title and address (a
+    // year may have several notices: 2015, 2019, 2020).
+    const named = noticeYear !== 0;
     return {
-      kind: DAY_KINDS[words[(a + o.kind) >> 2]],
-      kindName: names.classicName(a + o.kindName),
-      holiday: names.classicName(a + o.holidayName),
+      kind: DAY_KINDS[kind],
+      kindName: (this.#kindTexts[kind] ??= names.text(a + o.kindName)),
+      holiday: (this.#holidayTexts[holiday] ??= names.text(a + o.holidayName)),
       source: DAY_SOURCES[source],
       provisional: source === SOURCE_REGULATION,
-      noticeYear: words[(a + o.noticeYear) >> 2],
-      noticeTitle: names.classicName(a + o.noticeTitle),
-      noticeUrl: names.classicName(a + o.noticeUrl),
+      noticeYear,
+      noticeTitle: named ? names.classicName(a + o.noticeTitle) : '',
+      noticeUrl: named ? names.classicName(a + o.noticeUrl) : '',
     };
   }
 
@@ -406,17 +417,15 @@ class Calendar {
     if (status !== OK) throw new Error(`calendar.wasm: status ${status} for the marks of ${year}-${month}-${day}`);
     const a = this.#exports.dayMarksBuffer(), o = this.#marksOffsets, words = this.#words, names = this.#utf8;
     const word = (field) => words[(a + o[field]) >> 2];
+    const fu = word('fuPeriod'), nine = word('nine'), pentad = word('pentad');
+    const pentadText = (this.#pentadTexts[pentad] ??=
+      { ordinal: names.text(a + o.pentadOrdinal), name: names.text(a + o.pentadName) });
     return {
-      fu: word('fuPeriod') ? { period: word('fuPeriod'), name: names.classicName(a + o.fuName), day: word('fuDay') } : null,
-      nine: word('nine') ? { nine: word('nine'), name: names.classicName(a + o.nineName), day: word('nineDay') } : null,
-      sheDay: names.classicName(a + o.sheDay),
-      plumRain: names.classicName(a + o.plumRain),
-      pentad: {
-        index: word('pentad'),
-        ordinal: names.classicName(a + o.pentadOrdinal),
-        name: names.classicName(a + o.pentadName),
-        day: word('pentadDay'),
-      },
+      fu: fu ? { period: fu, name: (this.#fuTexts[fu] ??= names.text(a + o.fuName)), day: word('fuDay') } : null,
+      nine: nine ? { nine, name: (this.#nineTexts[nine] ??= names.text(a + o.nineName)), day: word('nineDay') } : null,
+      sheDay: names.text(a + o.sheDay),
+      plumRain: names.text(a + o.plumRain),
+      pentad: { index: pentad, ordinal: pentadText.ordinal, name: pentadText.name, day: word('pentadDay') },
     };
   }
 
