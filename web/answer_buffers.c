@@ -242,3 +242,17 @@ int32_t sunSign(double utcSeconds) {
     }
     return QuorTrueSunSign((int64_t)utcSeconds, &sunSignAnswer);
 }
+
+/* Whether the day of a month's beginning or of a term is uncertain on a
+ * date: the flag and the note of QuorTrueDayUncertaintyReport, at the
+ * offsets the layout lists (isUncertain, note). */
+static QuorTrueDayUncertainty uncertaintyAnswer;
+static const int32_t uncertaintyOffsets[] = {
+    offsetof(QuorTrueDayUncertainty, isUncertain),
+    offsetof(QuorTrueDayUncertainty, note),
+};
+const int32_t* uncertaintyLayout(void) { return uncertaintyOffsets; }
+QuorTrueDayUncertainty* uncertaintyBuffer(void) { return &uncertaintyAnswer; }
+int32_t dayUncertainty(int32_t year, int32_t month, int32_t day) {
+    return QuorTrueDayUncertaintyReport(year, month, day, &uncertaintyAnswer);
+}

@@ -80,6 +80,93 @@ export interface TrueDay {
   readonly isHoliday: boolean;
   /** The solar term that falls on the day (in Beijing time); null on other days. */
   readonly solarTerm: SolarTerm | null;
+  /** Whether the day is off or worked, by the State Council's notices or the holiday regulation. */
+  readonly dayKind: DayKind;
+  /** The traditional marks of the day: 三伏, 数九, 社日, 梅雨 and its pentad (候). */
+  readonly marks: DayMarks;
+  /** Whether the month's beginning or the term of the day may fall on a neighbouring day. */
+  readonly uncertainty: Uncertainty;
+}
+
+/**
+ * A day for work: 'statutoryHoliday' (法定节假日), 'restDay' (调休休息日: moved by a notice, weekends inside the
+ * holiday's block included), 'makeUpWorkday' (调休上班日), 'weekend' (周末, of the working week of the time) or
+ * 'workingDay' (工作日).
+ */
+export interface DayKind {
+  readonly kind: 'statutoryHoliday' | 'restDay' | 'makeUpWorkday' | 'weekend' | 'workingDay';
+  /** 法定节假日, 调休休息日, 调休上班日, 周末, 工作日. */
+  readonly kindName: string;
+  /** The holiday a day off or a make-up day belongs to (元旦, 春节, 清明节 …); '' for none. */
+  readonly holiday: string;
+  /** 'notice': a notice arranges the year; 'regulation': computed from the regulation (provisional); 'none': before 1949-12-23. */
+  readonly source: 'notice' | 'regulation' | 'none';
+  /** No notice is known for the year: the days are the regulation's, without moved days. */
+  readonly provisional: boolean;
+  /** The year of the notice that moved or named the day; 0 for none. */
+  readonly noticeYear: number;
+  /** The notice's title and address; '' for none. */
+  readonly noticeTitle: string;
+  readonly noticeUrl: string;
+}
+
+/** The traditional marks of a day. */
+export interface DayMarks {
+  /** 三伏: period 1 初伏, 2 中伏, 3 末伏, with the day of it from 1; null outside. */
+  readonly fu: { readonly period: number; readonly name: string; readonly day: number } | null;
+  /** 数九: 1 一九 .. 9 九九, with the day 1..9; null outside. */
+  readonly nine: { readonly nine: number; readonly name: string; readonly day: number } | null;
+  /** 春社 or 秋社; '' on other days. */
+  readonly sheDay: string;
+  /** 入梅 or 出梅; '' on other days. */
+  readonly plumRain: string;
+  /** The pentad: 0 (小寒's first, 雁北乡) .. 71, 初候/二候/三候, its name and the day of it from 1. */
+  readonly pentad: { readonly index: number; readonly ordinal: string; readonly name: string; readonly day: number };
+}
+
+/** Whether a day's month beginning or term is certain; note such as 本月初一可能为前一日, '' when certain. */
+export interface Uncertainty {
+  readonly isUncertain: boolean;
+  readonly note: string;
+}
+
+/** A day off or a make-up working day of a year's schedule. */
+export interface ScheduledDay extends GregorianDate {
+  readonly weekday: number;
+  readonly kind: 'statutoryHoliday' | 'restDay' | 'makeUpWorkday';
+  readonly kindName: string;
+  readonly holiday: string;
+  readonly provisional: boolean;
+}
+
+/** A Gregorian year's days off and make-up working days. */
+export interface HolidaySchedule {
+  readonly year: number;
+  /** Some days are computed from the regulation: no notice is known. */
+  readonly provisional: boolean;
+  /** The notice that arranges the year; null for none. */
+  readonly notice: { readonly title: string; readonly url: string } | null;
+  readonly days: readonly ScheduledDay[];
+}
+
+/** The rules for lunar dates that do not come round every year; the first of each is the default. */
+export interface AnniversaryOptions {
+  /** The first and last lunar years (from: the date's year; to: from). */
+  from?: number;
+  to?: number;
+  /** A leap-month date: in the regular month, in the leap month when there is one, or in both. */
+  leapRule?: 'regularMonth' | 'whenPresent' | 'bothMonths';
+  /** Day 30 in a 29-day month: the 29th, the 1st of the next month, or no day that year. */
+  day30Rule?: 'on29th' | 'nextDay' | 'skipped';
+  /** A date that was 除夕: kept on 除夕, or read as its plain month and day. */
+  eveRule?: 'kept' | 'asDate';
+}
+
+/** An occurrence of a lunar date. */
+export interface Anniversary extends GregorianDate {
+  readonly lunar: LunarDate;
+  /** How it was placed: on the same month and day, day 30 on the 29th or the next day, or on 除夕. */
+  readonly placement: 'exact' | 'on29th' | 'nextDay' | 'onEve';
 }
 
 /** A Gregorian date. */
@@ -117,6 +204,9 @@ export interface LunarYear {
   readonly animal: string;
   /** The leap month (0: none). */
   readonly leapMonth: number;
+  /** Its New Year's day (正月初一) and its length in days. */
+  readonly newYear: GregorianDate;
+  readonly days: number;
   /** Its months in order, a leap month after the month it follows; only those beginning by 2300-12-31. */
   readonly months: readonly LunarMonth[];
 }
@@ -172,6 +262,8 @@ export type CalendarErrorKind = 'noSuchDate' | 'badArgument';
 /** A question the calendar cannot be asked. */
 export class CalendarError extends RangeError {
   readonly kind: CalendarErrorKind;
+  /** The line of a holiday schedule at fault (useHolidays), from 1; absent for other errors. */
+  readonly line?: number;
 }
 
 /**
@@ -199,6 +291,17 @@ export interface Calendar {
   horoscope(year: number, month: number, day: number, hour: number, minute: number, zone?: string): TrueHoroscope | null;
   /** The library's old table signs (QuorHoroscope) of a birth, a date of CLASSIC_RANGE. */
   classicHoroscope(year: number, month: number, day: number, hour: number, minute: number): Horoscope | null;
+  /** Whether a date of RANGE is off or worked (as day().dayKind). */
+  dayKind(year: number, month: number, day: number): DayKind | null;
+  /** The days off and make-up working days of a Gregorian year of 1900 .. 2300. */
+  holidays(year: number): HolidaySchedule | null;
+  /**
+   * Uses a schedule of days off in the format of the library's notices.txt for the years it arranges (null: the
+   * built-in notices again). A schedule with an error throws a CalendarError with its `line` and changes nothing.
+   */
+  useHolidays(text: string | null): void;
+  /** The occurrences of a lunar date in the lunar years from .. to; null when they reach outside RANGE. */
+  anniversaries(lunarDate: { year: number; month: number; day: number; leap?: boolean }, options?: AnniversaryOptions): Anniversary[] | null;
 }
 
 export interface CalendarOptions {
@@ -206,6 +309,8 @@ export interface CalendarOptions {
   wasmBinary?: ArrayBuffer | ArrayBufferView;
   /** Where calendar.wasm lies (a URL, or a string relative to this module); by default beside it. */
   wasmUrl?: string | { readonly href: string };
+  /** A schedule of days off (the format of notices.txt) for an instance of its own; see Calendar.useHolidays. */
+  holidays?: string;
 }
 
 /**
@@ -221,3 +326,23 @@ export function festivalKind(name: string): 'memorial' | 'festival' | 'observanc
 
 /** The number of days in a month (1..12) of a year of the proleptic Gregorian calendar. */
 export function daysInMonth(year: number, month: number): number;
+
+/** An event of a calendar file: all day on `date` (DTEND the next day, exclusive), or a moment (`instant`, in UTC). */
+export type IcsEvent =
+  | { readonly uid: string; readonly summary: string; readonly date: GregorianDate; readonly description?: string }
+  | { readonly uid: string; readonly summary: string; readonly instant: Date; readonly description?: string };
+
+/**
+ * A calendar file (RFC 5545): CRLF lines folded at 75 octets between UTF-8 characters, X-WR-CALNAME `name`,
+ * DTSTAMP `stamp` (by default now). Names and summaries must be 1 to 200 characters without control characters.
+ */
+export function icsCalendar(calendar: { name: string; events: readonly IcsEvent[]; stamp?: Date }): string;
+/** A lunar anniversary's days (Calendar.anniversaries) as all-day events with stable UIDs. */
+export function anniversaryEvents(title: string, lunarDate: { year: number; month: number; day: number; leap?: boolean },
+  rules: AnniversaryOptions, days: readonly Anniversary[]): IcsEvent[];
+/** A year's solar terms (Calendar.solarTerms) as moments in UTC. */
+export function termEvents(year: number, terms: readonly SolarTerm[]): IcsEvent[];
+/** Festivals as all-day events. */
+export function festivalEvents(festivals: readonly { year: number; month: number; day: number; name: string }[]): IcsEvent[];
+/** A year's days off and make-up working days (Calendar.holidays(year).days) as all-day events: 春节 休, 春节 班. */
+export function dayOffEvents(days: readonly ScheduledDay[]): IcsEvent[];

@@ -36,6 +36,29 @@ const TRUE_DAY_FIELDS = ['year', 'month', 'day', 'weekday', 'lunarYear', 'lunarM
   'lunarMonthDays', 'leapMonthOfYear', 'isHoliday', 'solarTerm', 'weekdayName', 'lunarMonthName', 'lunarDayName',
   'yearName', 'monthName', 'dayName', 'hourName', 'animal', 'lunarFestival', 'festivals'];
 const SOLAR_TERM_FIELDS = ['index', 'utcSeconds', 'name', 'size'];
+// The fields of QuorDayKind, QuorDayMarks, QuorLunarYear, QuorLunarMonth and
+// QuorTrueDayUncertainty, in the order of answer_buffers.c's layouts.
+const DAY_KIND_FIELDS = ['kind', 'holiday', 'source', 'noticeYear', 'kindName', 'holidayName', 'noticeTitle',
+  'noticeUrl'];
+const DAY_MARKS_FIELDS = ['fuPeriod', 'fuDay', 'nine', 'nineDay', 'pentad', 'pentadDay', 'fuName', 'nineName',
+  'sheDay', 'plumRain', 'pentadOrdinal', 'pentadName'];
+const LUNAR_YEAR_FIELDS = ['lunarYear', 'newYearYear', 'newYearMonth', 'newYearDay', 'days', 'leapMonth',
+  'monthCount', 'cycle', 'name', 'animal', 'months', 'size'];
+const LUNAR_MONTH_FIELDS = ['month', 'isLeapMonth', 'days', 'firstYear', 'firstMonth', 'firstDay', 'name', 'size'];
+const UNCERTAINTY_FIELDS = ['isUncertain', 'note'];
+// QUOR_DAY_WORKING_DAY .. QUOR_DAY_MAKE_UP_WORKDAY, and QUOR_DAY_SOURCE_NONE .. _REGULATION.
+const DAY_KINDS = ['workingDay', 'weekend', 'statutoryHoliday', 'restDay', 'makeUpWorkday'];
+const DAY_SOURCES = ['none', 'notice', 'regulation'];
+const SOURCE_REGULATION = DAY_SOURCES.indexOf('regulation');
+// The anniversary rules by name, in the order of their QUOR_ codes, and the placements.
+const ANNIVERSARY_RULES = {
+  leapRule: ['regularMonth', 'whenPresent', 'bothMonths'],
+  day30Rule: ['on29th', 'nextDay', 'skipped'],
+  eveRule: ['kept', 'asDate'],
+};
+const PLACEMENTS = ['exact', 'on29th', 'nextDay', 'onEve'];
+const ANNIVERSARY_WORDS = 8; // a QuorAnniversary's 32-bit words
+const CERTAIN = Object.freeze({ isUncertain: false, note: '' });
 const NO_TERM = -1;
 const NO_FESTIVALS = Object.freeze([]);
 
@@ -328,6 +351,19 @@ class Calendar {
   #trueDayAddress;
   #termsAddress;
   #gregorianAddress;
+  #kindOffsets;
+  #marksOffsets;
+  #yearOffsets;
+  #monthOffsets;
+  #uncertaintyOffsets;
+  #schedule = null; // the caller's schedule text in use, or null for the built-in notices
+  // The texts of day kinds and marks, decoded once each, keyed by the codes
+  // that name them: kind, holiday, 伏, nine, pentad.
+  #kindTexts = [];
+  #holidayTexts = [];
+  #fuTexts = [];
+  #nineTexts = [];
+  #pentadTexts = [];
   #festivalLists = new Map(); // a festival text -> its names
   #termIndex = null; // a classic term's name -> its index, from the true calendar's names
 
@@ -346,6 +382,161 @@ class Calendar {
     this.#trueDayAddress = exports.trueDayBuffer();
     this.#termsAddress = exports.solarTermsBuffer();
     this.#gregorianAddress = exports.gregorianBuffer();
+    this.#kindOffsets = offsetsOf(exports, 'dayKindLayout', DAY_KIND_FIELDS);
+    this.#marksOffsets = offsetsOf(exports, 'dayMarksLayout', DAY_MARKS_FIELDS);
+    this.#yearOffsets = offsetsOf(exports, 'lunarYearLayout', LUNAR_YEAR_FIELDS);
+    this.#monthOffsets = offsetsOf(exports, 'lunarMonthLayout', LUNAR_MONTH_FIELDS);
+    this.#uncertaintyOffsets = offsetsOf(exports, 'uncertaintyLayout', UNCERTAINTY_FIELDS);
+  }
+
+  // The kind of a served day for work, from the caller's schedule where one is in use.
+  #dayKind(year, month, day) {
+    const status = this.#exports.dayKind(year, month, day, this.#schedule === null ? 0 : 1);
+    if (status !== OK) throw new Error(`calendar.wasm: status ${status} for the kind of ${year}-${month}-${day}`);
+    const a = this.#exports.dayKindBuffer(), o = this.#kindOffsets, words = this.#words, names = this.#utf8;
+    const kind = words[(a + o.kind) >> 2], holiday = words[(a + o.holiday) >> 2];
+    const source = words[(a + o.source) >> 2], noticeYear = words[(a + o.noticeYear) >> 2];
+    // Only the days a notice names or moves carry its title and address (a
+    // year may have several notices: 2015, 2019, 2020).
+    const named = noticeYear !== 0;
+    return {
+      kind: DAY_KINDS[kind],
+      kindName: (this.#kindTexts[kind] ??= names.text(a + o.kindName)),
+      holiday: (this.#holidayTexts[holiday] ??= names.text(a + o.holidayName)),
+      source: DAY_SOURCES[source],
+      provisional: source === SOURCE_REGULATION,
+      noticeYear,
+      noticeTitle: named ? names.classicName(a + o.noticeTitle) : '',
+      noticeUrl: named ? names.classicName(a + o.noticeUrl) : '',
+    };
+  }
+
+  // The traditional marks of a served day: 三伏, 数九, 社日, 梅雨 and the 候.
+  #marks(year, month, day) {
+    const status = this.#exports.dayMarks(year, month, day);
+    if (status !== OK) throw new Error(`calendar.wasm: status ${status} for the marks of ${year}-${month}-${day}`);
+    const a = this.#exports.dayMarksBuffer(), o = this.#marksOffsets, words = this.#words, names = this.#utf8;
+    const word = (field) => words[(a + o[field]) >> 2];
+    const fu = word('fuPeriod'), nine = word('nine'), pentad = word('pentad');
+    const pentadText = (this.#pentadTexts[pentad] ??=
+      { ordinal: names.text(a + o.pentadOrdinal), name: names.text(a + o.pentadName) });
+    return {
+      fu: fu ? { period: fu, name: (this.#fuTexts[fu] ??= names.text(a + o.fuName)), day: word('fuDay') } : null,
+      nine: nine ? { nine, name: (this.#nineTexts[nine] ??= names.text(a + o.nineName)), day: word('nineDay') } : null,
+      sheDay: names.text(a + o.sheDay),
+      plumRain: names.text(a + o.plumRain),
+      pentad: { index: pentad, ordinal: pentadText.ordinal, name: pentadText.name, day: word('pentadDay') },
+    };
+  }
+
+  // Whether the day's month beginning or term may fall on a neighbouring day.
+  #uncertainty(year, month, day) {
+    const status = this.#exports.dayUncertainty(year, month, day);
+    if (status !== OK) throw new Error(`calendar.wasm: status ${status} for the uncertainty of ${year}-${month}-${day}`);
+    const a = this.#exports.uncertaintyBuffer(), o = this.#uncertaintyOffsets;
+    if (this.#words[(a + o.isUncertain) >> 2] === 0) return CERTAIN;
+    return { isUncertain: true, note: this.#utf8.text(a + o.note) };
+  }
+
+  dayKind(year, month, day) {
+    checkDate(year, month, day);
+    if (!inside(RANGE, year, month, day)) return null;
+    return this.#dayKind(year, month, day);
+  }
+
+  holidays(year) {
+    integer(year, 'year');
+    if (year < RANGE.first.year || year > RANGE.last.year) return null;
+    const days = [];
+    let notice = null, provisional = false;
+    for (let month = 1; month <= 12; month++) {
+      const length = daysInMonth(year, month);
+      for (let day = 1; day <= length; day++) {
+        if (!inside(RANGE, year, month, day)) continue;
+        const kind = this.#dayKind(year, month, day);
+        if (kind.provisional) provisional = true;
+        if (kind.kind === 'workingDay' || kind.kind === 'weekend') continue;
+        if (kind.noticeTitle && notice === null) notice = { title: kind.noticeTitle, url: kind.noticeUrl };
+        days.push({ year, month, day, weekday: weekdayOf(year, month, day), kind: kind.kind, kindName: kind.kindName,
+          holiday: kind.holiday, provisional: kind.provisional });
+      }
+    }
+    return { year, provisional, notice, days };
+  }
+
+  /**
+   * Uses a schedule of days off in the format of the library's notices.txt
+   * for the years it arranges, or the built-in notices again for null. A
+   * schedule with an error is refused as a whole with its line number, and
+   * the schedule in use before stays in use.
+   */
+  useHolidays(text) {
+    if (text === null) {
+      this.#schedule = null;
+      return;
+    }
+    if (typeof text !== 'string') throw badArgument('the holiday schedule', text, 'a string or null');
+    const failure = this.#parseSchedule(text);
+    if (failure === null) {
+      this.#schedule = text;
+      return;
+    }
+    // The module's schedule buffer holds nothing after a failure: the
+    // schedule used before is parsed again.
+    if (this.#schedule !== null) this.#parseSchedule(this.#schedule);
+    const error = new CalendarError('badArgument', failure.message);
+    error.line = failure.line;
+    throw error;
+  }
+
+  // Parses a schedule into the module's schedule buffer; null, or why not.
+  #parseSchedule(text) {
+    const exports = this.#exports, capacity = exports.scheduleTextCapacity();
+    const bytes = new TextEncoder().encode(text);
+    if (bytes.length > capacity) {
+      return { line: 0, message: `the holiday schedule must be at most ${capacity} bytes of UTF-8, not ${bytes.length}` };
+    }
+    this.#bytes.set(bytes, exports.scheduleTextBuffer());
+    if (exports.parseSchedule(bytes.length) === OK) return null;
+    const line = exports.scheduleErrorLine();
+    const why = this.#utf8.text(exports.scheduleErrorMessage());
+    return { line, message: line > 0 ? `the holiday schedule, line ${line}: ${why}` : `the holiday schedule: ${why}` };
+  }
+
+  anniversaries(lunarDate, options = {}) {
+    const date = checkLunarDate(lunarDate);
+    if (typeof options !== 'object' || options === null || Array.isArray(options)) {
+      throw badArgument('the options', options, 'an object { from, to, leapRule, day30Rule, eveRule }');
+    }
+    const { from = date.year, to = from } = options;
+    integer(from, 'from');
+    integer(to, 'to');
+    if (from > to) throw badArgument('to', to, `a lunar year from ${from} on`);
+    const rules = Object.entries(ANNIVERSARY_RULES).map(([rule, names]) => {
+      const value = options[rule] === undefined ? names[0] : options[rule];
+      const code = names.indexOf(value);
+      if (code < 0) throw badArgument(rule, value, names.map((name) => `'${name}'`).join(', '));
+      return code;
+    });
+    if (date.year < RANGE.first.year || date.year > RANGE.last.year) return null;
+    if (from < RANGE.first.year || to > RANGE.last.year) return null;
+    const exports = this.#exports;
+    const status = exports.lunarAnniversaries(date.year, date.month, date.leap ? 1 : 0, date.day, ...rules, from, to);
+    if (status === OUT_OF_RANGE) return null;
+    if (status !== OK) {
+      const why = date.leap ? 'no such leap month, or no such day in it' : 'no such day in the month';
+      throw new CalendarError(ERROR_KINDS[status] ?? 'badArgument', `${lunarText(date)}: ${why}`);
+    }
+    const words = this.#words, count = exports.anniversaryCount();
+    const at = exports.anniversariesBuffer() >> 2;
+    return Array.from({ length: count }, (_, n) => {
+      const w = at + n * ANNIVERSARY_WORDS;
+      return {
+        year: words[w], month: words[w + 1], day: words[w + 2],
+        lunar: { year: words[w + 3], month: words[w + 4], day: words[w + 5], leap: words[w + 6] !== 0 },
+        placement: PLACEMENTS[words[w + 7]],
+      };
+    });
   }
 
   // A QuorSolarTerm of the module's memory, or null for no term.
@@ -388,6 +579,9 @@ class Calendar {
       festivals: this.#festivals(names.name(a + o.festivals)),
       isHoliday: words[(a + o.isHoliday) >> 2] !== 0,
       solarTerm: this.#solarTermAt(a + o.solarTerm),
+      dayKind: this.#dayKind(year, month, day),
+      marks: this.#marks(year, month, day),
+      uncertainty: this.#uncertainty(year, month, day),
     };
   }
 
@@ -431,20 +625,28 @@ class Calendar {
   lunarYear(lunarYear) {
     integer(lunarYear, 'lunar year');
     if (lunarYear < RANGE.first.year || lunarYear > RANGE.last.year) return null;
-    const newYear = this.lunarToGregorian({ year: lunarYear, month: 1, day: 1 });
-    const { leapMonth, animal } = this.day(newYear.year, newYear.month, newYear.day);
+    const status = this.#exports.lunarYear(lunarYear);
+    if (status !== OK) throw new Error(`calendar.wasm: status ${status} for lunar year ${lunarYear}`);
+    const a = this.#exports.lunarYearBuffer(), o = this.#yearOffsets, m = this.#monthOffsets;
+    const words = this.#words, names = this.#utf8;
+    const word = (address) => words[address >> 2];
     const months = [];
-    for (let month = 1; month <= 12; month++) {
-      for (const leap of month === leapMonth ? [false, true] : [false]) {
-        const first = this.lunarToGregorian({ year: lunarYear, month, day: 1, leap });
-        if (!first) continue; // a month of 2300 that begins after the calendar's last day
-        const report = this.day(first.year, first.month, first.day);
-        months.push({ month, leap, name: report.lunarMonthName, days: report.lunarMonthDays, first });
-      }
+    for (let n = 0; n < word(a + o.monthCount); n++) {
+      const b = a + o.months + n * m.size;
+      const first = { year: word(b + m.firstYear), month: word(b + m.firstMonth), day: word(b + m.firstDay) };
+      if (!inside(RANGE, first.year, first.month, first.day)) continue; // a month of 2300 after the calendar's last day
+      months.push({ month: word(b + m.month), leap: word(b + m.isLeapMonth) !== 0, name: names.classicName(b + m.name),
+        days: word(b + m.days), first });
     }
-    // Midyear, past both the lunar New Year and the Start of Spring, the
-    // calendar's year name is the lunar year's own.
-    return { year: lunarYear, name: this.day(lunarYear, 6, 1).yearName, animal, leapMonth, months };
+    return {
+      year: lunarYear,
+      name: names.classicName(a + o.name),
+      animal: names.classicName(a + o.animal),
+      leapMonth: word(a + o.leapMonth),
+      newYear: { year: word(a + o.newYearYear), month: word(a + o.newYearMonth), day: word(a + o.newYearDay) },
+      days: word(a + o.days),
+      months,
+    };
   }
 
   solarTerms(year) {
@@ -554,13 +756,161 @@ let sharedCalendar;
 /**
  * The calendar, its module instantiated on the first call and shared by the
  * calls after it. Options name other bytes (wasmBinary) or another address
- * (wasmUrl) of calendar.wasm and give an instance of their own.
+ * (wasmUrl) of calendar.wasm and give an instance of their own, as does a
+ * schedule of days off (holidays: text in the format of notices.txt).
  */
 export function createCalendar(options = {}) {
+  if (options.holidays !== undefined) {
+    // A schedule of the caller's is this instance's own: the module keeps one.
+    return instantiate(options).then((calendar) => {
+      calendar.useHolidays(options.holidays);
+      return calendar;
+    });
+  }
   if (options.wasmBinary || options.wasmUrl) return instantiate(options);
   sharedCalendar ??= instantiate(options).catch((error) => {
     sharedCalendar = undefined;
     throw error;
   });
   return sharedCalendar;
+}
+
+// Calendar files (RFC 5545) of the calendar's days: anniversaries, solar
+// terms, festivals and days off, in the shapes quorcal ics writes (docs/ics.md).
+
+const utf8Encoder = new TextEncoder();
+const CONTROL = /[\u0000-\u001f\u007f]/;
+
+// A stable digest of a text: 64-bit FNV-1a of its UTF-8 bytes, 16 hex digits.
+function digestHex(text) {
+  let hash = 0xcbf29ce484222325n;
+  for (const byte of utf8Encoder.encode(text)) hash = ((hash ^ BigInt(byte)) * 0x100000001b3n) & 0xffffffffffffffffn;
+  return hash.toString(16).padStart(16, '0');
+}
+
+// A TEXT value: backslash, semicolon, comma and newlines escaped.
+const escapeText = (text) => text.replace(/[\\;,]/g, '\\$&').replace(/\r\n|\n|\r/g, '\\n');
+
+// A content line folded at 75 octets: each further line begins with a blank,
+// and a fold never falls inside a UTF-8 character.
+function fold(line) {
+  const bytes = utf8Encoder.encode(line);
+  if (bytes.length <= 75) return line;
+  const parts = [];
+  let start = 0, limit = 75;
+  while (bytes.length - start > limit) {
+    let end = start + limit;
+    while ((bytes[end] & 0xc0) === 0x80) end--; // back to the first byte of a character
+    parts.push(line.slice(...charRange(bytes, start, end)));
+    start = end;
+    limit = 74; // the blank that begins the line counts
+  }
+  parts.push(line.slice(...charRange(bytes, start, bytes.length)));
+  return parts.join('\r\n ');
+}
+
+// The UTF-16 range of a byte range that starts and ends on character boundaries.
+function charRange(bytes, start, end) {
+  const decoder = new TextDecoder();
+  const before = decoder.decode(bytes.subarray(0, start)).length;
+  return [before, before + decoder.decode(bytes.subarray(start, end)).length];
+}
+
+const two = (n) => String(n).padStart(2, '0');
+const dateValue = ({ year, month, day }) => `${String(year).padStart(4, '0')}${two(month)}${two(day)}`;
+const nextDay = ({ year, month, day }) => {
+  const next = new Date(Date.UTC(year, month - 1, day + 1));
+  next.setUTCFullYear(year, month - 1, day + 1);
+  return { year: next.getUTCFullYear(), month: next.getUTCMonth() + 1, day: next.getUTCDate() };
+};
+const utcValue = (date) =>
+  `${dateValue({ year: date.getUTCFullYear(), month: date.getUTCMonth() + 1, day: date.getUTCDate() })}T` +
+  `${two(date.getUTCHours())}${two(date.getUTCMinutes())}${two(date.getUTCSeconds())}Z`;
+
+function checkTitle(text, what) {
+  if (typeof text !== 'string' || text === '' || text.length > 200 || CONTROL.test(text)) {
+    throw badArgument(what, text, 'a text of 1 to 200 characters without control characters');
+  }
+  return text;
+}
+
+/**
+ * A calendar file: `events` are all-day ({ uid, summary, date, description })
+ * with an exclusive end on the next day, or moments ({ uid, summary, instant })
+ * in UTC. `stamp` (a Date) is every event's DTSTAMP, by default now.
+ */
+export function icsCalendar({ name, events, stamp = new Date() }) {
+  checkTitle(name, 'the calendar name');
+  if (!Array.isArray(events)) throw badArgument('events', events, 'an array');
+  if (!(stamp instanceof Date) || Number.isNaN(stamp.getTime())) throw badArgument('stamp', stamp, 'a Date');
+  const lines = ['BEGIN:VCALENDAR', 'VERSION:2.0', 'PRODID:-//quor//quor-calendar//ZH', 'CALSCALE:GREGORIAN',
+    'METHOD:PUBLISH', `X-WR-CALNAME:${escapeText(name)}`];
+  const stampValue = utcValue(new Date(Math.floor(stamp.getTime() / 1000) * 1000));
+  for (const event of events) {
+    lines.push('BEGIN:VEVENT', `UID:${event.uid}`, `DTSTAMP:${stampValue}`);
+    if (event.instant) {
+      lines.push(`DTSTART:${utcValue(event.instant)}`);
+    } else {
+      lines.push(`DTSTART;VALUE=DATE:${dateValue(event.date)}`, `DTEND;VALUE=DATE:${dateValue(nextDay(event.date))}`);
+    }
+    lines.push(`SUMMARY:${escapeText(checkTitle(event.summary, 'a summary'))}`);
+    if (event.description) lines.push(`DESCRIPTION:${escapeText(event.description)}`);
+    lines.push('TRANSP:TRANSPARENT', 'END:VEVENT');
+  }
+  lines.push('END:VCALENDAR');
+  return lines.map(fold).join('\r\n') + '\r\n';
+}
+
+const RULE_WORDS = { leapRule: ['regular', 'leap', 'both'], day30Rule: ['29th', 'next', 'skip'], eveRule: ['eve', 'date'] };
+
+/**
+ * The events of a lunar anniversary's days (calendar.anniversaries' answer):
+ * one all-day event a day, its UID made of the lunar date, the rules, the
+ * title's digest and the day, so that a file for more years keeps the events
+ * of the years it shares.
+ */
+export function anniversaryEvents(title, lunarDate, options, days) {
+  checkTitle(title, 'the title');
+  const { year, month, day, leap = false } = lunarDate;
+  const rules = Object.entries(RULE_WORDS).map(([rule, words]) => {
+    const at = ANNIVERSARY_RULES[rule].indexOf(options?.[rule] ?? ANNIVERSARY_RULES[rule][0]);
+    if (at < 0) throw badArgument(rule, options[rule], ANNIVERSARY_RULES[rule].join(', '));
+    return words[at];
+  }).join('-');
+  const series = `lunar-${year}-${two(month)}-${two(day)}${leap ? '-leap' : ''}-${rules}-${digestHex(title)}`;
+  return days.map((d) => ({
+    uid: `${series}-${dateValue(d)}@quorcal`,
+    summary: title,
+    date: { year: d.year, month: d.month, day: d.day },
+    description: `${d.lunar.year}年${d.lunar.leap ? '闰' : ''}${LUNAR_MONTH_NAMES[d.lunar.month - 1]}${LUNAR_DAY_NAMES[d.lunar.day - 1]}`,
+  }));
+}
+
+const LUNAR_MONTH_NAMES = ['正月', '二月', '三月', '四月', '五月', '六月', '七月', '八月', '九月', '十月', '冬月', '腊月'];
+const LUNAR_DAY_NAMES = ['初一', '初二', '初三', '初四', '初五', '初六', '初七', '初八', '初九', '初十', '十一', '十二',
+  '十三', '十四', '十五', '十六', '十七', '十八', '十九', '二十', '廿一', '廿二', '廿三', '廿四', '廿五', '廿六', '廿七',
+  '廿八', '廿九', '三十'];
+
+/** The solar terms of a year (calendar.solarTerms' answer) as moments in UTC. */
+export function termEvents(year, terms) {
+  return terms.map((term) => ({ uid: `terms-${year}-${two(term.index)}@quorcal`, summary: term.name, instant: term.instant }));
+}
+
+/** Festivals as all-day events: [{ year, month, day, name }]. */
+export function festivalEvents(festivals) {
+  return festivals.map((f) => ({
+    uid: `festivals-${dateValue(f)}-${digestHex(f.name)}@quorcal`,
+    summary: f.name,
+    date: { year: f.year, month: f.month, day: f.day },
+  }));
+}
+
+/** A year's days off and make-up working days (calendar.holidays' days) as all-day events: 春节 休, 春节 班. */
+export function dayOffEvents(days) {
+  return days.map((d) => ({
+    uid: `days-off-${dateValue(d)}@quorcal`,
+    summary: `${d.holiday} ${d.kind === 'makeUpWorkday' ? '班' : '休'}`,
+    date: { year: d.year, month: d.month, day: d.day },
+    description: `${d.kindName}${d.provisional ? '（按放假办法推算，尚无通知）' : ''}`,
+  }));
 }

@@ -1,7 +1,10 @@
 // The calendar page: a month grid on the true calendar, the report of the
 // chosen day, a lunar-to-Gregorian converter and a horoscope form, all
 // answered by the package's calendar.wasm.
-import { CalendarError, RANGE, createCalendar, daysInMonth, festivalKind } from '../package/calendar.js';
+import {
+  CalendarError, RANGE, anniversaryEvents, createCalendar, dayOffEvents, daysInMonth, festivalEvents, festivalKind,
+  icsCalendar, termEvents,
+} from '../package/calendar.js';
 
 const FIRST = RANGE.first;
 const LAST = RANGE.last;
@@ -85,6 +88,34 @@ function factsList(list, rows) {
   }
 }
 
+// The grid's marks of the days off and the make-up working days.
+const DAY_BADGES = {
+  statutoryHoliday: { text: '休', className: 'off' },
+  restDay: { text: '休', className: 'off' },
+  makeUpWorkday: { text: '班', className: 'workday' },
+};
+
+// The day panel's 假日 line: 春节（法定节假日）, 春节（调休休息日）, 调休上班（春节）,
+// and for a year without a notice the regulation's days, so marked.
+function dayOffText({ kind, holiday, kindName, provisional }) {
+  let text;
+  if (kind === 'statutoryHoliday' || kind === 'restDay') text = `${holiday}（${kindName}）`;
+  else if (kind === 'makeUpWorkday') text = `调休上班（${holiday}）`;
+  else return '';
+  return provisional ? `${text}（按放假办法推算，尚无通知）` : text;
+}
+
+function download(fileName, text) {
+  const url = URL.createObjectURL(new Blob([text], { type: 'text/calendar;charset=utf-8' }));
+  const link = element('a');
+  link.href = url;
+  link.download = fileName;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 1000);
+}
+
 class CalendarPage {
   constructor(calendar) {
     this.calendar = calendar;
@@ -139,9 +170,112 @@ class CalendarPage {
       this.hour = Number(event.target.value);
       this.render();
     });
+    $('anniversary-from').value = String(this.today.year);
+    $('anniversary-to').value = String(Math.min(this.today.year + 10, LAST.year - 1));
+    $('feeds-year').value = String(this.selected.year);
+    $('anniversary-form').addEventListener('submit', (event) => {
+      event.preventDefault();
+      this.showAnniversaries();
+    });
+    $('anniversary-ics').addEventListener('click', () => {
+      const answer = this.showAnniversaries();
+      if (answer) download(`${answer.title}.ics`, icsCalendar({ name: answer.title, events: answer.events }));
+    });
+    $('feeds-terms').addEventListener('click', () => this.downloadFeed('terms'));
+    $('feeds-festivals').addEventListener('click', () => this.downloadFeed('festivals'));
+    $('feeds-days-off').addEventListener('click', () => this.downloadFeed('daysOff'));
     this.render();
     this.showConversion();
     this.showHoroscope();
+    this.showAnniversaries();
+  }
+
+  // The anniversary form's days, listed, with their events; null (and the
+  // reason shown) for a question the form cannot answer.
+  showAnniversaries() {
+    const answer = $('anniversary-answer'), list = $('anniversary-days');
+    const fail = (text) => {
+      answer.replaceChildren(element('span', '', text));
+      answer.classList.add('error');
+      list.replaceChildren();
+      return null;
+    };
+    const title = $('anniversary-name').value.trim();
+    if (!title || /[\u0000-\u001f\u007f]/.test(title)) return fail('请填写名称（不含控制字符）。');
+    const fields = [['anniversary-year', '农历年'], ['anniversary-month', '月'], ['anniversary-day', '日'],
+      ['anniversary-from', '起始年'], ['anniversary-to', '结束年']];
+    const values = [];
+    for (const [id, label] of fields) {
+      const input = $(id), value = Number(input.value), low = Number(input.min), high = Number(input.max);
+      if (input.value.trim() === '' || !Number.isInteger(value) || value < low || value > high) {
+        return fail(`${label}须是 ${low} 至 ${high} 之间的整数。`);
+      }
+      values.push(value);
+    }
+    const [year, month, day, from, to] = values;
+    if (from > to) return fail('起始年不能晚于结束年。');
+    const date = { year, month, day, leap: $('anniversary-leap').checked };
+    const rules = { leapRule: $('anniversary-leap-rule').value, day30Rule: $('anniversary-day30-rule').value,
+      eveRule: $('anniversary-eve-rule').value };
+    let days;
+    try {
+      days = this.calendar.anniversaries(date, { from, to, ...rules });
+    } catch (error) {
+      if (!(error instanceof CalendarError)) throw error;
+      return fail(`农历${year}年没有${date.leap ? '闰' : ''}${month}月${day}日这一天。`);
+    }
+    if (!days) return fail('超出历表范围：纪念日须在公历2300-12-31之前。');
+    const placements = { on29th: '（三十→廿九）', nextDay: '（三十→次月初一）', onEve: '（除夕）' };
+    list.replaceChildren(...days.map((d) => {
+      const report = this.calendar.day(d.year, d.month, d.day);
+      const item = element('li');
+      item.dataset.date = isoDate(d);
+      item.append(element('span', '', `${isoDate(d)} 星期${report.weekdayName}`),
+        element('span', 'note', `${report.lunarMonthName}${report.lunarDayName}${placements[d.placement] ?? ''}`));
+      return item;
+    }));
+    answer.replaceChildren(element('span', '', `${title}：农历${from}至${to}年共${days.length}天`));
+    answer.classList.remove('error');
+    return { title, events: anniversaryEvents(title, date, rules, days) };
+  }
+
+  // A year's solar terms, festivals or days off as a calendar file.
+  downloadFeed(feed) {
+    const input = $('feeds-year'), year = Number(input.value), answer = $('feeds-answer');
+    if (!Number.isInteger(year) || year < FIRST.year || year > LAST.year) {
+      answer.textContent = `公历年须是 ${FIRST.year} 至 ${LAST.year} 之间的整数。`;
+      answer.classList.add('error');
+      return;
+    }
+    let name, events;
+    if (feed === 'terms') {
+      name = `节气${year}`;
+      events = termEvents(year, this.calendar.solarTerms(year));
+    } else if (feed === 'festivals') {
+      name = `节日${year}`;
+      events = festivalEvents(this.festivalsOf(year));
+    } else {
+      const schedule = this.calendar.holidays(year);
+      name = `放假调休${year}`;
+      events = dayOffEvents(schedule.days);
+    }
+    download(`${name}.ics`, icsCalendar({ name, events }));
+    answer.textContent = `${name}.ics：${events.length}个事件`;
+    answer.classList.remove('error');
+  }
+
+  // The lunar festivals and the Gregorian festivals (a 节, not observances) of a year.
+  festivalsOf(year) {
+    const festivals = [];
+    for (let month = 1; month <= 12; month++) {
+      for (const { report } of this.calendar.month(year, month)) {
+        if (!report) continue;
+        const date = { year, month, day: report.day };
+        if (report.lunarFestival) festivals.push({ ...date, name: report.lunarFestival });
+        for (const name of report.festivals) if (festivalKind(name) === 'festival') festivals.push({ ...date, name });
+      }
+    }
+    return festivals;
   }
 
   // Arrow keys move the selected day (a week up and down), PageUp and
@@ -226,7 +360,15 @@ class CalendarPage {
     button.append(element('span', 'number', String(day)));
     if (cell) {
       button.classList.add('kind-' + cell.kind);
-      if (report.isHoliday) button.classList.add('holiday');
+      const { kind, holiday, provisional } = report.dayKind;
+      const badge = DAY_BADGES[kind];
+      if (badge) {
+        // 休 on a day off, 班 on a make-up working day, as wall calendars print them.
+        button.classList.add(badge.className);
+        const mark = element('span', `badge ${badge.className}${provisional ? ' provisional' : ''}`, badge.text);
+        mark.title = `${holiday}${report.dayKind.kindName}${provisional ? '（按放假办法推算）' : ''}`;
+        button.append(mark);
+      }
       button.append(element('span', 'cell-text', cell.text));
       if (cell.solarTerm) button.append(element('span', 'cell-term', cell.solarTerm));
       button.title = `${isoDate(date)} ${report.lunarMonthName}${report.lunarDayName}`;
@@ -259,7 +401,9 @@ class CalendarPage {
       ['节气', term && `${term.name} ${beijingTime(term.instant)}（北京时间）`],
       ['农历节日', report.lunarFestival],
       ['公历节日', report.festivals.length ? this.festivalList(report.festivals) : ''],
-      ['假日', report.isHoliday ? '公众假日' : ''],
+      ['假日', dayOffText(report.dayKind)],
+      ['时令', this.marksText(report.marks)],
+      ['提示', report.uncertainty.isUncertain ? `${report.uncertainty.note}（推算临界，未必准确）` : ''],
       ['农历月', `${report.lunarMonthName} ${report.lunarMonthDays === 30 ? '大' : '小'}月${report.lunarMonthDays}天`],
       ['闰月', this.leapMonthText(report)],
     ]);
@@ -267,6 +411,24 @@ class CalendarPage {
     hour.append(this.hourPicker(report));
     list.append(element('dt', '', '时辰'), hour);
     panel.append(big, list);
+  }
+
+  // 三伏, 数九, 社日, 入梅 and 出梅, and the pentad: 初伏第3天 二九第5天 夏至初候 鹿角解.
+  marksText(marks) {
+    const parts = [];
+    if (marks.fu) parts.push(`${marks.fu.name}第${marks.fu.day}天`);
+    if (marks.nine) parts.push(`${marks.nine.name}第${marks.nine.day}天`);
+    if (marks.sheDay) parts.push(marks.sheDay);
+    if (marks.plumRain) parts.push(marks.plumRain);
+    const term = this.termName(Math.floor(marks.pentad.index / 3));
+    parts.push(`${term}${marks.pentad.ordinal} ${marks.pentad.name}`);
+    return parts.join('　');
+  }
+
+  // A solar term's name by its index (0 = 小寒), from the calendar's own names.
+  termName(index) {
+    this.termNames ??= this.calendar.solarTerms(2000).map((term) => term.name);
+    return this.termNames[index];
   }
 
   // The day's Gregorian festivals, each marked with its kind: memorial days

@@ -52,8 +52,8 @@ clock.forEach((c, i) => {
   const [sun, moon] = answers[i].split(' ').map(Number);
   if (c.getUTCFullYear() <= 2050 && date >= '1900-01-31') {
     const json = JSON.parse(execFileSync(quorcal, ['--json', 'horoscope', date, time], { encoding: 'utf8' }));
-    if (json.trueSunSignEn !== english[sun] || json.trueMoonSignEn !== english[moon]) {
-      throw new Error(`${date} ${time}: quorcal ${json.trueSunSignEn}/${json.trueMoonSignEn}, native ${english[sun]}/${english[moon]}`);
+    if (json.sunSignEn !== english[sun] || json.moonSignEn !== english[moon]) {
+      throw new Error(`${date} ${time}: quorcal ${json.sunSignEn}/${json.moonSignEn}, native ${english[sun]}/${english[moon]}`);
     }
     checked++;
   }

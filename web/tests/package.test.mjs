@@ -41,9 +41,27 @@ before(async () => {
 
 after(() => rmSync(scratch, { recursive: true, force: true }));
 
+// Six new moons fall minutes after Beijing midnight by this calendar's ΔT and
+// before it by lunar-javascript's: their first days and lengths here (see the
+// day test).
+const KNOWN_MONTH_DIFFERENCES = {
+  '2097-07-09': ['2097-07-09', 30],
+  '2097-08-07': ['2097-08-08', 29],
+  '2133-08-30': ['2133-08-30', 30],
+  '2133-09-28': ['2133-09-29', 29],
+  '2165-11-04': ['2165-11-04', 30],
+  '2165-12-03': ['2165-12-04', 29],
+  '2172-09-18': ['2172-09-18', 30],
+  '2172-10-17': ['2172-10-18', 29],
+  '2221-04-23': ['2221-04-23', 30],
+  '2221-05-22': ['2221-05-23', 29],
+  '2261-01-02': ['2261-01-02', 30],
+  '2261-01-31': ['2261-02-01', 29],
+};
+
 describe('the tarball', () => {
-  test('holds the wrapper, its types, the module and the README', () => {
-    assert.deepEqual(tarballFiles, ['README.md', 'calendar.d.ts', 'calendar.js', 'calendar.wasm', 'package.json']);
+  test('holds the wrapper, its types, the module, the README and the licence', () => {
+    assert.deepEqual(tarballFiles, ['LICENSE', 'README.md', 'calendar.d.ts', 'calendar.js', 'calendar.wasm', 'package.json']);
   });
 
   test('exports the wrapper and calendar.wasm, and nothing else', () => {
@@ -59,7 +77,8 @@ describe('the types', () => {
       files: ['user.ts'],
     }));
     writeFileSync(join(scratch, 'user.ts'), `
-      import { createCalendar, cellOf, CalendarError, RANGE, CLASSIC_RANGE, type Cell, type MonthDay, type TrueDay } from 'quor-calendar';
+      import { createCalendar, cellOf, CalendarError, RANGE, CLASSIC_RANGE, type Cell, type MonthDay, type TrueDay,
+        icsCalendar, anniversaryEvents, termEvents, dayOffEvents, festivalEvents } from 'quor-calendar';
       const calendar = await createCalendar();
       const day = calendar.day(2006, 10, 6, 12);
       // @ts-expect-error: a date outside the calendar has no report
@@ -80,6 +99,28 @@ describe('the types', () => {
       }
       const days: MonthDay[] | null = calendar.month(2006, 10);
       const report: TrueDay | null | undefined = days?.[0].report;
+      if (day) {
+        const off: boolean = day.dayKind.kind === 'restDay' || day.dayKind.kind === 'statutoryHoliday';
+        // @ts-expect-error: no such kind
+        const holidayKind: boolean = day.dayKind.kind === 'holiday';
+        const fu: string | undefined = day.marks.fu?.name, uncertain: boolean = day.uncertainty.isUncertain;
+        void [off, holidayKind, fu, uncertain];
+      }
+      const lunarDate = { year: 1990, month: 8, day: 15 };
+      const rules = { from: 2026, to: 2030, day30Rule: 'nextDay' } as const;
+      const anniversaries = calendar.anniversaries(lunarDate, rules);
+      // @ts-expect-error: no such rule
+      calendar.anniversaries(lunarDate, { leapRule: 'sometimes' });
+      const schedule = calendar.holidays(2026);
+      const ics: string = icsCalendar({ name: '2026', events: [
+        ...anniversaryEvents('生日', lunarDate, rules, anniversaries ?? []),
+        ...termEvents(2026, calendar.solarTerms(2026) ?? []),
+        ...dayOffEvents(schedule?.days ?? []),
+        ...festivalEvents([{ year: 2026, month: 10, day: 1, name: '国庆节' }]),
+      ] });
+      calendar.useHolidays(null);
+      const lineOf = (error: CalendarError): number | undefined => error.line;
+      void [ics, lineOf];
       const terms: string[] | undefined = calendar.solarTerms(2023)?.map((term) => term.name);
       const classic: readonly string[] | undefined = calendar.classicDay(2006, 10, 6)?.festivals;
       const sun: string | undefined = calendar.classicHoroscope(1990, 6, 15, 14, 20)?.sunSignEn;
@@ -214,22 +255,8 @@ describe('day', () => {
     // and before it by lunar-javascript's (which runs ahead of today's
     // measured value): those months begin a day later here, and the month
     // before each is a day longer. Each is flagged as uncertain.
-    const known = {
-      '2097-07-09': ['2097-07-09', 30],
-      '2097-08-07': ['2097-08-08', 29],
-      '2133-08-30': ['2133-08-30', 30],
-      '2133-09-28': ['2133-09-29', 29],
-      '2165-11-04': ['2165-11-04', 30],
-      '2165-12-03': ['2165-12-04', 29],
-      '2172-09-18': ['2172-09-18', 30],
-      '2172-10-17': ['2172-10-18', 29],
-      '2221-04-23': ['2221-04-23', 30],
-      '2221-05-22': ['2221-05-23', 29],
-      '2261-01-02': ['2261-01-02', 30],
-      '2261-01-31': ['2261-02-01', 29],
-    };
     for (const [theirDate, lunarYear, lunarMonth, leap, theirDays] of months) {
-      const [date, days] = known[theirDate] ?? [theirDate, +theirDays];
+      const [date, days] = KNOWN_MONTH_DIFFERENCES[theirDate] ?? [theirDate, +theirDays];
       const [year, month, day] = date.split('-').map(Number);
       const report = calendar.day(year, month, day);
       const lunar = { year: +lunarYear, month: +lunarMonth, day: 1, leap: leap === '1' };
@@ -277,6 +304,9 @@ describe('lunarToGregorian', () => {
   });
 });
 
+// The last year of measured ΔT (astronomy/delta_t.h); later years are extrapolated.
+const LAST_MEASURED_YEAR = 2027;
+
 describe('solarTerms', () => {
   test('gives the 24 terms of a year with the instants lunar-javascript computes, to the minute', () => {
     const fixture = readFileSync(new URL('../../tests/fixtures/solar_term_seconds.txt', import.meta.url), 'utf8');
@@ -285,9 +315,13 @@ describe('solarTerms', () => {
       const [year, ...seconds] = line.split(' ').map(Number);
       const terms = calendar.solarTerms(year);
       assert.deepEqual(terms.map(({ index, name }) => [index, name]), names.map((name, index) => [index, name]), `${year}`);
+      // Within a minute and the stated uncertainty of ΔT, which grows past the
+      // last measured year (the two programs extrapolate ΔT differently).
+      const ahead = Math.max(0, year + 0.5 - LAST_MEASURED_YEAR);
+      const allowed = 60 + 1.5 * ahead + 3.25 * (ahead / 100) ** 2;
       terms.forEach(({ instant }, n) => {
         const expected = Date.UTC(year, 0, 1) + seconds[n] * 1000;
-        assert.ok(Math.abs(instant.getTime() - expected) < 60000, `${year} ${names[n]}: ${instant.toISOString()}`);
+        assert.ok(Math.abs(instant.getTime() - expected) <= allowed * 1000, `${year} ${names[n]}: ${instant.toISOString()}`);
       });
     }
     assert.deepEqual([1899, 2301].map((year) => calendar.solarTerms(year)), [null, null]);
@@ -377,10 +411,9 @@ describe('lunarYear', () => {
     for (const line of fixture.split('\n').filter((row) => /^\d/.test(row))) {
       const [first, year, month, leap, days] = line.split(' ');
       if (!theirs.has(+year)) theirs.set(+year, []);
-      theirs.get(+year).push(`${month}${leap === '1' ? '+' : ''} ${first} ${days}`);
+      const [ourFirst, ourDays] = KNOWN_MONTH_DIFFERENCES[first] ?? [first, days];
+      theirs.get(+year).push(`${month}${leap === '1' ? '+' : ''} ${ourFirst} ${ourDays}`);
     }
-    // 2057's ninth month begins a day earlier here (see the day test above).
-    theirs.get(2057).splice(7, 2, '8 2057-08-30 29', '9 2057-09-28 30');
     const iso = ({ year, month, day }) => `${year}-${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}`;
     for (let y = 1900; y <= 2300; y++) {
       const ours = calendar.lunarYear(y).months.map(({ month, leap, first, days }) => `${month}${leap ? '+' : ''} ${iso(first)} ${days}`);
@@ -460,6 +493,211 @@ describe('classicHoroscope: the library\'s table signs', () => {
   });
 });
 
+describe('days off and working days', () => {
+  const kindsOf = (cal, from, to) => {
+    const kinds = [];
+    for (let day = from; day <= to; day++) {
+      const { kind, holiday } = cal.day(2026, 2, day).dayKind;
+      kinds.push(`${day} ${kind} ${holiday}`);
+    }
+    return kinds;
+  };
+
+  test('2026\'s Spring Festival as the notice arranges it: 02-14 worked, 02-15..23 off', () => {
+    assert.deepEqual(kindsOf(calendar, 13, 24), [
+      '13 workingDay ', '14 makeUpWorkday 春节', '15 restDay 春节', '16 statutoryHoliday 春节', '17 statutoryHoliday 春节',
+      '18 statutoryHoliday 春节', '19 statutoryHoliday 春节', '20 restDay 春节', '21 restDay 春节', '22 restDay 春节',
+      '23 restDay 春节', '24 workingDay ',
+    ]);
+    const made = calendar.day(2026, 2, 14).dayKind;
+    assert.equal(made.kindName, '调休上班日');
+    assert.equal(made.provisional, false);
+    assert.match(made.noticeTitle, /2026年部分节假日安排/);
+    assert.match(made.noticeUrl, /^https?:\/\//);
+  });
+
+  test('a regional festival is no day off; a year without a notice is provisional, by the regulation', () => {
+    assert.equal(calendar.day(2026, 8, 7).dayKind.kind, 'workingDay');
+    assert.equal(calendar.day(2026, 8, 8).dayKind.kind, 'weekend');
+    const national = calendar.day(2100, 10, 1).dayKind;
+    assert.deepEqual([national.kind, national.holiday, national.provisional, national.noticeTitle],
+      ['statutoryHoliday', '国庆节', true, '']);
+    assert.equal(calendar.dayKind(2026, 2, 16).kindName, '法定节假日');
+  });
+
+  test('holidays lists a year\'s days off and make-up days with its notice', () => {
+    const year = calendar.holidays(2026);
+    assert.equal(year.provisional, false);
+    assert.match(year.notice.title, /2026/);
+    const spring = year.days.filter((d) => d.holiday === '春节').map((d) => `${d.month}-${d.day} ${d.kind}`);
+    assert.equal(spring.length, 11);
+    assert.deepEqual([spring[0], spring.at(-1)], ['2-14 makeUpWorkday', '2-28 makeUpWorkday']);
+    assert.ok(year.days.every((d) => d.year === 2026 && d.kind !== 'workingDay' && d.kind !== 'weekend'));
+    assert.equal(calendar.holidays(2200).provisional, true);
+    assert.equal(calendar.holidays(2301), null);
+  });
+
+  test('takes a schedule of the caller\'s, and refuses a bad one whole, with its line, keeping the one in use', async () => {
+    const schedule = [
+      'notice 2026 测试通知',
+      'url https://example.org/2026',
+      '2026-02-14 rest 春节',
+      '2026-02-16..2026-02-19 holiday 春节',
+      '',
+    ].join('\n');
+    const own = await pkg.createCalendar({ holidays: schedule });
+    assert.notEqual(own, calendar);
+    assert.deepEqual([own.day(2026, 2, 14).dayKind.kind, own.day(2026, 2, 14).dayKind.noticeTitle], ['restDay', '测试通知']);
+    assert.equal(own.day(2026, 2, 28).dayKind.kind, 'weekend'); // the caller's notice lists no make-up day
+    assert.equal(calendar.day(2026, 2, 14).dayKind.kind, 'makeUpWorkday'); // the shared instance keeps the built-in
+    for (const [bad, line] of [[schedule + '2026-02-30 rest 春节\n', 5], [schedule + '2026-03-01 rest 腊八\n', 5],
+      [schedule.replace('holiday 春节', 'holiday'), 4], [schedule + '2026-02-16 holiday 春节\n', 5]]) {
+      assert.throws(() => own.useHolidays(bad), (error) => {
+        assert.equal(error.name, 'CalendarError');
+        assert.equal(error.kind, 'badArgument');
+        assert.equal(error.line, line, error.message);
+        assert.match(error.message, new RegExp(`line ${line}: `));
+        return true;
+      });
+      assert.equal(own.day(2026, 2, 14).dayKind.kind, 'restDay', 'the schedule before stays in use');
+    }
+    await assert.rejects(pkg.createCalendar({ holidays: 'notice 2026 通知\nnonsense\n' }), { name: 'CalendarError', line: 2 });
+    assert.throws(() => own.useHolidays(42), { kind: 'badArgument' });
+    own.useHolidays(null);
+    assert.equal(own.day(2026, 2, 14).dayKind.kind, 'makeUpWorkday');
+  });
+});
+
+describe('the traditional marks of a day and its uncertainty', () => {
+  test('三伏, 数九, 社日, 梅雨 and the pentads', () => {
+    const year = 2026;
+    let fu = 0, nine = 0, she = [], plum = [], pentads = new Set();
+    for (let month = 1; month <= 12; month++) {
+      for (let day = 1; day <= pkg.daysInMonth(year, month); day++) {
+        const { marks } = calendar.day(year, month, day);
+        if (marks.fu) fu++;
+        if (marks.nine) nine++;
+        if (marks.sheDay) she.push(`${month}-${day} ${marks.sheDay}`);
+        if (marks.plumRain) plum.push(marks.plumRain);
+        pentads.add(`${marks.pentad.index} ${marks.pentad.ordinal}${marks.pentad.name}`);
+      }
+    }
+    assert.ok(fu === 30 || fu === 40, `${fu} days of 伏`);
+    assert.equal(pentads.size, 72);
+    assert.deepEqual(she.map((s) => s.split(' ')[1]), ['春社', '秋社']);
+    assert.deepEqual(plum, ['入梅', '出梅']);
+    assert.ok(nine > 0);
+    const first = calendar.day(2025, 12, 21).marks; // 冬至 2025: the first day of 一九
+    assert.deepEqual(first.nine, { nine: 1, name: '一九', day: 1 });
+  });
+
+  test('a day whose month beginning is uncertain says so; an ordinary day is certain', () => {
+    const uncertain = calendar.day(2057, 10, 1).uncertainty;
+    assert.equal(uncertain.isUncertain, true);
+    assert.match(uncertain.note, /可能/);
+    assert.deepEqual(calendar.day(2026, 2, 17).uncertainty, { isUncertain: false, note: '' });
+  });
+});
+
+describe('anniversaries', () => {
+  const show = (list) => list.map((a) => `${a.year}-${a.month}-${a.day}${a.lunar.leap ? '+' : ''} ${a.placement}`);
+  test('a date of 2020\'s leap fourth month, by each leap rule', () => {
+    const date = { year: 2020, month: 4, day: 8, leap: true };
+    const years = { from: 2020, to: 2021 };
+    assert.deepEqual(show(calendar.anniversaries(date, years)), ['2020-4-30 exact', '2021-5-19 exact']);
+    assert.deepEqual(show(calendar.anniversaries(date, { ...years, leapRule: 'whenPresent' })),
+      ['2020-5-30+ exact', '2021-5-19 exact']);
+    assert.deepEqual(show(calendar.anniversaries(date, { ...years, leapRule: 'bothMonths' })),
+      ['2020-4-30 exact', '2020-5-30+ exact', '2021-5-19 exact']);
+  });
+
+  test('day 30 in a 29-day month and 除夕, by each rule', () => {
+    const thirtieth = { year: 2023, month: 8, day: 30 };
+    const years = { from: 2024, to: 2025 };
+    assert.deepEqual(show(calendar.anniversaries(thirtieth, years)), ['2024-10-2 exact', '2025-10-20 on29th']);
+    assert.deepEqual(show(calendar.anniversaries(thirtieth, { ...years, day30Rule: 'nextDay' })),
+      ['2024-10-2 exact', '2025-10-21 nextDay']);
+    assert.deepEqual(show(calendar.anniversaries(thirtieth, { ...years, day30Rule: 'skipped' })), ['2024-10-2 exact']);
+    const eve = { year: 2021, month: 12, day: 29 };
+    assert.deepEqual(calendar.anniversaries(eve, { from: 2022, to: 2024 }).map((a) => `${a.year}-${a.month}-${a.day}`),
+      ['2023-1-21', '2024-2-9', '2025-1-28']);
+  });
+
+  test('refuses what cannot be asked; null outside the calendar', () => {
+    const date = { year: 2020, month: 4, day: 8, leap: true };
+    for (const options of [{ leapRule: 'sometimes' }, { day30Rule: 1 }, { eveRule: null }, { from: 2021, to: 2020 },
+      { from: 2020.5 }, null, 'x']) {
+      assert.throws(() => calendar.anniversaries(date, options), { kind: 'badArgument' }, JSON.stringify(options));
+    }
+    assert.throws(() => calendar.anniversaries({ year: 2021, month: 4, day: 10, leap: true }), { kind: 'noSuchDate' });
+    assert.equal(calendar.anniversaries(date, { from: 1800, to: 1900 }), null);
+    assert.equal(calendar.anniversaries(date, { from: 2300, to: 2301 }), null);
+  });
+});
+
+describe('calendar files', () => {
+  const stamp = new Date('2026-01-01T00:00:00Z');
+  const unfold = (text) => text.replace(/\r\n /g, '');
+  const lines = (text) => text.split('\r\n');
+
+  test('CRLF lines of at most 75 octets, folded between UTF-8 characters, escaped texts', () => {
+    const title = '外婆忌日,每年一次;纪念'.repeat(4) + '\\end';
+    const date = { year: 2020, month: 4, day: 8, leap: true };
+    const days = calendar.anniversaries(date, { from: 2020, to: 2022 });
+    const text = pkg.icsCalendar({ name: '家里的日子', events: pkg.anniversaryEvents(title, date, {}, days), stamp });
+    assert.ok(text.endsWith('\r\n'));
+    assert.doesNotMatch(text.replace(/\r\n/g, ''), /[\r\n]/, 'no bare CR or LF');
+    for (const line of lines(text).slice(0, -1)) {
+      const bytes = Buffer.from(line, 'utf8');
+      assert.ok(bytes.length <= 75, `${bytes.length} octets: ${line}`);
+      assert.ok(!line.includes('\ufffd'), 'no character split');
+    }
+    assert.ok(lines(text).some((line) => line.startsWith(' ')), 'the long summary is folded');
+    const unfolded = lines(unfold(text));
+    const summary = `SUMMARY:${'外婆忌日\\,每年一次\\;纪念'.repeat(4)}\\\\end`;
+    assert.equal(unfolded.filter((line) => line === summary).length, 3);
+    assert.deepEqual(unfolded.filter((line) => line.startsWith('DTSTART') || line.startsWith('DTEND')).slice(0, 2),
+      ['DTSTART;VALUE=DATE:20200430', 'DTEND;VALUE=DATE:20200501']);
+    assert.ok(unfolded.includes('X-WR-CALNAME:家里的日子'));
+    assert.ok(unfolded.includes('DTSTAMP:20260101T000000Z'));
+    assert.ok(unfolded.includes('DESCRIPTION:2022年四月初八'));
+  });
+
+  test('UIDs are stable and unique: the same events give the same UIDs, more years keep those they share', () => {
+    const date = { year: 1990, month: 8, day: 15 };
+    const uids = (to, title = '妈妈生日') => pkg.anniversaryEvents(title, date, {},
+      calendar.anniversaries(date, { from: 2026, to })).map((e) => e.uid);
+    const few = uids(2030), more = uids(2040);
+    assert.deepEqual(few, uids(2030));
+    assert.deepEqual(more.slice(0, few.length), few);
+    assert.equal(new Set(more).size, more.length);
+    assert.match(few[0], /^lunar-1990-08-15-regular-29th-eve-[0-9a-f]{16}-20260925@quorcal$/);
+    assert.notDeepEqual(uids(2030, '爸爸生日'), few);
+    const terms = pkg.termEvents(2026, calendar.solarTerms(2026));
+    assert.deepEqual([terms[0].uid, terms[23].uid], ['terms-2026-00@quorcal', 'terms-2026-23@quorcal']);
+    const days = pkg.dayOffEvents(calendar.holidays(2026).days);
+    assert.equal(new Set(days.map((e) => e.uid)).size, days.length);
+  });
+
+  test('solar terms are moments in UTC; days off all-day events', () => {
+    const text = unfold(pkg.icsCalendar({ name: '节气 2026', events: pkg.termEvents(2026, calendar.solarTerms(2026)), stamp }));
+    const summer = lines(text).indexOf('SUMMARY:夏至');
+    assert.match(lines(text)[summer - 1], /^DTSTART:20260621T\d{6}Z$/);
+    assert.ok(!text.includes('DTEND'));
+    const off = unfold(pkg.icsCalendar({ name: '2026', events: pkg.dayOffEvents(calendar.holidays(2026).days), stamp }));
+    assert.ok(off.includes('UID:days-off-20260214@quorcal\r\nDTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:20260214\r\n' +
+      'DTEND;VALUE=DATE:20260215\r\nSUMMARY:春节 班'));
+    assert.ok(off.includes('DTSTART;VALUE=DATE:20261231\r\nDTEND;VALUE=DATE:20270101') || !off.includes('20261231'));
+  });
+
+  test('refuses a title with a control character or an empty name', () => {
+    for (const name of ['', 'a\nb', 'tab\there', 42]) {
+      assert.throws(() => pkg.icsCalendar({ name, events: [], stamp }), { kind: 'badArgument' }, JSON.stringify(name));
+    }
+    assert.throws(() => pkg.anniversaryEvents('a\u0007', { year: 2000, month: 1, day: 1 }, {}, []), { kind: 'badArgument' });
+  });
+});
+
 describe('one rule for every function: null outside the calendar, a CalendarError for a question that cannot be asked', () => {
   const badArgument = { name: 'CalendarError', kind: 'badArgument' };
   const noSuchDate = { name: 'CalendarError', kind: 'noSuchDate' };
@@ -472,6 +710,8 @@ describe('one rule for every function: null outside the calendar, a CalendarErro
     classicHoroscope: [2000, 3, 20, 18, 0],
     solarTerms: [2025],
     lunarYear: [2006],
+    dayKind: [2026, 2, 14],
+    holidays: [2026],
   };
   const notIntegers = [2.5, true, false, '2006', '10', 'abc', NaN, Infinity, -Infinity, null, {}, [], [10], 10n, 2 ** 53, () => 1];
 
@@ -596,10 +836,11 @@ describe('createCalendar', () => {
     assert.deepEqual(Object.keys(calendar), []);
     assert.equal(JSON.stringify(calendar), '{}');
     assert.deepEqual(Object.getOwnPropertyNames(calendar), []);
-    assert.deepEqual(Object.getOwnPropertyNames(Object.getPrototypeOf(calendar)).sort(), ['classicDay', 'classicHoroscope',
-      'constructor', 'day', 'horoscope', 'lunarToGregorian', 'lunarYear', 'month', 'solarTerms']);
-    assert.deepEqual(Object.keys(pkg).sort(), ['CLASSIC_RANGE', 'CalendarError', 'RANGE', 'cellOf', 'createCalendar',
-      'daysInMonth', 'festivalKind']);
+    assert.deepEqual(Object.getOwnPropertyNames(Object.getPrototypeOf(calendar)).sort(), ['anniversaries', 'classicDay',
+      'classicHoroscope', 'constructor', 'day', 'dayKind', 'holidays', 'horoscope', 'lunarToGregorian', 'lunarYear', 'month',
+      'solarTerms', 'useHolidays']);
+    assert.deepEqual(Object.keys(pkg).sort(), ['CLASSIC_RANGE', 'CalendarError', 'RANGE', 'anniversaryEvents', 'cellOf',
+      'createCalendar', 'dayOffEvents', 'daysInMonth', 'festivalEvents', 'festivalKind', 'icsCalendar', 'termEvents']);
   });
 
   test('rejects with a clear error when the module cannot be loaded', async () => {

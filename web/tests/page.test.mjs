@@ -76,9 +76,9 @@ describe('the page', () => {
     assert.equal(await page.locator('#month-subtitle').textContent(), '农历丙戌狗年');
     assert.equal(await cellText(page, '2006-10-01'), '国庆节');
     assert.equal(await cellText(page, '2006-10-06'), '中秋节');
-    // 2006-10-01 is a Sunday: the first cell of the grid, marked as weekend and holiday.
+    // 2006-10-01 is a Sunday: the first cell of the grid, marked as weekend and day off.
     assert.equal(await page.locator('#grid > :first-child').getAttribute('data-date'), '2006-10-01');
-    assert.match(await page.locator('[data-date="2006-10-01"]').getAttribute('class'), /\bweekend\b.*\bholiday\b/);
+    assert.match(await page.locator('[data-date="2006-10-01"]').getAttribute('class'), /\bweekend\b.*\boff\b/);
     assert.equal(await page.locator('#grid .day:not(.blank)').count(), 31);
     const panel = await page.locator('#day-panel').innerText();
     for (const line of ['2006年10月6日 星期五', '丙戌狗年 八月十五', '丙戌年 丁酉月 戊辰日', '中秋节', '老人节']) {
@@ -265,24 +265,109 @@ describe('the page', () => {
     await page.context().close();
   });
 
-  test('at phone width a holiday does not look like a weekend', async () => {
-    const page = await openPage(`${server.url}#2006-10-06`, PHONE);
-    // 2006-10-02 is a Monday holiday, 2006-10-14 a Saturday that is none.
-    const looks = await page.evaluate(() => ['2006-10-02', '2006-10-14'].map((date) => {
-      const cell = document.querySelector(`[data-date="${date}"]`);
-      const style = getComputedStyle(cell), mark = getComputedStyle(cell, '::before');
-      return { background: style.backgroundColor, mark: mark.display !== 'none' && mark.content === '"休"' };
-    }));
-    assert.match(await page.locator('[data-date="2006-10-02"]').getAttribute('class'), /\bholiday\b/);
-    assert.notEqual(looks[0].background, looks[1].background);
-    assert.deepEqual([looks[0].mark, looks[1].mark], [true, false]);
+  test('休 and 班 badges, legible at phone and desktop widths; days off unlike weekends, make-up days unlike both', async () => {
+    for (const viewport of [PHONE, DESKTOP]) {
+      const page = await openPage(`${server.url}#2026-02-25`, viewport);
+      // 02-14 a Saturday worked (春节), 02-16 a Monday off, 02-07 an ordinary Saturday, 02-10 an ordinary Tuesday.
+      const looks = await page.evaluate(() => ['2026-02-14', '2026-02-16', '2026-02-07', '2026-02-10'].map((date) => {
+        const cell = document.querySelector(`[data-date="${date}"]`), badge = cell.querySelector('.badge');
+        const number = getComputedStyle(cell.querySelector('.number')).color;
+        if (!badge) return { background: getComputedStyle(cell).backgroundColor, number, badge: null };
+        const box = badge.getBoundingClientRect(), style = getComputedStyle(badge);
+        return { background: getComputedStyle(cell).backgroundColor, number, badge: badge.textContent,
+          fontSize: parseFloat(style.fontSize), badgeBackground: style.backgroundColor, width: box.width,
+          overlapsNumber: (() => {
+            const n = cell.querySelector('.number').getBoundingClientRect();
+            return box.right > n.left && box.left < n.right && box.bottom > n.top && box.top < n.bottom;
+          })() };
+      }));
+      const [made, off, weekend, working] = looks;
+      const where = `at ${viewport.width}px: ${JSON.stringify(looks)}`;
+      assert.deepEqual([made.badge, off.badge, weekend.badge, working.badge], ['班', '休', null, null], where);
+      for (const badge of [made, off]) {
+        assert.ok(badge.fontSize >= 11, `badge of ${badge.fontSize}px ${where}`);
+        assert.ok(!badge.overlapsNumber, `a badge covers the day's number ${where}`);
+      }
+      assert.equal(new Set([made.background, off.background, weekend.background]).size, 3, where);
+      assert.notEqual(made.badgeBackground, off.badgeBackground, where);
+      assert.notEqual(made.number, weekend.number, 'a make-up Saturday is not red ' + where);
+      assert.equal(weekend.background, working.background, where);
+      await page.context().close();
+    }
+  });
+
+  test('the day panel: 假日 as the notice or the regulation has it, the traditional marks, the uncertainty', async () => {
+    const page = await openPage(`${server.url}#2026-02-14`);
+    const panelAt = async (date) => {
+      await page.fill('#date-picker', date);
+      return page.locator('#day-panel').innerText();
+    };
+    const lines = [
+      ['2026-02-14', '调休上班（春节）'], ['2026-02-17', '春节（法定节假日）'], ['2026-02-21', '春节（调休休息日）'],
+      ['2100-10-01', '国庆节（法定节假日）（按放假办法推算，尚无通知）'], ['2026-07-20', '初伏第6天'],
+      ['2026-01-05', '小寒初候 雁北乡'], ['2057-10-01', '本月初一可能为前一日'],
+    ];
+    for (const [date, line] of lines) {
+      const panel = await panelAt(date);
+      assert.ok(panel.includes(line), `${date}: the day panel lacks ${line}:\n${panel}`);
+      assert.ok(!panel.includes('公众假日'), panel);
+    }
+    assert.ok(!(await panelAt('2026-08-07')).includes('假日'), '火把节 is no day off');
+    await page.context().close();
+  });
+
+  test('the anniversary form lists the coming days and downloads them as a calendar file', async () => {
+    const page = await openPage(`${server.url}#2026-02-14`);
+    await page.fill('#anniversary-name', '外婆忌日');
+    await page.fill('#anniversary-year', '2020');
+    await page.fill('#anniversary-month', '4');
+    await page.check('#anniversary-leap');
+    await page.fill('#anniversary-day', '8');
+    await page.fill('#anniversary-from', '2020');
+    await page.fill('#anniversary-to', '2021');
+    await page.selectOption('#anniversary-leap-rule', 'bothMonths');
+    await page.click('#anniversary-form button[type="submit"]');
+    assert.deepEqual(await page.locator('#anniversary-days li').evaluateAll((items) => items.map((li) => li.dataset.date)),
+      ['2020-04-30', '2020-05-30', '2021-05-19']);
+    const [file] = await Promise.all([page.waitForEvent('download'), page.click('#anniversary-ics')]);
+    assert.equal(file.suggestedFilename(), '外婆忌日.ics');
+    const text = await (await import('node:fs/promises')).readFile(await file.path(), 'utf8');
+    assert.ok(text.startsWith('BEGIN:VCALENDAR\r\n') && text.includes('X-WR-CALNAME:外婆忌日\r\n'), text);
+    assert.equal(text.match(/BEGIN:VEVENT/g).length, 3);
+    assert.ok(text.includes('DTSTART;VALUE=DATE:20200530\r\nDTEND;VALUE=DATE:20200531'), text);
+    // A date that does not exist: the reason, and no days.
+    await page.fill('#anniversary-year', '2021');
+    await page.click('#anniversary-form button[type="submit"]');
+    assert.match(await page.locator('#anniversary-answer').textContent(), /没有闰4月8日/);
+    assert.equal(await page.locator('#anniversary-days li').count(), 0);
+    await page.context().close();
+  });
+
+  test('downloads a year\'s solar terms, festivals and days off as calendar files', async () => {
+    const page = await openPage(`${server.url}#2026-02-14`);
+    assert.equal(await page.inputValue('#feeds-year'), '2026');
+    const fs = await import('node:fs/promises');
+    const files = {};
+    for (const [button, name] of [['#feeds-terms', '节气2026.ics'], ['#feeds-festivals', '节日2026.ics'],
+      ['#feeds-days-off', '放假调休2026.ics']]) {
+      const [file] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
+      assert.equal(file.suggestedFilename(), name);
+      files[name] = await fs.readFile(await file.path(), 'utf8');
+    }
+    assert.equal(files['节气2026.ics'].match(/BEGIN:VEVENT/g).length, 24);
+    assert.ok(files['节日2026.ics'].includes('SUMMARY:中秋节'));
+    assert.ok(files['放假调休2026.ics'].includes('DTSTART;VALUE=DATE:20260214\r\nDTEND;VALUE=DATE:20260215\r\nSUMMARY:春节 班'));
+    await page.fill('#feeds-year', '2301');
+    await page.click('#feeds-terms');
+    assert.match(await page.locator('#feeds-answer').textContent(), /1900 至 2300/);
     await page.context().close();
   });
 
   test('month view screenshots at desktop and phone width', async () => {
     mkdirSync(SCREENSHOTS, { recursive: true });
     for (const [name, viewport, date] of [['month-desktop', DESKTOP, '2006-10-06'], ['month-phone', PHONE, '2006-10-06'],
-      ['holidays-phone', PHONE, '2026-10-01'], ['observances-desktop', DESKTOP, '2026-12-13']]) {
+      ['holidays-phone', PHONE, '2026-10-01'], ['observances-desktop', DESKTOP, '2026-12-13'],
+      ['days-off-desktop', DESKTOP, '2026-02-14'], ['days-off-phone', PHONE, '2026-02-14']]) {
       // At noon, so that the day panel always names the same 时辰.
       const page = await openPage(`${server.url}#${date}`, viewport, new Date(2006, 9, 6, 12));
       const width = await page.evaluate(() => document.documentElement.scrollWidth);

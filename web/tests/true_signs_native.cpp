@@ -12,7 +12,7 @@ extern "C" std::int32_t trueSigns(double utcSeconds);
 int main() {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0;
     while (std::scanf("%d %d %d %d %d", &year, &month, &day, &hour, &minute) == 5) {
-        const std::int64_t seconds = gregorian::daysFromCivil(year, month, day) * gregorian::kSecondsPerDay +
+        const std::int64_t seconds = quor::gregorian::daysFromCivil(year, month, day) * quor::gregorian::kSecondsPerDay +
                                      (hour * 60 + minute - 8 * 60) * std::int64_t{60};
         const std::int32_t signs = trueSigns(static_cast<double>(seconds));
         std::printf("%d %d\n", signs >> 4, signs & 15);
