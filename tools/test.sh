@@ -45,12 +45,14 @@ suite() {
 # The sanitizers are there for memory errors, undefined behaviour and data
 # races, not for wrong answers: under ASan+UBSan the whole-range sweeps, which
 # the suite runs, are left out (export_sweep and the corpus replay still call
-# both exports across the range and outside it), and so is the regeneration
+# both exports across the range and outside it), and so are quorcal's
+# comparison with lunar-javascript on every day (the other quorcal tests run
+# every form of the program) and the regeneration
 # of the tables (a data check the suite makes, minutes of the Moon's series in
 # a Debug build); TSan runs the tests that call from several threads at once.
 suite-asan-ubsan() {
   build_tree build-ci-asan --preset ci-asan &&
-    ctest --test-dir "$root/build-ci-asan" -j "$jobs" --output-on-failure -E 'WholeRange|GeneratedTables'
+    ctest --test-dir "$root/build-ci-asan" -j "$jobs" --output-on-failure -E 'WholeRange|GeneratedTables|AgainstLunarJavascript'
 }
 
 suite-tsan() {
