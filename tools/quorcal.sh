@@ -20,8 +20,13 @@ if [ ! -x "$build/cli/quorcal" ] || [ -n "$(find "$root/calendar" "$root/horosco
   else
     echo "quorcal.sh: building quorcal in $build (the first time takes a minute or two)..." >&2
   fi
-  cmake -S "$root" --preset quorcal >/dev/null
-  cmake --build "$build" -j "$(nproc)" --target quorcal >/dev/null
+  # The compiler's talk goes to a log, shown only when the build fails.
+  mkdir -p "$build"
+  if ! { cmake -S "$root" --preset quorcal && cmake --build "$build" -j "$(nproc)" --target quorcal; } >"$build/build.log" 2>&1; then
+    cat "$build/build.log" >&2
+    echo "quorcal.sh: building quorcal failed (log: $build/build.log)" >&2
+    exit 1
+  fi
 fi
 if ! cmp -s "$build/cli/quorcal.1" "$mandir/man1/quorcal.1"; then
   install -D -m 644 "$build/cli/quorcal.1" "$mandir/man1/quorcal.1" 2>/dev/null ||
