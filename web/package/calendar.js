@@ -162,14 +162,15 @@ export function festivalKind(name) {
   return 'observance';
 }
 
-// The names of the module's answers, each decoded once: a hash table keyed
-// by a text's bytes, read as 32-bit words, holding the string. A few hundred
+// The names of the module's answers, each decoded once: hash tables keyed by
+// a text's words (or bytes, for texts at any byte), holding the string. A few hundred
 // names fill it (weekdays, lunar months and days, the sixty stem-branch
 // names, animals, terms, festivals); past its capacity a text is decoded
 // anew each time.
 const NAME_SLOTS = 4096; // a power of two, at least twice the names kept
 const NAMES_KEPT = NAME_SLOTS / 2;
-const NAME_WORDS = 65536; // room for the names' words
+const NAME_WORDS = 65536; // room for the keys of the names read as words
+const NAME_BYTES = 65536; // ... and of those read as bytes
 
 // A time zone of the platform's database (an IANA name, through Intl): the
 // instant its clocks showed a given wall time. A wall time that the clocks
@@ -212,23 +213,66 @@ function zoneClock(zone) {
   return clock;
 }
 
+// Names decoded once and found again by their key, the text's words or bytes
+// in the module's memory: an open-addressing table of FNV-1a hashes. A table
+// keeps keys of one unit only (words or bytes), in its own storage.
+class NameTable {
+  #slots = new Int32Array(NAME_SLOTS).fill(-1); // -> a name's number
+  #keys; // the names' keys, one after another
+  #keyStart = []; // a name's number -> where its key begins
+  #keyLength = []; // -> how many units it has
+  #names = []; // -> the string
+  #keysUsed = 0;
+  #decode;
+
+  constructor(keys, decode) {
+    this.#keys = keys;
+    this.#decode = decode;
+  }
+
+  // The name whose key is source[at .. at + length), hashed to `hash`; a name
+  // not kept yet is decoded from `address` and kept while there is room.
+  find(hash, source, at, length, address) {
+    const slots = this.#slots, keys = this.#keys;
+    for (let slot = (hash ^ (hash >>> 16)) & (NAME_SLOTS - 1); ; slot = (slot + 1) & (NAME_SLOTS - 1)) {
+      const number = slots[slot];
+      if (number < 0) return this.#keep(slot, source, at, length, address);
+      if (this.#keyLength[number] !== length) continue;
+      const start = this.#keyStart[number];
+      let i = 0;
+      while (i < length && keys[start + i] === source[at + i]) i++;
+      if (i === length) return this.#names[number];
+    }
+  }
+
+  #keep(slot, source, at, length, address) {
+    const name = this.#decode(address);
+    if (this.#names.length >= NAMES_KEPT || this.#keysUsed + length > this.#keys.length) return name;
+    this.#keys.set(source.subarray(at, at + length), this.#keysUsed);
+    this.#slots[slot] = this.#names.length;
+    this.#keyStart.push(this.#keysUsed);
+    this.#keyLength.push(length);
+    this.#names.push(name);
+    this.#keysUsed += length;
+    return name;
+  }
+}
+
 // NUL-terminated texts of the module's memory as strings, in one encoding.
 class TextReader {
   #bytes;
   #words;
   #decoder;
-  #slots = new Int32Array(NAME_SLOTS).fill(-1); // -> a name's number
-  #keyWords = new Uint32Array(NAME_WORDS); // the names' words, one after another
-  #keyBytes = new Uint8Array(this.#keyWords.buffer); // the classic answers' names' bytes, one after another
-  #keyStart = []; // a name's number -> where its words begin
-  #keyLength = []; // -> how many words it has
-  #names = []; // -> the string
-  #wordsUsed = 0;
+  #byWords; // the true answers' names, keyed by their words
+  #byBytes; // texts at any byte (classicName), keyed by their bytes
 
   constructor(buffer, encoding) {
     this.#bytes = new Uint8Array(buffer);
     this.#words = new Uint32Array(buffer);
     this.#decoder = new TextDecoder(encoding);
+    const decode = (address) => this.text(address);
+    this.#byWords = new NameTable(new Uint32Array(NAME_WORDS), decode);
+    this.#byBytes = new NameTable(new Uint8Array(NAME_BYTES), decode);
   }
 
   // A text of the true calendar's answer, at a 4-byte boundary with zeros
@@ -243,60 +287,17 @@ class TextReader {
       word = words[at + length++];
       hash = Math.imul(hash ^ word, 0x01000193);
     }
-    const slots = this.#slots, keys = this.#keyWords;
-    for (let slot = (hash ^ (hash >>> 16)) & (NAME_SLOTS - 1); ; slot = (slot + 1) & (NAME_SLOTS - 1)) {
-      const number = slots[slot];
-      if (number < 0) return this.#keep(slot, address, at, length);
-      if (this.#keyLength[number] !== length) continue;
-      const start = this.#keyStart[number];
-      let i = 0;
-      while (i < length && keys[start + i] === words[at + i]) i++;
-      if (i === length) return this.#names[number];
-    }
-  }
-
-  #keep(slot, address, at, length) {
-    const name = this.text(address);
-    if (this.#names.length >= NAMES_KEPT || this.#wordsUsed + length > NAME_WORDS) return name;
-    this.#keyWords.set(this.#words.subarray(at, at + length), this.#wordsUsed);
-    this.#slots[slot] = this.#names.length;
-    this.#keyStart.push(this.#wordsUsed);
-    this.#keyLength.push(length);
-    this.#names.push(name);
-    this.#wordsUsed += length;
-    return name;
+    return this.#byWords.find(hash, words, at, length, address);
   }
 
   // A text anywhere (the classic answers' fields lie at any byte, and their
-  // bytes after the end are not cleared), decoded once: the same table, keyed
-  // by the text's bytes.
+  // bytes after the end are not cleared), decoded once, keyed by its bytes.
   classicName(address) {
     const bytes = this.#bytes;
     if (bytes[address] === 0) return '';
     let hash = 0x811c9dc5, length = 0;
     for (let byte = bytes[address]; byte !== 0; byte = bytes[address + ++length]) hash = Math.imul(hash ^ byte, 0x01000193);
-    const slots = this.#slots, keys = this.#keyBytes;
-    for (let slot = (hash ^ (hash >>> 16)) & (NAME_SLOTS - 1); ; slot = (slot + 1) & (NAME_SLOTS - 1)) {
-      const number = slots[slot];
-      if (number < 0) return this.#keepBytes(slot, address, length);
-      if (this.#keyLength[number] !== length) continue;
-      const start = this.#keyStart[number];
-      let i = 0;
-      while (i < length && keys[start + i] === bytes[address + i]) i++;
-      if (i === length) return this.#names[number];
-    }
-  }
-
-  #keepBytes(slot, address, length) {
-    const name = this.text(address);
-    if (this.#names.length >= NAMES_KEPT || this.#wordsUsed + length > NAME_WORDS) return name;
-    this.#keyBytes.set(this.#bytes.subarray(address, address + length), this.#wordsUsed);
-    this.#slots[slot] = this.#names.length;
-    this.#keyStart.push(this.#wordsUsed);
-    this.#keyLength.push(length);
-    this.#names.push(name);
-    this.#wordsUsed += length;
-    return name;
+    return this.#byBytes.find(hash, bytes, address, length, address);
   }
 
   text(address) {
