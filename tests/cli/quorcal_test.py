@@ -8,6 +8,7 @@ import fcntl
 import json
 import os
 import re
+import select
 import shutil
 import struct
 import subprocess
@@ -43,18 +44,19 @@ def run_on_terminal(*arguments, columns=80, **variables):
     fcntl.ioctl(terminal, termios.TIOCSWINSZ, struct.pack("HHHH", 50, columns, 0, 0))
     process = subprocess.Popen([QUORCAL, *arguments], stdout=terminal, stderr=subprocess.PIPE,
                                env=environment(**variables))
-    os.close(terminal)
+    # The terminal stays open here until the output is read: once its last
+    # writer closes it, Linux may drop what the reader has not yet taken.
     output = b""
     while True:
-        try:
-            chunk = os.read(controller, 65536)
-        except OSError:  # the terminal closed
+        exited = process.poll() is not None
+        ready, _, _ = select.select([controller], [], [], 0 if exited else 0.05)
+        if ready:
+            output += os.read(controller, 65536)
+        elif exited:
             break
-        if not chunk:
-            break
-        output += chunk
+    process.stderr.close()
+    os.close(terminal)
     os.close(controller)
-    process.wait(timeout=120)
     return output.decode().replace("\r\n", "\n")
 
 
