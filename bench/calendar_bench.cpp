@@ -52,6 +52,8 @@ const char* const kMonthByDaysShuffled = "QuorTrueDayReport_x_days_of_month/shuf
 const char* const kModelYearShuffled = "quor::lunarYear_with_months/shuffled";
 const char* const kTrueLunarYearShuffled = "QuorTrueLunarYear/shuffled";
 const char* const kDayKindShuffled = "holidays::dayStatus/shuffled";
+const char* const kDayKindOfShuffled = "QuorDayKindOf/shuffled";
+const char* const kDayMarksOfShuffled = "QuorDayMarksOf/shuffled";
 const char* const kTrueDayWithKindShuffled = "QuorTrueDayReport+QuorDayKindOf+QuorDayMarksOf/shuffled";
 const char* const kIcuInOrder = "IcuChinese/date_order";
 const char* const kIcuShuffled = "IcuChinese/shuffled";
@@ -131,6 +133,29 @@ void sweepDayKind(benchmark::State& state, const std::vector<gregorian::Date>* d
     }
     const std::uint64_t allocations = allocationCount() - allocationsBefore;
     reportPerCall(state, days.size(), &allocations);
+}
+
+// The C answers of a day's kind and of its traditional marks, with their texts.
+void sweepDayKindOf(benchmark::State& state, const std::vector<gregorian::Date>* dates) {
+    QuorDayKind kind{};
+    for (auto _ : state) {
+        for (const gregorian::Date& date : *dates) {
+            benchmark::DoNotOptimize(QuorDayKindOf(static_cast<std::int32_t>(date.year), date.month, date.day, nullptr, &kind));
+            benchmark::ClobberMemory();
+        }
+    }
+    reportPerCall(state, dates->size(), nullptr);
+}
+
+void sweepDayMarksOf(benchmark::State& state, const std::vector<gregorian::Date>* dates) {
+    QuorDayMarks marks{};
+    for (auto _ : state) {
+        for (const gregorian::Date& date : *dates) {
+            benchmark::DoNotOptimize(QuorDayMarksOf(static_cast<std::int32_t>(date.year), date.month, date.day, &marks));
+            benchmark::ClobberMemory();
+        }
+    }
+    reportPerCall(state, dates->size(), nullptr);
 }
 
 // The true day report with the day's kind and its traditional marks, all with
@@ -314,6 +339,8 @@ void registerBenchmarks() {
              benchmark::RegisterBenchmark(kModelYearShuffled, sweepModelYear),
              benchmark::RegisterBenchmark(kTrueLunarYearShuffled, sweepTrueLunarYear),
              benchmark::RegisterBenchmark(kDayKindShuffled, sweepDayKind, shuffled),
+             benchmark::RegisterBenchmark(kDayKindOfShuffled, sweepDayKindOf, shuffled),
+             benchmark::RegisterBenchmark(kDayMarksOfShuffled, sweepDayMarksOf, shuffled),
              benchmark::RegisterBenchmark(kTrueDayWithKindShuffled, sweepTrueDayWithKind, shuffled),
              benchmark::RegisterBenchmark(kIcuInOrder, sweepIcuChinese, inOrder),
              benchmark::RegisterBenchmark(kIcuShuffled, sweepIcuChinese, shuffled),
@@ -352,6 +379,8 @@ public:
         printLine(out, "quor::lunarYear and its months, shuffled", kModelYearShuffled);
         printLine(out, "QuorTrueLunarYear, all years shuffled", kTrueLunarYearShuffled);
         printLine(out, "holidays::dayStatus, all dates shuffled", kDayKindShuffled);
+        printLine(out, "QuorDayKindOf, all dates shuffled", kDayKindOfShuffled);
+        printLine(out, "QuorDayMarksOf, all dates shuffled", kDayMarksOfShuffled);
         printLine(out, "QuorTrueDayReport + kind + marks, shuffled", kTrueDayWithKindShuffled);
         printLine(out, "ICU Chinese calendar, date order", kIcuInOrder);
         printLine(out, "ICU Chinese calendar, shuffled", kIcuShuffled);

@@ -9,7 +9,7 @@ bool isServedCountedDate(std::int32_t year, std::int32_t month, std::int32_t day
 }
 
 bool isServedDate(std::int32_t year, std::int32_t month, std::int32_t day) {
-    return engine::servedDay<Rules>(year, month, day).has_value();
+    return engine::isServed<Rules>(year, month, day);
 }
 
 std::optional<lunar::LunarDate> lunarDateOfCountedDate(std::int32_t year, std::int32_t month, std::int32_t day) {
@@ -19,6 +19,10 @@ std::optional<lunar::LunarDate> lunarDateOfCountedDate(std::int32_t year, std::i
 
 std::optional<engine::Day> dayReport(std::int32_t year, std::int32_t month, std::int32_t day) {
     return engine::dayOf<Rules>(year, month, day);
+}
+
+std::int32_t monthReport(std::int32_t year, std::int32_t month, engine::Day (&days)[31]) {
+    return engine::monthOf<Rules>(year, month, days);
 }
 
 }  // namespace quor::classic

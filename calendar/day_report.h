@@ -68,47 +68,58 @@ struct Day {
     bool isHoliday() const { return festivals.holiday() || (lunarFestival != nullptr && lunarFestival->holiday); }
 };
 
-// The day count of a real date from the rule set's first to its last served day.
+// Whether a real date lies in the rule set's served days: compared as dates,
+// so that no day count is needed to refuse one.
 template <typename Rules>
-std::optional<std::int64_t> servedDay(std::int64_t year, std::int64_t month, std::int64_t day) {
-    constexpr std::int64_t kFirstYear = gregorian::civilFromDays(Rules::kFirstDay).year;
-    constexpr std::int64_t kLastYear = gregorian::civilFromDays(Rules::kLastDay).year;
-    if (year < kFirstYear || year > kLastYear || !gregorian::isRealDate(year, month, day)) return std::nullopt;
-    const std::int64_t days = gregorian::daysFromCivil(year, month, day);
-    if (days < Rules::kFirstDay || days > Rules::kLastDay) return std::nullopt;
-    return days;
+constexpr bool isServed(std::int64_t year, std::int64_t month, std::int64_t day) {
+    constexpr gregorian::Date kFirst = gregorian::civilFromDays(Rules::kFirstDay);
+    constexpr gregorian::Date kLast = gregorian::civilFromDays(Rules::kLastDay);
+    constexpr auto key = [](std::int64_t y, std::int64_t m, std::int64_t d) { return (y * 16 + m) * 32 + d; };
+    if (year < kFirst.year || year > kLast.year || !gregorian::isRealDate(year, month, day)) return false;
+    const std::int64_t date = key(year, month, day);
+    return date >= key(kFirst.year, kFirst.month, kFirst.day) && date <= key(kLast.year, kLast.month, kLast.day);
 }
 
-// The report of a served date by the rule set; nothing for any other input.
-template <typename Rules>
-std::optional<Day> dayOf(std::int64_t year, std::int64_t month, std::int64_t day) {
-    const std::optional<std::int64_t> served = servedDay<Rules>(year, month, day);
-    if (!served) return std::nullopt;
-    const lunar::YearTable& years = Rules::years();
-    const std::int64_t days = *served;
-    const std::optional<lunar::LunarDate> date = lunar::toLunar(years, days);
-    if (!date) return std::nullopt;  // not reached: the table holds every served day
+// What the days of one Gregorian month share: terms 2m-2 (a 节, which begins
+// a month of the stem-branch calendar) and 2m-1 (a 中气) fall in month m.
+struct MonthFacts {
+    std::int32_t year, month, length;
+    std::int32_t firstTerm;                    // 2m - 2
+    std::int32_t firstTermDay, secondTermDay;  // their days of the month
+    std::int32_t firstWeekday;                 // of day 1, 0 = Sunday
+};
 
-    const auto y = static_cast<std::int32_t>(year);
-    const auto m = static_cast<std::int32_t>(month);
-    const auto d = static_cast<std::int32_t>(day);
-    // Terms 2m-2 (a 节, which begins a month of the stem-branch calendar) and
-    // 2m-1 (a 中气) fall in Gregorian month m.
-    const std::int32_t firstTerm = 2 * m - 2;
-    const std::int32_t firstTermDay = Rules::termDay(y, firstTerm);
+// The facts of a month, given the day count of its day 1.
+template <typename Rules>
+MonthFacts monthFacts(std::int32_t year, std::int32_t month, std::int64_t dayOne) {
+    const std::int32_t firstTerm = 2 * month - 2;
+    return {year,
+            month,
+            gregorian::monthLength(year, month),
+            firstTerm,
+            Rules::termDay(year, firstTerm),
+            Rules::termDay(year, firstTerm + 1),
+            gregorian::weekdayOfDays(dayOne)};
+}
+
+// The report of day d of a month, given its day count and its lunar date.
+template <typename Rules>
+Day dayIn(const MonthFacts& month, std::int32_t d, std::int64_t days, const lunar::LunarDate& date) {
+    const lunar::YearTable& years = Rules::years();
+    const std::int32_t y = month.year, m = month.month;
     static_assert(solarterms::kStartOfSpring == 2, "立春 is the first term of February");
-    const bool beforeStartOfSpring = m < 2 || (m == 2 && d < firstTermDay);
+    const bool beforeStartOfSpring = m < 2 || (m == 2 && d < month.firstTermDay);
 
     Day report;  // every member is set below
     report.date = {y, m, d};
     report.days = days;
-    report.weekday = gregorian::weekdayOfDays(days);
-    report.lunar = *date;
-    const lunar::YearWord word = years.wordOf(date->year);
+    report.weekday = (month.firstWeekday + d - 1) % 7;
+    report.lunar = date;
+    const lunar::YearWord word = years.wordOf(date.year);
     if constexpr (Rules::kRegularMonthLength) {
-        report.lunarMonthLength = lunar::monthDays(word, date->month);
+        report.lunarMonthLength = lunar::monthDays(word, date.month);
     } else {
-        report.lunarMonthLength = date->isLeapMonth ? lunar::leapMonthDays(word) : lunar::monthDays(word, date->month);
+        report.lunarMonthLength = date.isLeapMonth ? lunar::leapMonthDays(word) : lunar::monthDays(word, date.month);
     }
     if constexpr (Rules::kLeapMonthOfGregorianYear) {
         report.leapMonthOfYear = years.holdsYear(y) ? lunar::leapMonth(years.wordOf(y)) : 0;
@@ -116,26 +127,60 @@ std::optional<Day> dayOf(std::int64_t year, std::int64_t month, std::int64_t day
         report.leapMonthOfYear = lunar::leapMonth(word);
     }
     report.yearCycle = sexagenary::yearCycle(y, beforeStartOfSpring);
-    report.monthCycle = sexagenary::monthCycle(y, m, d < firstTermDay);
+    report.monthCycle = sexagenary::monthCycle(y, m, d < month.firstTermDay);
     report.dayCycle = sexagenary::dayCycle(days);
     report.solarTerm = kNoSolarTerm;
     report.termUtcSeconds = 0;
-    if (d == firstTermDay) {
-        report.solarTerm = firstTerm;
-    } else if (d == Rules::termDay(y, firstTerm + 1)) {
-        report.solarTerm = firstTerm + 1;
+    if (d == month.firstTermDay) {
+        report.solarTerm = month.firstTerm;
+    } else if (d == month.secondTermDay) {
+        report.solarTerm = month.firstTerm + 1;
     }
     if (report.solarTerm != kNoSolarTerm) report.termUtcSeconds = Rules::termInstant(y, report.solarTerm);
-    const std::int32_t firstWeekday = gregorian::floorMod(report.weekday - (d - 1), 7);
-    report.festivals = Rules::gregorianFestivals(y, m, d, report.weekday, firstWeekday);
+    report.festivals = Rules::gregorianFestivals(y, m, d, report.weekday, month.firstWeekday);
     // 除夕 is the last day of the lunar year, the day before the next New Year.
     report.lunarFestival = nullptr;
-    if (days + 1 == years.newYearDays[date->year - years.firstYear + 1]) {
+    if (days + 1 == years.newYearDays[date.year - years.firstYear + 1]) {
         report.lunarFestival = festivals::lunarFestival(1, festivals::kNewYearsEve);
-    } else if (Rules::kLeapMonthsKeepFestivals || !date->isLeapMonth) {
-        report.lunarFestival = festivals::lunarFestival(date->month, date->day);
+    } else if (Rules::kLeapMonthsKeepFestivals || !date.isLeapMonth) {
+        report.lunarFestival = festivals::lunarFestival(date.month, date.day);
     }
     return report;
+}
+
+// The report of a served date by the rule set; nothing for any other input.
+template <typename Rules>
+std::optional<Day> dayOf(std::int64_t year, std::int64_t month, std::int64_t day) {
+    if (!isServed<Rules>(year, month, day)) return std::nullopt;
+    const std::int64_t days = gregorian::daysFromCivil(year, month, day);
+    const std::optional<lunar::LunarDate> date = lunar::toLunar(Rules::years(), days);
+    if (!date) return std::nullopt;  // not reached: the table holds every served day
+    const MonthFacts facts =
+        monthFacts<Rules>(static_cast<std::int32_t>(year), static_cast<std::int32_t>(month), days - (day - 1));
+    return dayIn<Rules>(facts, static_cast<std::int32_t>(day), days, *date);
+}
+
+// The reports of the served days of a Gregorian month, in order, into
+// days[0, 31): their count, 0 for a month without a served day. One lunar
+// conversion, then a day at a time.
+template <typename Rules>
+std::int32_t monthOf(std::int64_t year, std::int64_t month, Day (&days)[31]) {
+    if (month < 1 || month > 12) return 0;
+    const std::int32_t length = gregorian::monthLength(year, month);
+    std::int32_t first = 1;
+    while (first <= length && !isServed<Rules>(year, month, first)) ++first;  // January 1900 begins on the 31st
+    if (first > length) return 0;
+    std::int64_t dayCount = gregorian::daysFromCivil(year, month, first);
+    const MonthFacts facts =
+        monthFacts<Rules>(static_cast<std::int32_t>(year), static_cast<std::int32_t>(month), dayCount - (first - 1));
+    std::optional<lunar::LunarDate> date = lunar::toLunar(Rules::years(), dayCount);
+    if (!date) return 0;  // not reached: the table holds every served day
+    std::int32_t count = 0;
+    for (std::int32_t d = first; d <= length && dayCount <= Rules::kLastDay; ++d, ++dayCount) {
+        days[count++] = dayIn<Rules>(facts, d, dayCount, *date);
+        if (dayCount < Rules::kLastDay) date = lunar::dayAfter(Rules::years(), *date);
+    }
+    return count;
 }
 
 }  // namespace engine
@@ -168,6 +213,8 @@ bool isServedCountedDate(std::int32_t year, std::int32_t month, std::int32_t day
 
 // The report of a served date; nothing for any other input.
 std::optional<engine::Day> dayReport(std::int32_t year, std::int32_t month, std::int32_t day);
+// The reports of the served days of a Gregorian month, in order: their count.
+std::int32_t monthReport(std::int32_t year, std::int32_t month, engine::Day (&days)[31]);
 
 // The lunar date of a served counted date (see isServedCountedDate).
 std::optional<lunar::LunarDate> lunarDateOfCountedDate(std::int32_t year, std::int32_t month, std::int32_t day);

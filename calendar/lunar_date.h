@@ -51,6 +51,23 @@ constexpr MonthStep monthStep(YearWord word, std::int32_t index) {
     return {index, false, monthDays(word, index)};
 }
 
+// The place in its year's sequence of month [1, 12] of a year, or of its leap month.
+constexpr std::int32_t monthIndex(YearWord word, std::int32_t month, bool isLeap) {
+    const std::int32_t leap = leapMonth(word);
+    return month - 1 + (leap != 0 && (isLeap || month > leap) ? 1 : 0);
+}
+
+// The lunar date of the day after a date of a year the table holds (the day
+// after the last day of the last year is day 1 of the year after it).
+constexpr LunarDate dayAfter(const YearTable& years, LunarDate date) {
+    const YearWord word = years.wordOf(date.year);
+    const std::int32_t index = monthIndex(word, date.month, date.isLeapMonth);
+    if (date.day < monthStep(word, index).days) return {date.year, date.month, date.day + 1, date.isLeapMonth};
+    if (index + 1 == monthsInYear(word)) return {date.year + 1, 1, 1, false};
+    const MonthStep next = monthStep(word, index + 1);
+    return {date.year, next.month, 1, next.isLeap};
+}
+
 // The lunar date of a day count; nothing outside the table.
 std::optional<LunarDate> toLunar(const YearTable& years, std::int64_t day);
 

@@ -7,6 +7,7 @@
 #define CALENDAR_TEXT_H
 
 #include <cstddef>
+#include <cstring>
 
 namespace quor::text {
 
@@ -45,16 +46,17 @@ public:
     TextWriter(char* buffer, std::size_t capacity) : buffer_(buffer), capacity_(capacity) { buffer_[0] = '\0'; }
 
     bool append(const char* piece) {
-        std::size_t end = size_;
-        for (; *piece != '\0'; ++piece, ++end) {
-            if (end + 1 >= capacity_) {  // no room for this byte and the NUL: leave the piece out
-                buffer_[size_] = '\0';
-                return false;
-            }
-            buffer_[end] = *piece;
+        const std::size_t size = std::strlen(piece);
+        if (size_ + size + 1 > capacity_) {
+            // No room for the whole piece and the NUL: the bytes that fit are
+            // written, as they always were, but the text still ends where it
+            // ended before.
+            std::memcpy(buffer_ + size_, piece, capacity_ - 1 - size_);
+            buffer_[size_] = '\0';
+            return false;
         }
-        size_ = end;
-        buffer_[size_] = '\0';
+        std::memcpy(buffer_ + size_, piece, size + 1);
+        size_ += size;
         return true;
     }
 

@@ -180,7 +180,8 @@ Answer<sys_days> fromLunar(const LunarDate& date, Rules rules) noexcept {
 
 namespace {
 
-DayReport reportOf(const engine::Day& day, Rules rules) {
+// isHoliday: by the true rules, whether the day is off for a holiday.
+DayReport reportOf(const engine::Day& day, Rules rules, bool isHoliday) {
     using namespace std::chrono;
     DayReport report;
     report.date = year_month_day(sysDays(day.days));
@@ -198,7 +199,7 @@ DayReport reportOf(const engine::Day& day, Rules rules) {
     if (found.onDate != nullptr) report.festivals[report.festivalCount++] = found.onDate->name.utf8;
     for (std::int32_t i = 0; i < found.ruleCount; ++i) report.festivals[report.festivalCount++] = found.byRule[i]->name.utf8;
     if (found.blackFriday) report.festivals[report.festivalCount++] = festivals::kBlackFriday.utf8;
-    report.isHoliday = rules == Rules::True ? truecal::isDayOffForHoliday(day.days) : day.isHoliday();
+    report.isHoliday = rules == Rules::True ? isHoliday : day.isHoliday();
     report.rules = rules;
     return report;
 }
@@ -223,7 +224,7 @@ Answer<DayReport> dayReport(year_month_day date, Rules rules) noexcept {
     if (!date.ok()) return Error::NoSuchDay;
     const std::optional<engine::Day> found = engineDay(year, month, day, rules);
     if (!found) return Error::OutOfRange;
-    return reportOf(*found, rules);
+    return reportOf(*found, rules, rules == Rules::True && truecal::isDayOffForHoliday(found->days));
 }
 
 Answer<MonthReport> monthReport(std::chrono::year_month month, Rules rules) noexcept {
@@ -236,11 +237,12 @@ Answer<MonthReport> monthReport(std::chrono::year_month month, Rules rules) noex
     const auto year = static_cast<std::int32_t>(month.year());
     const auto number = static_cast<std::int32_t>(static_cast<std::uint32_t>(month.month()));
     MonthReport& report = *answer;
-    const std::int32_t length = gregorian::monthLength(year, number);
-    for (std::int32_t day = 1; day <= length; ++day) {
-        if (const std::optional<engine::Day> found = engineDay(year, number, day, rules)) {
-            report.days[report.count++] = reportOf(*found, rules);
-        }
+    engine::Day days[31];
+    const std::int32_t count = rules == Rules::Classic ? classic::monthReport(year, number, days)
+                                                       : truecal::monthReport(year, number, days);
+    const std::uint32_t daysOff = rules == Rules::True && count > 0 ? truecal::daysOffForHolidayInMonth(year, number) : 0;
+    for (std::int32_t i = 0; i < count; ++i) {
+        report.days[report.count++] = reportOf(days[i], rules, (daysOff >> days[i].date.day & 1u) != 0);
     }
     if (report.count == 0) answer = Error::OutOfRange;
     return answer;

@@ -70,7 +70,7 @@ QuorSolarTerm termOf(const truecal::SolarTerm& term) {
 
 static_assert(festivals::kUtf8FestivalTextSize <= sizeof(QuorTrueDay::festivals));
 
-void writeDay(const engine::Day& day, std::int32_t hour, QuorTrueDay& out) {
+void writeDay(const engine::Day& day, bool isDayOff, std::int32_t hour, QuorTrueDay& out) {
     std::memset(&out, 0, sizeof out);  // every text empty, then filled in
     out.year = day.date.year;
     out.month = day.date.month;
@@ -82,7 +82,7 @@ void writeDay(const engine::Day& day, std::int32_t hour, QuorTrueDay& out) {
     out.isLeapMonth = day.lunar.isLeapMonth ? 1 : 0;
     out.lunarMonthDays = day.lunarMonthLength;
     out.leapMonthOfYear = day.leapMonthOfYear;
-    out.isHoliday = truecal::isDayOffForHoliday(day.days) ? 1 : 0;
+    out.isHoliday = isDayOff ? 1 : 0;
     out.solarTerm.index = QUOR_TRUE_NO_TERM;
     if (day.solarTerm != engine::kNoSolarTerm) out.solarTerm = termOf({day.solarTerm, day.termUtcSeconds});
     writeText(out.weekdayName, kWeekdayNames[day.weekday].utf8);
@@ -106,7 +106,7 @@ extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueDayReport(std::int32_t year, 
     if (report == nullptr || hour < -1 || hour > 23) return QUOR_TRUE_BAD_ARGUMENT;
     const std::optional<engine::Day> found = truecal::dayReport(year, month, day);
     if (!found) return QUOR_TRUE_OUT_OF_RANGE;
-    writeDay(*found, hour, *report);
+    writeDay(*found, truecal::isDayOffForHoliday(found->days), hour, *report);
     return QUOR_TRUE_OK;
 }
 
@@ -200,11 +200,11 @@ extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueMonth(std::int32_t year, std:
                                                          std::int32_t* dayCount) QUOR_NOEXCEPT {
     if (days == nullptr || dayCount == nullptr) return QUOR_TRUE_BAD_ARGUMENT;
     if (month < 1 || month > 12 || year < truecal::kFirstYear || year > truecal::kLastYear) return QUOR_TRUE_OUT_OF_RANGE;
-    std::int32_t count = 0;
-    for (std::int32_t day = 1; day <= gregorian::monthLength(year, month); ++day) {
-        if (const std::optional<engine::Day> found = truecal::dayReport(year, month, day)) writeDay(*found, -1, days[count++]);
-    }
+    engine::Day found[31];
+    const std::int32_t count = truecal::monthReport(year, month, found);
     if (count == 0) return QUOR_TRUE_OUT_OF_RANGE;
+    const std::uint32_t daysOff = truecal::daysOffForHolidayInMonth(year, month);
+    for (std::int32_t i = 0; i < count; ++i) writeDay(found[i], (daysOff >> found[i].date.day & 1u) != 0, -1, days[i]);
     *dayCount = count;
     return QUOR_TRUE_OK;
 }

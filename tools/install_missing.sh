@@ -52,34 +52,49 @@ allowed_packages() {
   done | sort -u
 }
 
-# The owners of every file on the way from PATH to the program: the name found
-# on PATH, each link it goes through, and the file at the end.
-owners_on_the_way() {
+# Every file on the way from PATH to the program: the name found on PATH,
+# each link it goes through, and the file at the end.
+files_on_the_way() {
   local file="$1" hop
   for _ in 1 2 3 4 5 6 7 8; do
-    dpkg-query -S "$file" 2>/dev/null | sed -E 's/: .*//; s/, /\n/g'
+    echo "$file"
     [ -L "$file" ] || break
     hop="$(readlink "$file")"
     [[ "$hop" == /* ]] || hop="$(dirname "$file")/$hop"
     file="$hop"
   done
-  realpath "$file" | xargs -r dpkg-query -S 2>/dev/null | sed -E 's/: .*//; s/, /\n/g'
+  realpath "$file"
 }
 
 # check_programs STAGE PACKAGE...: every program of $programs comes from one of
 # the packages. Prints one line for each that does not.
 check_programs() {
-  local stage="$1" program path allowed faults=0
+  local stage="$1" program path allowed faults=0 native
   shift
+  native="$(dpkg --print-architecture)"
   allowed="$(allowed_packages "$@")"
+  # The files of every program, then their owners in one dpkg-query run (each
+  # run reads the whole package database): lines "PATH<TAB>PACKAGE".
+  local -A way=()
   for program in "${programs[@]}"; do
     if [[ "$program" == /* ]]; then path="$program"; else path="$(command -v "$program" || true)"; fi
-    if [ -z "$path" ] || [ ! -e "$path" ]; then
+    [ -n "$path" ] && [ -e "$path" ] && way["$program"]="$(files_on_the_way "$path")"
+  done
+  local owners
+  owners="$(printf '%s\n' "${way[@]}" | sort -u | { xargs -r dpkg-query -S 2>/dev/null || true; } |
+    sed -E 's/^(.*): (\/.*)$/\2\t\1/' | awk -F '\t' '{ n = split($2, p, ", "); for (i = 1; i <= n; i++) print $1 "\t" p[i] }' |
+    sed -E "s/:$native\$//")"
+  for program in "${programs[@]}"; do
+    if [ -z "${way[$program]+set}" ]; then
       echo "$stage: runs $program, which is not installed (packages: $*)"
       faults=1
-    elif ! owners_on_the_way "$path" | sed -E "s/:$(dpkg --print-architecture)\$//" | grep -qxF -f <(echo "$allowed"); then
-      local from; from="$(owners_on_the_way "$path" | sort -u | paste -sd " " -)"
-      echo "$stage: runs $program ($path, ${from:+from }${from:-in no package}), which none of its packages provides: $*"
+      continue
+    fi
+    local from
+    from="$(awk -F '\t' 'NR == FNR { files[$0] = 1; next } ($1 in files) { print $2 }' \
+      <(echo "${way[$program]}") <(echo "$owners") | sort -u)"
+    if ! grep -qxF -f <(echo "$allowed") <<<"$from"; then
+      echo "$stage: runs $program (${way[$program]%%$'\n'*}, ${from:+from }$(paste -sd ' ' - <<<"${from:-in no package}")), which none of its packages provides: $*"
       faults=1
     fi
   done

@@ -23,8 +23,8 @@ started=$SECONDS
 # tree build-ci first: test_windows (its native reference) and test_valgrind
 # reuse it, so they stay after it in the same lane. A name is a function
 # below or a script tools/NAME.sh.
-first_lane=(suite test_windows suite-asan-ubsan suite-tsan test_valgrind)
-second_lane=(test_i386 test_fuzz test_web test_python)
+first_lane=(suite test_windows suite-tsan test_valgrind test_python)
+second_lane=(test_i386 suite-asan-ubsan test_fuzz test_web)
 export CALENDAR_NATIVE_BUILD="$root/build-ci"
 
 source "$(dirname "${BASH_SOURCE[0]}")/install_missing.sh"

@@ -117,6 +117,45 @@ const lunar::YearTable& Rules::years() { return kTable; }
 
 std::int32_t Rules::termDay(std::int32_t year, std::int32_t n) { return kTermDays[year - kFirstYear][n]; }
 
+namespace {
+
+// The day count of January 1 of each year, and the days before each month
+// in a common year, so that a term's day count is two additions.
+constexpr auto kJanuaryFirsts = [] {
+    std::array<std::int32_t, kYearCount + 1> days{};
+    for (std::int32_t i = 0; i <= kYearCount; ++i) {
+        days[i] = static_cast<std::int32_t>(gregorian::daysFromCivil(kFirstYear + i, 1, 1));
+    }
+    return days;
+}();
+constexpr auto kDaysBeforeMonth = [] {
+    std::array<std::int32_t, 13> days{};
+    for (std::int32_t month = 1; month <= 12; ++month) {
+        days[month] = static_cast<std::int32_t>(gregorian::daysFromCivil(2001, month, 1) - gregorian::daysFromCivil(2001, 1, 1));
+    }
+    return days;
+}();
+
+constexpr std::int64_t dayCountOfTerm(std::int32_t year, std::int32_t n) {
+    const std::int32_t index = year - kFirstYear;
+    const std::int32_t month = n / 2 + 1;
+    const bool leapDayBefore = month > 2 && kJanuaryFirsts[index + 1] - kJanuaryFirsts[index] == 366;
+    return kJanuaryFirsts[index] + kDaysBeforeMonth[month] + (leapDayBefore ? 1 : 0) + kTermDays[index][n] - 1;
+}
+static_assert([] {
+    for (const std::int32_t year : {1900, 2000, 2024, 2100, 2300}) {
+        for (std::int32_t n = 0; n < solarterms::kTermCount; ++n) {
+            const std::int64_t expected = gregorian::daysFromCivil(year, n / 2 + 1, kTermDays[year - kFirstYear][n]);
+            if (dayCountOfTerm(year, n) != expected) return false;
+        }
+    }
+    return true;
+}());
+
+}  // namespace
+
+std::int64_t termDayCount(std::int32_t year, std::int32_t n) { return dayCountOfTerm(year, n); }
+
 festivals::GregorianFestivals Rules::gregorianFestivals(std::int32_t year, std::int32_t month, std::int32_t day,
                                                        std::int32_t weekday, std::int32_t firstWeekday) {
     festivals::GregorianFestivals found = festivals::gregorianFestivals(year, month, day, firstWeekday);
@@ -130,10 +169,6 @@ std::int64_t Rules::termInstant(std::int32_t year, std::int32_t n) {
 
 static_assert(Rules::kFirstDay == kFirstServedDay && Rules::kLastDay == kLastServedDay);
 
-bool isServedDate(std::int64_t year, std::int64_t month, std::int64_t day) {
-    return engine::servedDay<Rules>(year, month, day).has_value();
-}
-
 std::optional<std::array<SolarTerm, 24>> solarTerms(std::int64_t year) {
     if (year < kFirstYear || year > kLastYear) return std::nullopt;
     std::array<SolarTerm, 24> terms{};
@@ -146,9 +181,17 @@ std::optional<engine::Day> dayReport(std::int64_t year, std::int64_t month, std:
     return engine::dayOf<Rules>(year, month, day);
 }
 
+std::int32_t monthReport(std::int64_t year, std::int64_t month, engine::Day (&days)[31]) {
+    return engine::monthOf<Rules>(year, month, days);
+}
+
 bool isDayOffForHoliday(std::int64_t days) {
     const auto status = holidays::dayStatus(days);
     return status && (status->kind == holidays::DayKind::StatutoryHoliday || status->kind == holidays::DayKind::RestDay);
+}
+
+std::uint32_t daysOffForHolidayInMonth(std::int32_t year, std::int32_t month) {
+    return holidays::daysOffInMonth(year, month);
 }
 
 DayUncertainty dayUncertainty(const engine::Day& day) {

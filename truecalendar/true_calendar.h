@@ -48,12 +48,18 @@ struct Rules {
     static constexpr bool kLeapMonthOfGregorianYear = false;
 };
 
-bool isServedDate(std::int64_t year, std::int64_t month, std::int64_t day);
+inline bool isServedDate(std::int64_t year, std::int64_t month, std::int64_t day) {
+    return engine::isServed<Rules>(year, month, day);
+}
 
 struct SolarTerm {
     std::int32_t index;       // 0 = 小寒 .. 23 = 冬至, as in solarterms::kTermNames
     std::int64_t utcSeconds;  // the instant, seconds since 1970-01-01 00:00 UTC
 };
+
+// The Beijing day (days from 1970-01-01) of term n [0, 23] of a year in
+// 1900..2300: term n falls in Gregorian month n / 2 + 1.
+std::int64_t termDayCount(std::int32_t year, std::int32_t n);
 
 // The 24 terms of a Gregorian year, 小寒 first; nothing outside 1900..2300.
 std::optional<std::array<SolarTerm, 24>> solarTerms(std::int64_t year);
@@ -64,6 +70,8 @@ using gregorian::beijingDay;
 // The report of a served date; nothing for any other input. A leap month
 // repeats no festival; lunarMonthLength is the length of the day's own month.
 std::optional<engine::Day> dayReport(std::int64_t year, std::int64_t month, std::int64_t day);
+// The reports of the served days of a Gregorian month, in order: their count.
+std::int32_t monthReport(std::int64_t year, std::int64_t month, engine::Day (&days)[31]);
 
 // Where the new moon of the day's month (or of the next, or the day's term)
 // falls so near Beijing midnight that its day is not certain.
@@ -72,6 +80,8 @@ DayUncertainty dayUncertainty(const engine::Day& day);
 // Whether a day (its day count) is off for a holiday in mainland China: a
 // statutory holiday or a rest day a notice moved (calendar/holidays/).
 bool isDayOffForHoliday(std::int64_t days);
+// The same for every day of a month of a served year: bit d for day d.
+std::uint32_t daysOffForHolidayInMonth(std::int32_t year, std::int32_t month);
 
 // The cycle number of the two-hour period (时辰) holding `hour` [0, 23] of a
 // day: 子 runs from 23:00 to 00:59, and from 23:00 it is already the next

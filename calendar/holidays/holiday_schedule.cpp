@@ -182,6 +182,31 @@ std::optional<DayStatus> dayStatus(std::int64_t day, const Schedule* callerSched
     return DayStatus{isWeekend(day) ? DayKind::Weekend : DayKind::WorkingDay, Holiday::None, source, nullptr};
 }
 
+std::uint32_t daysOffInMonth(std::int32_t year, std::int32_t month) {
+    const std::int64_t dayOne = gregorian::daysFromCivil(year, month, 1);
+    const std::int32_t length = gregorian::monthLength(year, month);
+    const auto isOff = [](DayKind kind) { return kind == DayKind::StatutoryHoliday || kind == DayKind::RestDay; };
+    std::uint32_t off = 0, listed = 0;
+    // The days the built-in notices list, in the years they index.
+    if (year >= kIndexedFirstYear && year <= kIndexedLastYear) {
+        const ScheduledDay* end = generated::kDays + kYearStarts[year - kIndexedFirstYear + 1];
+        for (const ScheduledDay* entry = generated::kDays + kYearStarts[year - kIndexedFirstYear]; entry != end; ++entry) {
+            const std::int64_t d = entry->day - dayOne + 1;
+            if (d < 1 || d > length) continue;
+            listed |= 1u << d;
+            if (isOff(entry->kind)) off |= 1u << d;
+        }
+        if (kBuiltIn.coversYear(year)) return off;
+    }
+    // The regulation's for the others.
+    for (std::int32_t d = 1; d <= length; ++d) {
+        const std::int64_t day = dayOne + d - 1;
+        if ((listed >> d & 1u) != 0 || day < kFirstServedDay || day > kLastServedDay) continue;
+        if (statutoryHoliday(day, {year, month, d}) != Holiday::None) off |= 1u << d;
+    }
+    return off;
+}
+
 // ---- parsing ----------------------------------------------------------------
 
 namespace {

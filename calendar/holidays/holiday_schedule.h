@@ -95,6 +95,11 @@ struct DayStatus {
 // Nothing for a day outside the range.
 std::optional<DayStatus> dayStatus(std::int64_t day, const Schedule* callerSchedule = nullptr);
 
+// The days off for a holiday (statutory holidays and rest days) of a month of
+// 1900 .. 2300 by the built-in notices and the regulation, as dayStatus has
+// them: bit d set for day d.
+std::uint32_t daysOffInMonth(std::int32_t year, std::int32_t month);
+
 // Parsing a schedule from text in the format of notices.txt into storage the
 // caller owns. The notices' title and url view the text, which must outlive
 // the schedule. On any error nothing is stored in `schedule` and the error

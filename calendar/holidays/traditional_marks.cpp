@@ -54,31 +54,23 @@ std::int64_t firstStemFrom(std::int64_t from, std::int32_t stem) {
     return from + gregorian::floorMod(stem - stemOf(from), 10);
 }
 
-// The Beijing days of the 24 terms of each year, worked out once from the
-// true calendar's term instants.
-using TermDays = std::array<std::int32_t, 24>;
-const TermDays& termDays(std::int64_t year) {
-    static const auto table = [] {
-        std::array<TermDays, truecal::kLastYear - truecal::kFirstYear + 1> days{};
-        for (std::int32_t year = truecal::kFirstYear; year <= truecal::kLastYear; ++year) {
-            const auto terms = truecal::solarTerms(year);
-            for (std::int32_t n = 0; n < 24; ++n) {
-                days[year - truecal::kFirstYear][n] = static_cast<std::int32_t>(truecal::beijingDay((*terms)[n].utcSeconds));
-            }
-        }
-        return days;
-    }();
-    return table[year - truecal::kFirstYear];
+// The Beijing day of term n of a year.
+std::int64_t termDay(std::int64_t year, std::int32_t n) { return truecal::termDayCount(static_cast<std::int32_t>(year), n); }
+
+// 冬至 of the year before: before 1900 (whose 冬至 the tables lack) it is
+// 1899-12-22, which only the first days of January 1900 would need.
+std::int64_t winterSolsticeBefore(std::int64_t year) {
+    return year > truecal::kFirstYear ? termDay(year - 1, kWinterSolstice) : gregorian::daysFromCivil(1899, 12, 22);
 }
 
 // 三伏, counted from the day of 夏至 and of 立秋, each counted itself when it
 // is a 庚 day (夏至三庚数头伏): 初伏 begins on the third 庚 day from 夏至 and
 // lasts 10 days; 中伏 begins on the fourth and lasts until 末伏; 末伏 begins on
 // the first 庚 day from 立秋 and lasts 10 days. So 中伏 is 10 or 20 days.
-Fu fuOf(std::int64_t day, const TermDays& terms) {
-    const std::int64_t firstGeng = firstStemFrom(terms[kSummerSolstice], kGeng);
+Fu fuOf(std::int64_t day, std::int64_t year) {
+    const std::int64_t firstGeng = firstStemFrom(termDay(year, kSummerSolstice), kGeng);
     const std::int64_t initial = firstGeng + 20, middle = firstGeng + 30;
-    const std::int64_t last = firstStemFrom(terms[kStartOfAutumn], kGeng);
+    const std::int64_t last = firstStemFrom(termDay(year, kStartOfAutumn), kGeng);
     if (day < initial || day >= last + 10) return {0, 0};
     if (day < middle) return {1, static_cast<std::int8_t>(day - initial + 1)};
     if (day < last) return {2, static_cast<std::int8_t>(day - middle + 1)};
@@ -95,17 +87,17 @@ Nine nineOf(std::int64_t day, std::int64_t winterSolstice) {
 
 // 社日: 春社 on the fifth 戊 day from 立春, 秋社 on the fifth 戊 day from 立秋,
 // the term's own day counted when it is a 戊 day (as 三伏 counts 夏至).
-SheDay sheOf(std::int64_t day, const TermDays& terms) {
-    if (day == firstStemFrom(terms[kStartOfSpring], kWu) + 40) return SheDay::Spring;
-    if (day == firstStemFrom(terms[kStartOfAutumn], kWu) + 40) return SheDay::Autumn;
+SheDay sheOf(std::int64_t day, std::int64_t year) {
+    if (day == firstStemFrom(termDay(year, kStartOfSpring), kWu) + 40) return SheDay::Spring;
+    if (day == firstStemFrom(termDay(year, kStartOfAutumn), kWu) + 40) return SheDay::Autumn;
     return SheDay::None;
 }
 
 // 入梅 on the first 丙 day from 芒种, 出梅 on the first 未 day from 小暑 (芒种
 // 逢丙入梅, 小暑逢未出梅), the term's own day counted.
-PlumRain plumRainOf(std::int64_t day, const TermDays& terms) {
-    if (day == firstStemFrom(terms[kGrainInEar], kBing)) return PlumRain::Begins;
-    const std::int64_t heat = terms[kMinorHeat];
+PlumRain plumRainOf(std::int64_t day, std::int64_t year) {
+    if (day == firstStemFrom(termDay(year, kGrainInEar), kBing)) return PlumRain::Begins;
+    const std::int64_t heat = termDay(year, kMinorHeat);
     if (day == heat + gregorian::floorMod(kWei - branchOf(heat), 12)) return PlumRain::Ends;
     return PlumRain::None;
 }
@@ -119,31 +111,36 @@ std::optional<DayMarks> dayMarks(std::int64_t day) {
         day > gregorian::daysFromCivil(truecal::kLastYear, 12, 31)) {
         return std::nullopt;
     }
-    const std::int64_t year = gregorian::civilFromDays(day).year;
-    const TermDays& terms = termDays(year);
+    const gregorian::Date date = gregorian::civilFromDays(day);
+    const std::int64_t year = date.year;
     DayMarks marks{};
-    // The term on or before the day: 冬至 of the year before before 小寒.
-    std::int32_t term = kMinorCold;
-    std::int64_t termDay = terms[kMinorCold];
-    if (day < termDay) {
-        term = kWinterSolstice;
-        termDay = year > truecal::kFirstYear ? termDays(year - 1)[kWinterSolstice]
-                                             : gregorian::daysFromCivil(1899, 12, 22);  // 冬至 1899, before the range
-    } else {
-        while (term < kWinterSolstice && terms[term + 1] <= day) termDay = terms[++term];
+    // The term on or before the day: one of the two of its month (terms
+    // 2m - 2 and 2m - 1 fall in month m), else the later one of the month
+    // before, 冬至 of the year before before 小寒.
+    std::int32_t term = 2 * date.month - 1;
+    std::int64_t termStart = termDay(year, term);
+    if (day < termStart) termStart = termDay(year, --term);
+    if (day < termStart) {
+        term = term == kMinorCold ? kWinterSolstice : term - 1;
+        termStart = term == kWinterSolstice ? winterSolsticeBefore(year) : termDay(year, term);
     }
-    const std::int64_t since = day - termDay;
+    const std::int64_t since = day - termStart;
     const std::int32_t ordinal = since < 10 ? static_cast<std::int32_t>(since / 5) : 2;
     marks.pentad = static_cast<std::int8_t>(3 * term + ordinal);
     marks.dayOfPentad = static_cast<std::int8_t>(since - 5 * ordinal + 1);
 
-    marks.fu = fuOf(day, terms);
-    const std::int64_t lastSolstice = day >= terms[kWinterSolstice] ? terms[kWinterSolstice]
-                                      : year > truecal::kFirstYear ? termDays(year - 1)[kWinterSolstice]
-                                                                    : gregorian::daysFromCivil(1899, 12, 22);
-    marks.nine = nineOf(day, lastSolstice);
-    marks.she = sheOf(day, terms);
-    marks.plumRain = plumRainOf(day, terms);
+    // Each of the others falls in a few months only: 三伏 in July and August,
+    // 数九 from December to March, 社日 in March and September, 入梅 and 出梅
+    // in June and July.
+    const std::int32_t month = date.month;
+    if (month == 7 || month == 8) marks.fu = fuOf(day, year);
+    if (month == 12) {
+        marks.nine = nineOf(day, termDay(year, kWinterSolstice));
+    } else if (month <= 3) {
+        marks.nine = nineOf(day, winterSolsticeBefore(year));
+    }
+    if (month == 3 || month == 9) marks.she = sheOf(day, year);
+    if (month == 6 || month == 7) marks.plumRain = plumRainOf(day, year);
     return marks;
 }
 

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "quor/chinese_calendar.h"
 #include "quor/true_calendar.h"
@@ -192,6 +193,46 @@ TEST(MonthReports, HoldEveryServedDayInOrder) {
     }
     EXPECT_EQ(text(august->days[23].lunarMonthName()), "闰七月");  // 2006-08-24
     EXPECT_EQ(quor::monthReport(year{1900} / 1, Rules::Classic)->count, 1);  // from 1900-01-31
+}
+
+// A month's reports are made a day at a time from one lunar conversion: each
+// must be the report of its day on its own, in every month of both rule sets.
+TEST(MonthReports, AreTheirDaysOwnReportsInEveryMonth) {
+    for (const Rules rules : {Rules::True, Rules::Classic}) {
+        const quor::ServedRange range = quor::servedRange(rules);
+        for (int y = int(range.first.year()); y <= int(range.last.year()); ++y) {
+            for (unsigned m = 1; m <= 12; ++m) {
+                const auto month = quor::monthReport(year{y} / m, rules);
+                ASSERT_TRUE(month) << y << "-" << m;
+                int served = 0;
+                for (unsigned d = 1; d <= unsigned((year{y} / m / last).day()); ++d) served += quor::dayReport(year{y} / m / d, rules) ? 1 : 0;
+                ASSERT_EQ(month->count, served) << y << "-" << m;
+                for (const quor::DayReport& got : *month) {
+                    const auto one = quor::dayReport(got.date, rules);
+                    ASSERT_TRUE(one);
+                    const auto fields = [](const quor::DayReport& r) {
+                        return std::tuple(r.weekday, r.lunar.year, r.lunar.month, r.lunar.day, r.lunar.isLeapMonth,
+                                          r.lunarMonthLength, r.leapMonthOfYear, r.yearCycle, r.monthCycle, r.dayCycle,
+                                          r.solarTerm.index, r.solarTerm.instant, r.lunarFestival, r.festivals,
+                                          r.festivalCount, r.isHoliday);
+                    };
+                    ASSERT_EQ(fields(got), fields(*one)) << int(got.date.year()) << "-" << unsigned(got.date.month()) << "-"
+                                                         << unsigned(got.date.day()) << (rules == Rules::True ? " true" : " classic");
+                }
+            }
+        }
+    }
+    QuorTrueDay days[31], one;
+    int32_t count = 0;
+    for (int y = QUOR_TRUE_FIRST_YEAR; y <= QUOR_TRUE_LAST_YEAR; ++y) {
+        for (int m = 1; m <= 12; ++m) {
+            ASSERT_EQ(QuorTrueMonth(y, m, days, &count), QUOR_TRUE_OK);
+            for (int32_t i = 0; i < count; ++i) {
+                ASSERT_EQ(QuorTrueDayReport(y, m, days[i].day, -1, &one), QUOR_TRUE_OK);
+                ASSERT_EQ(std::memcmp(&one, &days[i], sizeof one), 0) << y << "-" << m << "-" << days[i].day;
+            }
+        }
+    }
 }
 
 TEST(SolarTerms, AreTheCAnswersAsSysSeconds) {
