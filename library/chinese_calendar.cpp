@@ -69,6 +69,7 @@ struct Model {
         month.index_ = index;
         month.leap_ = step.isLeap;
         month.rules_ = year.rules_;
+        month.name_ = lunar::fullMonthName(step.month, step.isLeap);
         return month;
     }
 };
@@ -114,6 +115,7 @@ LunarMonth LunarYear::following(const LunarMonth& month) const noexcept {
     next.length_ = step.days;
     next.leap_ = step.isLeap;
     next.rules_ = rules_;
+    next.name_ = lunar::fullMonthName(step.month, step.isLeap);
     return next;
 }
 
@@ -132,8 +134,6 @@ Answer<LunarMonth> lunarMonth(std::int32_t year, std::int32_t month, bool leap, 
     if (!found) return found.error();
     return found->month(month, leap);
 }
-
-std::string_view LunarMonth::name() const noexcept { return lunar::fullMonthName(number_, leap_); }
 
 Answer<sys_days> LunarMonth::day(std::int32_t day) const noexcept {
     if (day < 1 || day > length_) return Error::NoSuchDay;

@@ -38,7 +38,7 @@ static_assert(offsetof(QuorLunarYear, animal) == offsetof(QuorLunarYear, name) +
 static_assert(sizeof(QuorSign) == 28 && offsetof(QuorSign, chinese) == 4 && offsetof(QuorSign, english) == 16);
 static_assert(QUOR_TRUE_FIRST_YEAR == truecal::kFirstYear && QUOR_TRUE_LAST_YEAR == truecal::kLastYear &&
               QUOR_TRUE_NO_TERM == engine::kNoSolarTerm);
-static_assert(lunar::kFullMonthNameSize <= sizeof(QuorLunarMonth::name) &&
+static_assert(lunar::kFullMonthNameSize == sizeof(QuorLunarMonth::name) &&
               lunar::kFullMonthNameSize <= sizeof(QuorTrueDay::lunarMonthName));
 
 namespace {
@@ -166,31 +166,35 @@ gregorian::Date later(gregorian::Date date, std::int32_t days) {
 
 extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueLunarYear(std::int32_t lunarYear, QuorLunarYear* year) QUOR_NOEXCEPT {
     if (year == nullptr) return QUOR_TRUE_BAD_ARGUMENT;
-    const Answer<LunarYear> found = quor::lunarYear(lunarYear);
-    if (!found) return QUOR_TRUE_OUT_OF_RANGE;
-    year->lunarYear = found->number();
-    gregorian::Date first = gregorian::civilFromDays(found->newYear().time_since_epoch().count());
+    const lunar::YearTable& table = truecal::kLunarYears;
+    if (!table.holdsYear(lunarYear)) return QUOR_TRUE_OUT_OF_RANGE;
+    const lunar::YearWord word = table.wordOf(lunarYear);
+    const std::int32_t newYear = table.newYearDays[lunarYear - table.firstYear];
+    gregorian::Date first = gregorian::civilFromDays(newYear);
+    year->lunarYear = lunarYear;
     year->newYearYear = first.year;
     year->newYearMonth = first.month;
     year->newYearDay = first.day;
-    year->days = found->length();
-    year->leapMonth = found->leapMonth();
-    year->monthCount = found->monthCount();
-    year->cycle = found->cycle();
+    year->days = table.newYearDays[lunarYear - table.firstYear + 1] - newYear;
+    year->leapMonth = lunar::leapMonth(word);
+    year->monthCount = lunar::monthsInYear(word);
+    const std::int64_t cycle = sexagenary::yearCycle(lunarYear, false);
+    year->cycle = gregorian::floorMod(cycle, sexagenary::kCycleLength);
     std::memset(year->name, 0, sizeof year->name + sizeof year->animal);  // adjacent: offsets 32 and 40
-    writeView(year->name, found->name());
-    writeView(year->animal, found->animal());
-    for (const LunarMonth& month : found->months()) {
-        QuorLunarMonth& out = year->months[month.index()];
-        out.month = month.number();
-        out.isLeapMonth = month.isLeap() ? 1 : 0;
-        out.days = month.length();
+    writeName(year->name, cycle);
+    writeView(year->animal, sexagenary::animalOf(lunarYear).utf8);
+    for (std::int32_t index = 0; index < year->monthCount; ++index) {
+        const lunar::MonthStep step = lunar::monthStep(word, index);
+        QuorLunarMonth& out = year->months[index];
+        out.month = step.month;
+        out.isLeapMonth = step.isLeap ? 1 : 0;
+        out.days = step.days;
         out.firstYear = first.year;
         out.firstMonth = first.month;
         out.firstDay = first.day;
-        std::memset(out.name, 0, sizeof out.name);
-        writeView(out.name, month.name());
-        first = later(first, month.length());
+        // The names are NUL-padded to the field's size.
+        std::memcpy(out.name, lunar::kFullMonthNames[step.month - 1 + (step.isLeap ? 12 : 0)].data(), sizeof out.name);
+        first = later(first, step.days);
     }
     if (year->monthCount == 12) std::memset(&year->months[12], 0, sizeof year->months[12]);
     return QUOR_TRUE_OK;

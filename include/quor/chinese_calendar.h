@@ -117,7 +117,7 @@ public:
     constexpr sys_days lastDay() const noexcept { return first_ + std::chrono::days{length_ - 1}; }
     constexpr Rules rules() const noexcept { return rules_; }
     // 正月 .. 十月, 冬月, 腊月; 闰七月 for a leap month.
-    std::string_view name() const noexcept;
+    constexpr std::string_view name() const noexcept { return name_; }
 
     // Day [1, length()] of the month: NoSuchDay for another.
     Answer<sys_days> day(std::int32_t day) const noexcept;
@@ -133,6 +133,7 @@ private:
     std::int32_t year_ = 0, number_ = 0, length_ = 0, index_ = 0;
     bool leap_ = false;
     Rules rules_ = Rules::True;
+    std::string_view name_;
 };
 
 // A lunar year: from one New Year to the day before the next.

@@ -235,6 +235,33 @@ TEST(MonthReports, AreTheirDaysOwnReportsInEveryMonth) {
     }
 }
 
+// The C answer of a lunar year reads the tables itself: it must give what the
+// model's year and months give, in every year.
+TEST(LunarYears, TheCAnswerIsTheModelsInEveryYear) {
+    QuorLunarYear c;
+    for (int y = QUOR_TRUE_FIRST_YEAR; y <= QUOR_TRUE_LAST_YEAR; ++y) {
+        ASSERT_EQ(QuorTrueLunarYear(y, &c), QUOR_TRUE_OK);
+        const auto model = quor::lunarYear(y);
+        ASSERT_TRUE(model);
+        const year_month_day newYear{model->newYear()};
+        EXPECT_EQ(std::tuple(c.lunarYear, c.newYearYear, c.newYearMonth, c.newYearDay, c.days, c.leapMonth, c.monthCount,
+                             c.cycle, std::string(c.name), std::string(c.animal)),
+                  std::tuple(y, int(newYear.year()), int(unsigned(newYear.month())), int(unsigned(newYear.day())),
+                             model->length(), model->leapMonth(), model->monthCount(), model->cycle(),
+                             std::string(model->name()), std::string(model->animal())))
+            << y;
+        for (const quor::LunarMonth& month : model->months()) {
+            const QuorLunarMonth& out = c.months[month.index()];
+            const year_month_day first{month.firstDay()};
+            EXPECT_EQ(std::tuple(out.month, out.isLeapMonth != 0, out.days, out.firstYear, out.firstMonth, out.firstDay,
+                                 std::string(out.name)),
+                      std::tuple(month.number(), month.isLeap(), month.length(), int(first.year()),
+                                 int(unsigned(first.month())), int(unsigned(first.day())), std::string(month.name())))
+                << y << " month " << month.index();
+        }
+    }
+}
+
 TEST(SolarTerms, AreTheCAnswersAsSysSeconds) {
     const auto terms = quor::solarTerms(2026);
     ASSERT_TRUE(terms);
