@@ -7,6 +7,7 @@
  */
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>
 
 #include "Calendar.h"
 #include "Quortruecalendar.h"
@@ -156,6 +157,17 @@ static const int32_t dayMarksOffsets[] = {
     offsetof(QuorDayMarks, plumRain),  offsetof(QuorDayMarks, pentadOrdinal), offsetof(QuorDayMarks, pentadName),
 };
 
+/* The wrapper reads these texts word by word (TextReader.name): each begins
+   at a 4-byte boundary, and the library clears the bytes after its end. */
+_Static_assert(offsetof(QuorDayKind, kindName) % 4 == 0 && offsetof(QuorDayKind, holidayName) % 4 == 0 &&
+                   offsetof(QuorDayKind, noticeTitle) % 4 == 0 && offsetof(QuorDayKind, noticeUrl) % 4 == 0,
+               "day kind texts at word boundaries");
+_Static_assert(offsetof(QuorDayMarks, fuName) % 4 == 0 && offsetof(QuorDayMarks, nineName) % 4 == 0 &&
+                   offsetof(QuorDayMarks, sheDay) % 4 == 0 && offsetof(QuorDayMarks, plumRain) % 4 == 0 &&
+                   offsetof(QuorDayMarks, pentadOrdinal) % 4 == 0 && offsetof(QuorDayMarks, pentadName) % 4 == 0,
+               "day marks texts at word boundaries");
+_Static_assert(offsetof(QuorTrueDayUncertainty, note) % 4 == 0, "the note at a word boundary");
+
 const int32_t* dayKindLayout(void) { return dayKindOffsets; }
 const int32_t* dayMarksLayout(void) { return dayMarksOffsets; }
 QuorDayKind* dayKindBuffer(void) { return &dayKindAnswer; }
@@ -188,8 +200,6 @@ int32_t dayKind(int32_t year, int32_t month, int32_t day, int32_t withSchedule) 
     return QuorDayKindOf(year, month, day, withSchedule ? scheduleAnswer : 0, &dayKindAnswer);
 }
 
-/* The traditional marks of a day into the day marks buffer. */
-int32_t dayMarks(int32_t year, int32_t month, int32_t day) { return QuorDayMarksOf(year, month, day, &dayMarksAnswer); }
 
 /* Years, months and the sun sign: the answers of QuorTrueLunarYear,
  * QuorTrueMonth and QuorTrueSunSign, each in its own buffer. The layouts
@@ -253,6 +263,22 @@ static const int32_t uncertaintyOffsets[] = {
 };
 const int32_t* uncertaintyLayout(void) { return uncertaintyOffsets; }
 QuorTrueDayUncertainty* uncertaintyBuffer(void) { return &uncertaintyAnswer; }
-int32_t dayUncertainty(int32_t year, int32_t month, int32_t day) {
-    return QuorTrueDayUncertaintyReport(year, month, day, &uncertaintyAnswer);
+
+/* uncertain_days.cpp: 1 when the reported day's month beginning or term is uncertain. */
+int32_t trueDayIsUncertain(const QuorTrueDay* report);
+
+/* A day's whole answer in one call: the true day report into the true day
+ * buffer, its kind (with the parsed schedule when withSchedule is 1), its
+ * traditional marks and its uncertainty into theirs; QUOR_TRUE_OK or the
+ * first error. The uncertainty report runs the day pipeline again, so it is
+ * asked only for a day the report shows to be uncertain; any other day's
+ * buffer says certain, with no note. */
+int32_t trueDayReport(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t withSchedule) {
+    int32_t status = QuorTrueDayReport(year, month, day, hour, &trueDayAnswer);
+    if (status == QUOR_TRUE_OK) status = dayKind(year, month, day, withSchedule);
+    if (status == QUOR_TRUE_OK) status = QuorDayMarksOf(year, month, day, &dayMarksAnswer);
+    if (status != QUOR_TRUE_OK) return status;
+    if (trueDayIsUncertain(&trueDayAnswer)) return QuorTrueDayUncertaintyReport(year, month, day, &uncertaintyAnswer);
+    memset(&uncertaintyAnswer, 0, sizeof uncertaintyAnswer);
+    return QUOR_TRUE_OK;
 }

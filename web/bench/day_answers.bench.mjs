@@ -5,7 +5,8 @@
 // microseconds per call. Usage: node web/bench/day_answers.bench.mjs
 // [WRAPPER.js ...] (web/bench/run.sh runs it with the native figure beside
 // it). Given several wrappers, each with its calendar.wasm beside it (such as
-// an older build's copy), times them one after the other in this one run.
+// an older build's copy), times them side by side in this one run, their runs
+// taking turns.
 import { readFile } from 'node:fs/promises';
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -40,19 +41,23 @@ function firstDays(dates) {
   return Int32Array.from(dates.filter((_, i) => i % 3 === 2 ? dates[i] === 1 : dates[i - (i % 3) + 2] === 1));
 }
 
-function medianMicroseconds(dates, call) {
-  const times = [];
+// The median time of each call over the dates. The runs of the calls take
+// turns (a run of each, then the next run of each), so that a change in the
+// machine's load falls on all of them alike.
+function medianMicroseconds(dates, calls) {
+  const times = calls.map(() => []);
   let sink = 0;
   const count = dates.length / 3;
   for (let run = 0; run < RUNS + 1; run++) {
-    const started = process.hrtime.bigint();
-    for (let i = 0; i < dates.length; i += 3) sink += call(dates[i], dates[i + 1], dates[i + 2]) ? 1 : 0;
-    const seconds = Number(process.hrtime.bigint() - started) / 1e9;
-    if (run > 0) times.push((seconds / count) * 1e6); // the first run warms up
+    calls.forEach((call, n) => {
+      const started = process.hrtime.bigint();
+      for (let i = 0; i < dates.length; i += 3) sink += call(dates[i], dates[i + 1], dates[i + 2]) ? 1 : 0;
+      const seconds = Number(process.hrtime.bigint() - started) / 1e9;
+      if (run > 0) times[n].push((seconds / count) * 1e6); // the first run warms up
+    });
   }
   if (sink === 0) throw new Error('no answers');
-  times.sort((a, b) => a - b);
-  return times[Math.floor(RUNS / 2)];
+  return times.map((list) => list.sort((a, b) => a - b)[Math.floor(RUNS / 2)]);
 }
 
 const trueDates = datesBetween(1900, 2300);
@@ -60,7 +65,6 @@ const classicDates = datesBetween(1900, 2050);
 const wrappers = process.argv.length > 2 ? process.argv.slice(2).map((path) => pathToFileURL(resolve(path)))
   : [new URL('../package/calendar.js', import.meta.url)];
 
-// Each row is measured for every wrapper in turn, so that they share the machine's load alike.
 const calendars = [];
 for (const wrapper of wrappers) {
   const { createCalendar } = await import(wrapper.href);
@@ -71,12 +75,22 @@ for (const wrapper of wrappers) {
   instance.exports._initialize();
   calendars.push({ wrapper, calendar: await createCalendar(), module: instance.exports });
 }
+// What day() asks of the module, without reading the answer: the report with
+// its kind, marks and uncertainty in one call (trueDayReport), or, from a
+// module that has no such call, the four calls an older wrapper made.
+function moduleDay(module) {
+  if (module.trueDayReport) return (y, m, d) => module.trueDayReport(y, m, d, -1, 0) === 0;
+  return (y, m, d) => (module.trueDay(y, m, d, -1) | module.dayKind(y, m, d, 0) | module.dayMarks(y, m, d) |
+    module.dayUncertainty(y, m, d)) === 0;
+}
+
 const shuffledTrue = shuffled(trueDates), shuffledClassic = shuffled(classicDates), months = firstDays(trueDates);
 const rows = [
   ['day, 1900..2300 in date order', trueDates, ({ calendar }) => (y, m, d) => calendar.day(y, m, d)],
   ['day, 1900..2300 shuffled', shuffledTrue, ({ calendar }) => (y, m, d) => calendar.day(y, m, d)],
   ['day with the hour, shuffled', shuffledTrue, ({ calendar }) => (y, m, d) => calendar.day(y, m, d, 12)],
   ['trueDay export alone (no texts read)', trueDates, ({ module }) => (y, m, d) => module.trueDay(y, m, d, -1) === 0],
+  ['the module\'s calls of a day, shuffled', shuffledTrue, ({ module }) => moduleDay(module)],
   ['classicDay, 1900..2050 in date order', classicDates, ({ calendar }) => (y, m, d) => calendar.classicDay(y, m, d)],
   ['classicDay, 1900..2050 shuffled', shuffledClassic, ({ calendar }) => (y, m, d) => calendar.classicDay(y, m, d)],
   ['calendarDay export alone (no texts read)', classicDates, ({ module }) => (y, m, d) => module.calendarDay(y, m, d)],
@@ -85,7 +99,7 @@ const rows = [
 console.log(`Node ${process.version}, median of ${RUNS} runs, µs per call`);
 console.log(''.padEnd(44) + calendars.map((_, n) => `  wrapper ${n + 1}`).join(''));
 for (const [name, dates, call] of rows) {
-  const times = calendars.map((answerer) => medianMicroseconds(dates, call(answerer)));
+  const times = medianMicroseconds(dates, calendars.map(call));
   console.log(name.padEnd(44) + times.map((t) => t.toFixed(3).padStart(11)).join(''));
 }
 calendars.forEach(({ wrapper }, n) => console.log(`wrapper ${n + 1}: ${wrapper.pathname}`));

@@ -11,8 +11,10 @@
 // where each field lies, so a call here is one call into the module and a read
 // of its memory. The true calendar's texts leave the module as UTF-8, the
 // classic exports' as GBK. Names (weekday, lunar month and day, stem-branch
-// names, animal, solar term, festival) are decoded once each and then served
-// from a memo keyed by their bytes, so an answer builds no new string.
+// names, animal, solar term, festival, the day's kind and holiday, the
+// notice's title and address, the marks, the note of an uncertain day) are
+// decoded once each and then served from a memo keyed by their bytes, so an
+// answer builds no new string.
 
 // The status codes of quor/true_calendar.h: QUOR_TRUE_OK, then the errors by
 // their index here, as the kinds of a CalendarError.
@@ -275,9 +277,10 @@ class TextReader {
     this.#byBytes = new NameTable(new Uint8Array(NAME_BYTES), decode);
   }
 
-  // A text of the true calendar's answer, at a 4-byte boundary with zeros
-  // after its end (weekday, names, festivals): its last word is the first
-  // whose high (last, little-endian) byte is zero.
+  // A text of the true calendar's answers, at a 4-byte boundary with zeros
+  // after its end (the day report's names and festivals, the texts of the day
+  // kind, the marks and the uncertainty): its last word is the first whose
+  // high (last, little-endian) byte is zero.
   name(address) {
     const words = this.#words, at = address >> 2;
     let word = words[at];
@@ -357,14 +360,17 @@ class Calendar {
   #yearOffsets;
   #monthOffsets;
   #uncertaintyOffsets;
+  #kindAddress;
+  #marksAddress;
+  #uncertaintyAddress;
   #schedule = null; // the caller's schedule text in use, or null for the built-in notices
-  // The texts of day kinds and marks, decoded once each, keyed by the codes
-  // that name them: kind, holiday, 伏, nine, pentad.
-  #kindTexts = [];
-  #holidayTexts = [];
-  #fuTexts = [];
-  #nineTexts = [];
-  #pentadTexts = [];
+  // The texts that a code of the answer names, kept by that code: the kind's
+  // and the holiday's names, the 伏's, the nine's, and a pentad's ordinal and name.
+  #kindNames = [];
+  #holidayNames = [];
+  #fuNames = [];
+  #nineNames = [];
+  #pentadNames = [];
   #festivalLists = new Map(); // a festival text -> its names
   #termIndex = null; // a classic term's name -> its index, from the true calendar's names
 
@@ -388,13 +394,23 @@ class Calendar {
     this.#yearOffsets = offsetsOf(exports, 'lunarYearLayout', LUNAR_YEAR_FIELDS);
     this.#monthOffsets = offsetsOf(exports, 'lunarMonthLayout', LUNAR_MONTH_FIELDS);
     this.#uncertaintyOffsets = offsetsOf(exports, 'uncertaintyLayout', UNCERTAINTY_FIELDS);
+    this.#kindAddress = exports.dayKindBuffer();
+    this.#marksAddress = exports.dayMarksBuffer();
+    this.#uncertaintyAddress = exports.uncertaintyBuffer();
   }
 
   // The kind of a served day for work, from the caller's schedule where one is in use.
   #dayKind(year, month, day) {
     const status = this.#exports.dayKind(year, month, day, this.#schedule === null ? 0 : 1);
     if (status !== OK) throw new Error(`calendar.wasm: status ${status} for the kind of ${year}-${month}-${day}`);
-    const a = this.#exports.dayKindBuffer(), o = this.#kindOffsets, words = this.#words, names = this.#utf8;
+    return this.#dayKindRead();
+  }
+
+  // The day kind buffer's answer. Its texts, the marks' and the note lie at
+  // 4-byte boundaries with zeros after their ends (answer_buffers.c asserts
+  // where), so each is read as a name.
+  #dayKindRead() {
+    const a = this.#kindAddress, o = this.#kindOffsets, words = this.#words, names = this.#utf8;
     const kind = words[(a + o.kind) >> 2], holiday = words[(a + o.holiday) >> 2];
     const source = words[(a + o.source) >> 2], noticeYear = words[(a + o.noticeYear) >> 2];
     // Only the days a notice names or moves carry its title and address (a
@@ -402,41 +418,39 @@ class Calendar {
     const named = noticeYear !== 0;
     return {
       kind: DAY_KINDS[kind],
-      kindName: (this.#kindTexts[kind] ??= names.text(a + o.kindName)),
-      holiday: (this.#holidayTexts[holiday] ??= names.text(a + o.holidayName)),
+      kindName: (this.#kindNames[kind] ??= names.name(a + o.kindName)),
+      holiday: (this.#holidayNames[holiday] ??= names.name(a + o.holidayName)),
       source: DAY_SOURCES[source],
       provisional: source === SOURCE_REGULATION,
       noticeYear,
-      noticeTitle: named ? names.classicName(a + o.noticeTitle) : '',
-      noticeUrl: named ? names.classicName(a + o.noticeUrl) : '',
+      noticeTitle: named ? names.name(a + o.noticeTitle) : '',
+      noticeUrl: named ? names.name(a + o.noticeUrl) : '',
     };
   }
 
-  // The traditional marks of a served day: 三伏, 数九, 社日, 梅雨 and the 候.
-  #marks(year, month, day) {
-    const status = this.#exports.dayMarks(year, month, day);
-    if (status !== OK) throw new Error(`calendar.wasm: status ${status} for the marks of ${year}-${month}-${day}`);
-    const a = this.#exports.dayMarksBuffer(), o = this.#marksOffsets, words = this.#words, names = this.#utf8;
-    const word = (field) => words[(a + o[field]) >> 2];
-    const fu = word('fuPeriod'), nine = word('nine'), pentad = word('pentad');
-    const pentadText = (this.#pentadTexts[pentad] ??=
-      { ordinal: names.text(a + o.pentadOrdinal), name: names.text(a + o.pentadName) });
+  // The day marks buffer's answer: 三伏, 数九, 社日, 梅雨 and the 候.
+  #marksRead() {
+    const a = this.#marksAddress, o = this.#marksOffsets, words = this.#words, names = this.#utf8;
+    const fu = words[(a + o.fuPeriod) >> 2], nine = words[(a + o.nine) >> 2], pentad = words[(a + o.pentad) >> 2];
+    const pentadNames = (this.#pentadNames[pentad] ??=
+      { ordinal: names.name(a + o.pentadOrdinal), name: names.name(a + o.pentadName) });
     return {
-      fu: fu ? { period: fu, name: (this.#fuTexts[fu] ??= names.text(a + o.fuName)), day: word('fuDay') } : null,
-      nine: nine ? { nine, name: (this.#nineTexts[nine] ??= names.text(a + o.nineName)), day: word('nineDay') } : null,
-      sheDay: names.text(a + o.sheDay),
-      plumRain: names.text(a + o.plumRain),
-      pentad: { index: pentad, ordinal: pentadText.ordinal, name: pentadText.name, day: word('pentadDay') },
+      fu: fu ? { period: fu, name: (this.#fuNames[fu] ??= names.name(a + o.fuName)), day: words[(a + o.fuDay) >> 2] }
+        : null,
+      nine: nine ? { nine, name: (this.#nineNames[nine] ??= names.name(a + o.nineName)), day: words[(a + o.nineDay) >> 2] }
+        : null,
+      sheDay: names.name(a + o.sheDay),
+      plumRain: names.name(a + o.plumRain),
+      pentad: { index: pentad, ordinal: pentadNames.ordinal, name: pentadNames.name, day: words[(a + o.pentadDay) >> 2] },
     };
   }
 
-  // Whether the day's month beginning or term may fall on a neighbouring day.
-  #uncertainty(year, month, day) {
-    const status = this.#exports.dayUncertainty(year, month, day);
-    if (status !== OK) throw new Error(`calendar.wasm: status ${status} for the uncertainty of ${year}-${month}-${day}`);
-    const a = this.#exports.uncertaintyBuffer(), o = this.#uncertaintyOffsets;
+  // The uncertainty buffer's answer: whether the day's month beginning or
+  // term may fall on a neighbouring day.
+  #uncertaintyRead() {
+    const a = this.#uncertaintyAddress, o = this.#uncertaintyOffsets;
     if (this.#words[(a + o.isUncertain) >> 2] === 0) return CERTAIN;
-    return { isUncertain: true, note: this.#utf8.text(a + o.note) };
+    return { isUncertain: true, note: this.#utf8.name(a + o.note) };
   }
 
   dayKind(year, month, day) {
@@ -554,7 +568,8 @@ class Calendar {
     checkDate(year, month, day);
     if (hour !== undefined) integerIn(hour, 0, 23, 'hour');
     if (!inside(RANGE, year, month, day)) return null;
-    const status = this.#exports.trueDay(year, month, day, hour ?? -1);
+    // The report, the kind, the marks and the uncertainty, in one call.
+    const status = this.#exports.trueDayReport(year, month, day, hour ?? -1, this.#schedule === null ? 0 : 1);
     if (status !== OK) throw new Error(`calendar.wasm: status ${status} for ${year}-${month}-${day}`);
     const a = this.#trueDayAddress, o = this.#trueDay, words = this.#words, names = this.#utf8;
     return {
@@ -580,9 +595,9 @@ class Calendar {
       festivals: this.#festivals(names.name(a + o.festivals)),
       isHoliday: words[(a + o.isHoliday) >> 2] !== 0,
       solarTerm: this.#solarTermAt(a + o.solarTerm),
-      dayKind: this.#dayKind(year, month, day),
-      marks: this.#marks(year, month, day),
-      uncertainty: this.#uncertainty(year, month, day),
+      dayKind: this.#dayKindRead(),
+      marks: this.#marksRead(),
+      uncertainty: this.#uncertaintyRead(),
     };
   }
 

@@ -597,6 +597,24 @@ describe('the traditional marks of a day and its uncertainty', () => {
     assert.match(uncertain.note, /可能/);
     assert.deepEqual(calendar.day(2026, 2, 17).uncertainty, { isUncertain: false, note: '' });
   });
+
+  test('each kind of uncertainty, and the days beside them certain', () => {
+    const cases = [
+      // date, note ('' for a certain day)
+      [[1951, 12, 23], '节气可能在前一日'], // 冬至 just after midnight
+      [[1951, 12, 22], ''],
+      [[2083, 2, 3], '节气可能在后一日'], // 立春 just before midnight
+      [[2057, 9, 28], '下月初一可能为本日'], // the 30th, last day of its month
+      [[2057, 9, 27], ''],
+      [[2057, 9, 29], '本月初一可能为前一日'],
+      [[2089, 9, 4], '本月初一可能为后一日'],
+      [[2089, 9, 3], ''],
+      [[2259, 12, 7], '本月初一可能为后一日；节气可能在后一日'], // 大雪 in such a month
+    ];
+    for (const [date, note] of cases) {
+      assert.deepEqual(calendar.day(...date).uncertainty, { isUncertain: note !== '', note }, date.join('-'));
+    }
+  });
 });
 
 describe('anniversaries', () => {
