@@ -1,21 +1,22 @@
 #include "lunar_date.h"
 
+#include "gregorian.h"
+
 namespace quor::lunar {
 
 std::optional<LunarDate> toLunar(const YearTable& years, std::int64_t day) {
     if (day < years.firstDay() || day > years.lastDay()) return std::nullopt;
 
-    // Year: the last New Year on or before the day, by a binary search that
-    // halves the candidates without a data-dependent branch (the step is a
-    // conditional move), so shuffled dates cost what ordered ones do.
+    // Year: the last New Year on or before the day. Lunar New Year falls
+    // between January 21 and February 20, within 30 days of a mean year's
+    // step from the first, so the count of mean (Gregorian) years since the
+    // first New Year is the year, or one off either way: one comparison on
+    // each side settles it.
     const std::int32_t* const newYears = years.newYearDays;
-    const std::int32_t* first = newYears;  // newYears[0] <= day < newYears[yearCount]
-    for (std::int32_t candidates = years.yearCount; candidates > 1;) {
-        const std::int32_t half = candidates / 2;
-        first = first[half] <= day ? first + half : first;
-        candidates -= half;
-    }
-    const auto yearIndex = static_cast<std::int32_t>(first - newYears);  // [0, yearCount)
+    std::int32_t yearIndex = static_cast<std::int32_t>((day - newYears[0]) * 400 / gregorian::kDaysPerEra);
+    if (yearIndex >= years.yearCount) yearIndex = years.yearCount - 1;
+    yearIndex -= newYears[yearIndex] > day ? 1 : 0;
+    yearIndex += newYears[yearIndex + 1] <= day ? 1 : 0;
     const YearWord word = years.words[yearIndex];
 
     // Month: at most 13 steps through the year's months.
