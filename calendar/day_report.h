@@ -51,6 +51,8 @@ namespace engine {
 inline constexpr std::int32_t kNoSolarTerm = -1;
 
 struct Day {
+    Day() noexcept {}  // left unset: fillDay sets every member
+
     gregorian::Date date;
     std::int64_t days;     // the day count of date
     std::int32_t weekday;  // 0 = Sunday
@@ -102,15 +104,15 @@ MonthFacts monthFacts(std::int32_t year, std::int32_t month, std::int64_t dayOne
             gregorian::weekdayOfDays(dayOne)};
 }
 
-// The report of day d of a month, given its day count and its lunar date.
+// Writes the report of day d of a month, given its day count and its lunar
+// date, in place: every member of `report` is set.
 template <typename Rules>
-Day dayIn(const MonthFacts& month, std::int32_t d, std::int64_t days, const lunar::LunarDate& date) {
+void fillDay(const MonthFacts& month, std::int32_t d, std::int64_t days, const lunar::LunarDate& date, Day& report) {
     const lunar::YearTable& years = Rules::years();
     const std::int32_t y = month.year, m = month.month;
     static_assert(solarterms::kStartOfSpring == 2, "立春 is the first term of February");
     const bool beforeStartOfSpring = m < 2 || (m == 2 && d < month.firstTermDay);
 
-    Day report;  // every member is set below
     report.date = {y, m, d};
     report.days = days;
     report.weekday = (month.firstWeekday + d - 1) % 7;
@@ -145,7 +147,6 @@ Day dayIn(const MonthFacts& month, std::int32_t d, std::int64_t days, const luna
     } else if (Rules::kLeapMonthsKeepFestivals || !date.isLeapMonth) {
         report.lunarFestival = festivals::lunarFestival(date.month, date.day);
     }
-    return report;
 }
 
 // The report of a served date by the rule set; nothing for any other input.
@@ -157,7 +158,9 @@ std::optional<Day> dayOf(std::int64_t year, std::int64_t month, std::int64_t day
     if (!date) return std::nullopt;  // not reached: the table holds every served day
     const MonthFacts facts =
         monthFacts<Rules>(static_cast<std::int32_t>(year), static_cast<std::int32_t>(month), days - (day - 1));
-    return dayIn<Rules>(facts, static_cast<std::int32_t>(day), days, *date);
+    std::optional<Day> report(std::in_place);
+    fillDay<Rules>(facts, static_cast<std::int32_t>(day), days, *date, *report);
+    return report;
 }
 
 // The reports of the served days of a Gregorian month, in order, into
@@ -177,7 +180,7 @@ std::int32_t monthOf(std::int64_t year, std::int64_t month, Day (&days)[31]) {
     if (!date) return 0;  // not reached: the table holds every served day
     std::int32_t count = 0;
     for (std::int32_t d = first; d <= length && dayCount <= Rules::kLastDay; ++d, ++dayCount) {
-        days[count++] = dayIn<Rules>(facts, d, dayCount, *date);
+        fillDay<Rules>(facts, d, dayCount, *date, days[count++]);
         if (dayCount < Rules::kLastDay) date = lunar::dayAfter(Rules::years(), *date);
     }
     return count;

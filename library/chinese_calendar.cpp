@@ -180,10 +180,10 @@ Answer<sys_days> fromLunar(const LunarDate& date, Rules rules) noexcept {
 
 namespace {
 
-// isHoliday: by the true rules, whether the day is off for a holiday.
-DayReport reportOf(const engine::Day& day, Rules rules, bool isHoliday) {
+// Fills a report that holds its defaults, in place. isHoliday: by the true
+// rules, whether the day is off for a holiday.
+void fillReport(const engine::Day& day, Rules rules, bool isHoliday, DayReport& report) {
     using namespace std::chrono;
-    DayReport report;
     report.date = year_month_day(sysDays(day.days));
     report.weekday = day.weekday;
     report.lunar = day.lunar;
@@ -201,7 +201,6 @@ DayReport reportOf(const engine::Day& day, Rules rules, bool isHoliday) {
     if (found.blackFriday) report.festivals[report.festivalCount++] = festivals::kBlackFriday.utf8;
     report.isHoliday = rules == Rules::True ? isHoliday : day.isHoliday();
     report.rules = rules;
-    return report;
 }
 static_assert(1 + festivals::kMostRulesInAMonth + 1 <= std::tuple_size_v<decltype(DayReport::festivals)>);
 
@@ -224,7 +223,9 @@ Answer<DayReport> dayReport(year_month_day date, Rules rules) noexcept {
     if (!date.ok()) return Error::NoSuchDay;
     const std::optional<engine::Day> found = engineDay(year, month, day, rules);
     if (!found) return Error::OutOfRange;
-    return reportOf(*found, rules, rules == Rules::True && truecal::isDayOffForHoliday(found->days));
+    Answer<DayReport> answer(Error::None);  // a default report, filled where it lies
+    fillReport(*found, rules, rules == Rules::True && truecal::isDayOffForHoliday(found->days), *answer);
+    return answer;
 }
 
 Answer<MonthReport> monthReport(std::chrono::year_month month, Rules rules) noexcept {
@@ -242,7 +243,7 @@ Answer<MonthReport> monthReport(std::chrono::year_month month, Rules rules) noex
                                                        : truecal::monthReport(year, number, days);
     const std::uint32_t daysOff = rules == Rules::True && count > 0 ? truecal::daysOffForHolidayInMonth(year, number) : 0;
     for (std::int32_t i = 0; i < count; ++i) {
-        report.days[report.count++] = reportOf(days[i], rules, (daysOff >> days[i].date.day & 1u) != 0);
+        fillReport(days[i], rules, (daysOff >> days[i].date.day & 1u) != 0, report.days[report.count++]);
     }
     if (report.count == 0) answer = Error::OutOfRange;
     return answer;

@@ -27,7 +27,7 @@ using quor::NewYearsEveRule;
 using quor::ShortMonthRule;
 
 std::string iso(const gregorian::Date& date) {
-    char text[16];
+    char text[48];  // room for any int32 fields, though a date needs 10 bytes
     std::snprintf(text, sizeof text, "%04lld-%02d-%02d", static_cast<long long>(date.year), date.month, date.day);
     return text;
 }
