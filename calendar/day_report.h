@@ -1,5 +1,6 @@
 // The day report: one path from a Gregorian date to everything the calendar
-// shows for it, over a rule set that supplies what the two calendars do
+// shows for it (a day at a time, or a month's days from one lunar
+// conversion), over a rule set that supplies what the two calendars do
 // differently. Rule sets: classic::Rules (calendar/day_report.cpp, the old
 // exports) and truecal::Rules (truecalendar/true_calendar.cpp). A rule set
 // gives
@@ -85,7 +86,7 @@ constexpr bool isServed(std::int64_t year, std::int64_t month, std::int64_t day)
 // What the days of one Gregorian month share: terms 2m-2 (a 节, which begins
 // a month of the stem-branch calendar) and 2m-1 (a 中气) fall in month m.
 struct MonthFacts {
-    std::int32_t year, month, length;
+    std::int32_t year, month;
     std::int32_t firstTerm;                    // 2m - 2
     std::int32_t firstTermDay, secondTermDay;  // their days of the month
     std::int32_t firstWeekday;                 // of day 1, 0 = Sunday
@@ -97,7 +98,6 @@ MonthFacts monthFacts(std::int32_t year, std::int32_t month, std::int64_t dayOne
     const std::int32_t firstTerm = 2 * month - 2;
     return {year,
             month,
-            gregorian::monthLength(year, month),
             firstTerm,
             Rules::termDay(year, firstTerm),
             Rules::termDay(year, firstTerm + 1),

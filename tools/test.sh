@@ -23,8 +23,8 @@ started=$SECONDS
 # tree build-ci first: test_windows (its native reference) and test_valgrind
 # reuse it, so they stay after it in the same lane. A name is a function
 # below or a script tools/NAME.sh.
-first_lane=(suite test_windows suite-tsan test_valgrind test_python)
-second_lane=(test_i386 suite-asan-ubsan test_fuzz test_web)
+first_lane=(suite test_windows suite-asan-ubsan suite-tsan test_valgrind)
+second_lane=(test_i386 test_fuzz test_web test_python)
 export CALENDAR_NATIVE_BUILD="$root/build-ci"
 
 source "$(dirname "${BASH_SOURCE[0]}")/install_missing.sh"
@@ -47,19 +47,21 @@ suite() {
 # the suite runs, are left out (export_sweep and the corpus replay still call
 # both exports across the range and outside it), and so are quorcal's
 # comparison with lunar-javascript on every day (the other quorcal tests run
-# every form of the program) and the regeneration
-# of the tables (a data check the suite makes, minutes of the Moon's series in
-# a Debug build); TSan runs the tests that call from several threads at once.
+# every form of the program), the import of its feeds into calcurse and khal
+# (their programs' time, not quorcal's), and the regeneration of the tables (a
+# data check the suite makes, minutes of the Moon's series in a Debug build);
+# TSan runs the soak test, whose eight threads call the old exports and the
+# true calendar at once.
 suite-asan-ubsan() {
   build_tree build-ci-asan --preset ci-asan &&
-    ctest --test-dir "$root/build-ci-asan" -j "$jobs" --output-on-failure -E 'WholeRange|GeneratedTables|AgainstLunarJavascript'
+    ctest --test-dir "$root/build-ci-asan" -j "$jobs" --output-on-failure -E 'WholeRange|GeneratedTables|AgainstLunarJavascript|CalendarPrograms'
 }
 
 suite-tsan() {
   local dir="$root/build-ci-tsan"
   cmake -S "$root" --preset ci-tsan >/dev/null &&
-    cmake --build "$dir" -j "$jobs" --target calendar_tests soak_test &&
-    ctest --test-dir "$dir" -j "$jobs" --output-on-failure --no-tests=error -R 'AcrossThreads|ConcurrencySoak'
+    cmake --build "$dir" -j "$jobs" --target soak_test &&
+    ctest --test-dir "$dir" -j "$jobs" --output-on-failure --no-tests=error -R 'ConcurrencySoak'
 }
 
 # run_stage NAME: the function NAME, else tools/NAME.sh.

@@ -1,17 +1,21 @@
 // Many hosts' threads call the library at once: each call must answer exactly
 // as a lone call does. Eight threads draw dates from one pool of inputs with
 // their own fixed seeds; the pool's answers were computed on one thread first.
-// Built with -fsanitize=thread this is also the data race check.
+// Each input goes to the old exports and to the true calendar's day report,
+// day kind and marks. Built with -fsanitize=thread this is also the data race
+// check.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <thread>
 #include <vector>
 
 #include "quor/calendar.h"
+#include "quor/true_calendar.h"
 #include "report.h"
 
 namespace {
@@ -26,15 +30,38 @@ struct Input {
     std::int32_t year, month, day, hour, minute;
 };
 
-// Everything both exports write for one input.
+// What the true calendar writes for a date: the day report, its kind and its
+// marks, each cleared first so that an input refused leaves the same bytes.
+struct TrueAnswer {
+    QuorTrueDay day;
+    QuorDayKind kind;
+    QuorDayMarks marks;
+    std::int32_t statuses[3];
+    bool operator==(const TrueAnswer& other) const { return std::memcmp(this, &other, sizeof *this) == 0; }
+};
+
+TrueAnswer askTrueCalendar(const Input& in) {
+    TrueAnswer answer;
+    std::memset(&answer, 0, sizeof answer);
+    answer.statuses[0] = QuorTrueDayReport(in.year, in.month, in.day, in.hour, &answer.day);
+    answer.statuses[1] = QuorDayKindOf(in.year, in.month, in.day, nullptr, &answer.kind);
+    answer.statuses[2] = QuorDayMarksOf(in.year, in.month, in.day, &answer.marks);
+    return answer;
+}
+
+// Everything the library writes for one input.
 struct Answer {
     CalendarReport calendar;
     HoroscopeReport horoscope;
-    bool operator==(const Answer& other) const { return calendar == other.calendar && horoscope == other.horoscope; }
+    TrueAnswer trueCalendar;
+    bool operator==(const Answer& other) const {
+        return calendar == other.calendar && horoscope == other.horoscope && trueCalendar == other.trueCalendar;
+    }
 };
 
 Answer ask(const Input& in) {
-    return Answer{quorCalendar(in.year, in.month, in.day), quorHoroscope(in.year, in.month, in.day, in.hour, in.minute)};
+    return Answer{quorCalendar(in.year, in.month, in.day), quorHoroscope(in.year, in.month, in.day, in.hour, in.minute),
+                  askTrueCalendar(in)};
 }
 
 // Dates a little around the served range, so that some answers are empty;
