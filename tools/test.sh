@@ -5,8 +5,9 @@
 # Calendar.dll under wine32 on every served input, the suite on 32-bit x86
 # under emulation, the fuzzer and valgrind. Exits non-zero when any stage fails.
 #
-# The packages of every stage are installed first, in one apt-get run. The
-# stages then run in two lanes side by side, one for each core; a stage's
+# The suite's packages are installed first and the suite starts; the other
+# stages' packages install meanwhile, in one apt-get run. The stages run in
+# two lanes side by side, one for each core; a stage's
 # output is printed whole when it ends, and the last line counts the stages
 # passed and failed. Logs stay in build-test-logs/.
 set -uo pipefail
@@ -23,8 +24,8 @@ started=$SECONDS
 # tree build-ci first: test_windows (its native reference) and test_valgrind
 # reuse it, so they stay after it in the same lane. A name is a function
 # below or a script tools/NAME.sh.
-first_lane=(suite test_windows suite-asan-ubsan suite-tsan test_valgrind)
-second_lane=(test_i386 test_fuzz test_web test_python)
+first_lane=(suite test_windows suite-tsan test_valgrind test_web)
+second_lane=(test_i386 suite-asan-ubsan test_fuzz test_python)
 export CALENDAR_NATIVE_BUILD="$root/build-ci"
 
 source "$(dirname "${BASH_SOURCE[0]}")/install_missing.sh"
@@ -64,9 +65,23 @@ suite-tsan() {
     ctest --test-dir "$dir" -j "$jobs" --output-on-failure --no-tests=error -R 'ConcurrencySoak'
 }
 
-# run_stage NAME: the function NAME, else tools/NAME.sh.
+# run_stage NAME: the function NAME, else tools/NAME.sh once the other
+# stages' packages are installed and the programs it runs are found in them.
 run_stage() {
-  if declare -F "$1" >/dev/null; then "$1"; else "$root/tools/$1.sh"; fi
+  if declare -F "$1" >/dev/null; then
+    "$1"
+    return
+  fi
+  until [ -f "$logs/install.status" ]; do sleep 1; done
+  if [ "$(cat "$logs/install.status")" != 0 ]; then
+    echo "$1: its packages could not be installed (build-test-logs/install.log)"
+    return 1
+  fi
+  if ! CALENDAR_CHECK_PROGRAMS="$1" "$root/tools/$1.sh"; then
+    echo "$1: runs a program that none of its packages provides (above)"
+    return 1
+  fi
+  "$root/tools/$1.sh"
 }
 
 # stage NAME: runs it with its output in build-test-logs/NAME.log, prints that
@@ -100,30 +115,39 @@ packages=(build-essential cmake libgtest-dev googletest python3 pkg-config liber
 programs=(cmake ctest c++ cc python3 pkg-config /usr/share/zoneinfo/America/New_York calcurse khal node npm)
 suite_packages=("${packages[@]}")
 
-# Every package of every stage, in one apt-get run.
+# The suite's packages first, so that its build starts at once; the other
+# stages' packages (the large ones: emscripten, wine32, Chromium) install in
+# one apt-get run meanwhile, and each of those stages waits for it.
+other_packages=()
 for name in "${first_lane[@]}" "${second_lane[@]}"; do
   [ -x "$root/tools/$name.sh" ] || continue
   listed="$(CALENDAR_LIST_PACKAGES=1 "$root/tools/$name.sh")" || exit 1
-  mapfile -t -O "${#packages[@]}" packages <<<"$listed"
+  mapfile -t -O "${#other_packages[@]}" other_packages <<<"$listed"
 done
-echo "=== installing what is missing of: $(printf '%s\n' "${packages[@]}" | sort -u | tr '\n' ' ')"
-install_missing $(printf '%s\n' "${packages[@]}" | sort -u) || exit 1
+echo "=== installing what is missing of the suite's packages: ${suite_packages[*]}"
+install_missing "${suite_packages[@]}" || exit 1
 echo "=== installed in $((SECONDS - started)) s"
-
 # Every program a stage runs comes from a package that stage installs, so
 # that a package left out of a list fails here too, not only on a new machine.
-unlisted=0
-check_programs suite "${suite_packages[@]}" || unlisted=1
-for name in "${first_lane[@]}" "${second_lane[@]}"; do
-  [ -x "$root/tools/$name.sh" ] || continue
-  CALENDAR_CHECK_PROGRAMS="$name" "$root/tools/$name.sh" || unlisted=1
-done
-if [ "$unlisted" -ne 0 ]; then
-  echo "=== a stage runs a program that none of its packages provides (above)"
+# The suite's are checked now, each other stage's before it runs.
+if ! check_programs suite "${suite_packages[@]}"; then
+  echo "=== the suite runs a program that none of its packages provides (above)"
   echo "0 passed, 1 failed"
   exit 1
 fi
-echo "=== every program of every stage comes from the stage's packages"
+echo "=== every program of the suite comes from its packages"
+{
+  {
+    echo "=== installing what is missing of the other stages' packages:" \
+      "$(printf '%s\n' "${other_packages[@]}" | sort -u | tr '\n' ' ')"
+    begun=$SECONDS
+    install_missing $(printf '%s\n' "${other_packages[@]}" | sort -u)
+    status=$?
+    echo "=== installed in $((SECONDS - begun)) s (exit status $status)"
+  } >"$logs/install.log" 2>&1
+  { flock 9; cat "$logs/install.log"; } 9>"$logs/.output"
+  echo "$status" >"$logs/install.status"
+} &
 
 lane "${first_lane[@]}" &
 lane "${second_lane[@]}" &
