@@ -22,10 +22,12 @@ started=$SECONDS
 
 # A lane's stages run one after another. The first lane builds the suite's
 # tree build-ci first: test_windows (its native reference) and test_valgrind
-# reuse it, so they stay after it in the same lane. A name is a function
-# below or a script tools/NAME.sh.
-first_lane=(suite test_windows suite-tsan test_valgrind test_web)
-second_lane=(test_i386 suite-asan-ubsan test_fuzz test_python)
+# reuse it, so they stay after it in the same lane. The sanitizers' stages
+# need only the suite's packages, so the second lane begins with one while
+# the other packages install. A name is a function below or a script
+# tools/NAME.sh.
+first_lane=(suite test_windows suite-tsan test_valgrind test_web test_python)
+second_lane=(suite-asan-ubsan test_i386 test_fuzz)
 export CALENDAR_NATIVE_BUILD="$root/build-ci"
 
 source "$(dirname "${BASH_SOURCE[0]}")/install_missing.sh"
