@@ -22,12 +22,12 @@ started=$SECONDS
 
 # A lane's stages run one after another. The first lane builds the suite's
 # tree build-ci first: test_windows (its native reference) and test_valgrind
-# reuse it, so they stay after it in the same lane. The sanitizers' stages
-# need only the suite's packages, so the second lane begins with one while
-# the other packages install. A name is a function below or a script
-# tools/NAME.sh.
-first_lane=(suite test_windows suite-tsan test_valgrind test_web test_python)
-second_lane=(suite-asan-ubsan test_i386 test_fuzz)
+# reuse it, so they stay after it in the same lane; the sanitizers' stages
+# need only the suite's packages. The second lane's stages wait for the other
+# packages, so the first lane carries more. A name is a function below or a
+# script tools/NAME.sh.
+first_lane=(suite test_windows suite-asan-ubsan suite-tsan test_valgrind)
+second_lane=(test_i386 test_fuzz test_web test_python)
 export CALENDAR_NATIVE_BUILD="$root/build-ci"
 
 source "$(dirname "${BASH_SOURCE[0]}")/install_missing.sh"
