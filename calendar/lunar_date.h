@@ -51,7 +51,8 @@ constexpr MonthStep monthStep(YearWord word, std::int32_t index) {
     return {index, false, monthDays(word, index)};
 }
 
-// The place in its year's sequence of month [1, 12] of a year, or of its leap month.
+// The place in its year's sequence of month [1, 12] of a year, or of its leap
+// month: a leap month follows the regular month whose number it carries.
 constexpr std::int32_t monthIndex(YearWord word, std::int32_t month, bool isLeap) {
     const std::int32_t leap = leapMonth(word);
     return month - 1 + (leap != 0 && (isLeap || month > leap) ? 1 : 0);

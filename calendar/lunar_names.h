@@ -44,10 +44,15 @@ inline constexpr auto kFullMonthNameViews = [] {
     return views;
 }();
 
+// The place of a month's full name in the tables above, month in [1, 12].
+constexpr std::size_t fullMonthNameIndex(std::int32_t month, bool leap) {
+    return static_cast<std::size_t>(month - 1 + (leap ? 12 : 0));
+}
+
 // 八月, 闰七月; "" for a month outside [1, 12].
 constexpr std::string_view fullMonthName(std::int32_t month, bool leap) {
     if (month < 1 || month > 12) return {};
-    return kFullMonthNameViews[static_cast<std::size_t>(month - 1 + (leap ? 12 : 0))];
+    return kFullMonthNameViews[fullMonthNameIndex(month, leap)];
 }
 
 }  // namespace quor::lunar

@@ -121,9 +121,7 @@ LunarMonth LunarYear::following(const LunarMonth& month) const noexcept {
 
 Answer<LunarMonth> LunarYear::month(std::int32_t number, bool leap) const noexcept {
     if (number < 1 || number > 12 || (leap && number != leapMonth_)) return Error::NoSuchMonth;
-    // A leap month follows the regular month whose number it carries.
-    const bool afterLeap = leapMonth_ != 0 && (leap || number > leapMonth_);
-    return Model::month(*this, number - 1 + (afterLeap ? 1 : 0));
+    return Model::month(*this, lunar::monthIndex(word_, number, leap));
 }
 
 Answer<LunarYear> LunarYear::next() const noexcept { return lunarYear(number_ + 1, rules_); }

@@ -193,7 +193,8 @@ extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueLunarYear(std::int32_t lunarY
         out.firstMonth = first.month;
         out.firstDay = first.day;
         // The names are NUL-padded to the field's size.
-        std::memcpy(out.name, lunar::kFullMonthNames[step.month - 1 + (step.isLeap ? 12 : 0)].data(), sizeof out.name);
+        std::memcpy(out.name, lunar::kFullMonthNames[lunar::fullMonthNameIndex(step.month, step.isLeap)].data(),
+                    sizeof out.name);
         first = later(first, step.days);
     }
     if (year->monthCount == 12) std::memset(&year->months[12], 0, sizeof year->months[12]);
