@@ -119,15 +119,8 @@ std::int32_t Rules::termDay(std::int32_t year, std::int32_t n) { return kTermDay
 
 namespace {
 
-// The day count of January 1 of each year, and the days before each month
-// in a common year, so that a term's day count is two additions.
-constexpr auto kJanuaryFirsts = [] {
-    std::array<std::int32_t, kYearCount + 1> days{};
-    for (std::int32_t i = 0; i <= kYearCount; ++i) {
-        days[i] = static_cast<std::int32_t>(gregorian::daysFromCivil(kFirstYear + i, 1, 1));
-    }
-    return days;
-}();
+// The days before each month in a common year, so that with kJanuaryFirsts
+// a term's day count is two additions.
 constexpr auto kDaysBeforeMonth = [] {
     std::array<std::int32_t, 13> days{};
     for (std::int32_t month = 1; month <= 12; ++month) {

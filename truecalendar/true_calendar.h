@@ -29,6 +29,16 @@ inline constexpr std::int32_t kFirstYear = QUOR_TRUE_FIRST_YEAR;  // from 1900-0
 inline constexpr std::int32_t kLastYear = QUOR_TRUE_LAST_YEAR;    // to 2300-12-31
 using gregorian::kBeijingOffsetSeconds;
 
+// The day count of January 1 of each year 1900 .. 2301 (the last one ends
+// 2300), for the date of a day count and the day count of a date by tables.
+inline constexpr auto kJanuaryFirsts = [] {
+    std::array<std::int32_t, kLastYear - kFirstYear + 2> days{};
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(days.size()); ++i) {
+        days[i] = static_cast<std::int32_t>(gregorian::daysFromCivil(kFirstYear + i, 1, 1));
+    }
+    return days;
+}();
+
 // The lunar years of the true calendar, 1900 .. 2300.
 extern const lunar::YearTable kLunarYears;
 

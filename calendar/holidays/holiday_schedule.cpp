@@ -35,14 +35,8 @@ static_assert([] {
 
 // The date of a served day by tables: the day count of each January 1 and the
 // month and day of each day of a year, cheaper than the general conversion.
-constexpr std::int32_t kTableYears = truecal::kLastYear - truecal::kFirstYear + 2;
-constexpr auto kJanuaryFirsts = [] {
-    std::array<std::int32_t, kTableYears> days{};
-    for (std::int32_t i = 0; i < kTableYears; ++i) {
-        days[i] = static_cast<std::int32_t>(gregorian::daysFromCivil(truecal::kFirstYear + i, 1, 1));
-    }
-    return days;
-}();
+using truecal::kJanuaryFirsts;
+constexpr auto kTableYears = static_cast<std::int32_t>(kJanuaryFirsts.size());
 struct MonthDay {
     std::uint8_t month, day;
 };
