@@ -95,8 +95,8 @@ constexpr auto kYearStarts = [] {
 }();
 static_assert(kYearStarts[0] == 0 && kYearStarts.back() == std::size(generated::kDays));
 
+// The built-in entry of a day of an indexed year, or nullptr.
 const ScheduledDay* findBuiltIn(std::int64_t day, std::int64_t year) {
-    if (year < kIndexedFirstYear || year > kIndexedLastYear) return nullptr;
     const ScheduledDay* first = generated::kDays + kYearStarts[year - kIndexedFirstYear];
     std::size_t count = kYearStarts[year - kIndexedFirstYear + 1] - kYearStarts[year - kIndexedFirstYear];
     while (count > 1) {  // the last entry at or before the day, halving without a data-dependent branch
@@ -105,6 +105,22 @@ const ScheduledDay* findBuiltIn(std::int64_t day, std::int64_t year) {
         count -= half;
     }
     return count == 1 && first->day == day ? first : nullptr;
+}
+
+// Which days of each month of the indexed years the built-in notices list:
+// bit d of [year - kIndexedFirstYear][month - 1] for day d, so that most days
+// are known to be unlisted without a search.
+using MonthMasks = std::array<std::uint32_t, 12>;
+const MonthMasks& listedDays(std::int64_t year) {
+    static const auto masks = [] {
+        std::array<MonthMasks, kIndexedLastYear - kIndexedFirstYear + 1> listed{};
+        for (const ScheduledDay& scheduled : generated::kDays) {
+            const gregorian::Date date = gregorian::civilFromDays(scheduled.day);
+            listed[date.year - kIndexedFirstYear][date.month - 1] |= 1u << date.day;
+        }
+        return listed;
+    }();
+    return masks[year - kIndexedFirstYear];
 }
 
 DayStatus fromSchedule(const Schedule& schedule, const ScheduledDay* scheduled, std::int64_t day) {
@@ -166,8 +182,9 @@ std::optional<DayStatus> dayStatus(std::int64_t day, const Schedule* callerSched
     }
     // The built-in notices arrange 2001 onwards, and list a few days of the
     // year before (2000-12-30 is no such day: the first is 2001-01-01).
-    if (year >= kIndexedFirstYear) {
-        const ScheduledDay* scheduled = findBuiltIn(day, year);
+    if (year >= kIndexedFirstYear && year <= kIndexedLastYear) {
+        const bool listed = (listedDays(year)[date.month - 1] >> date.day & 1u) != 0;
+        const ScheduledDay* scheduled = listed ? findBuiltIn(day, year) : nullptr;
         if (scheduled != nullptr || kBuiltIn.coversYear(year)) return fromSchedule(kBuiltIn, scheduled, day);
     }
     const Holiday holiday = statutoryHoliday(day, date);

@@ -59,62 +59,71 @@ constexpr std::int32_t labourDays(Version version) {
 constexpr std::int32_t nationalDays(Version version) { return version == Version::V1949 ? 2 : 3; }
 constexpr bool hasLunarFestivalsAndQingming(Version version) { return version >= Version::V2008; }
 
-// The days of a Gregorian year's lunar and term holidays: 正月初一 (the
-// lunar year that begins in the year), 清明 (the Beijing day of the term),
-// 端午 (五月初五) and 中秋 (八月十五) of that lunar year. Worked out once from
-// the true calendar's tables, so that a day's kind is arithmetic.
-struct YearDays {
-    std::int32_t newYear, qingming, dragonBoat, midAutumn;
-};
-
 std::int32_t lunarDay(std::int32_t year, std::int32_t month, std::int32_t day) {
     const std::optional<std::int64_t> date = lunar::fromLunar(truecal::kLunarYears, {year, month, day, false});
     return date ? static_cast<std::int32_t>(*date) : 0;  // every served lunar year has both months
 }
 
-const YearDays& yearDays(std::int64_t year) {
-    constexpr std::int32_t kYears = truecal::kLastYear - truecal::kFirstYear + 1;
-    static const auto table = [] {
-        std::array<YearDays, kYears> days{};
-        for (std::int32_t year = truecal::kFirstYear; year <= truecal::kLastYear; ++year) {
-            const auto terms = truecal::solarTerms(year);
-            days[year - truecal::kFirstYear] = {
-                truecal::kLunarYears.newYearDays[year - truecal::kFirstYear],
-                static_cast<std::int32_t>(truecal::beijingDay((*terms)[6].utcSeconds)),  // 清明
-                lunarDay(year, 5, 5),
-                lunarDay(year, 8, 15),
-            };
+// The statutory holidays of one Gregorian year, each day with the version in
+// force on it: 元旦, 劳动节 and 国庆节 on their dates; 春节 around 正月初一 of
+// the lunar year that begins in the year; 清明 on the Beijing day of the term,
+// 端午 (五月初五) and 中秋 (八月十五) of that lunar year. A day two holidays
+// share (中秋 on 国庆节, 2009-10-03, 2020-10-01) keeps the one named first.
+YearHolidays holidaysOfYear(std::int32_t year) {
+    YearHolidays holidays{};
+    const auto add = [&holidays](std::int64_t day, Holiday holiday) {
+        if (day < kFirstRegulationDay) return;
+        for (std::int32_t i = 0; i < holidays.count; ++i) {
+            if (holidays.days[i] == day) return;
         }
-        return days;
-    }();
-    return table[year - truecal::kFirstYear];
+        holidays.days[holidays.count] = static_cast<std::int32_t>(day);
+        holidays.holidays[holidays.count++] = holiday;
+        const gregorian::Date date = gregorian::civilFromDays(day);
+        holidays.monthDays[date.month - 1] |= 1u << date.day;
+    };
+    add(daysFromCivil(year, 1, 1), Holiday::NewYear);
+    for (std::int32_t dayOfMonth = 1; dayOfMonth <= 3; ++dayOfMonth) {
+        const std::int64_t may = daysFromCivil(year, 5, dayOfMonth), october = daysFromCivil(year, 10, dayOfMonth);
+        if (dayOfMonth <= labourDays(versionOf(may))) add(may, Holiday::Labour);
+        if (dayOfMonth <= nationalDays(versionOf(october))) add(october, Holiday::National);
+    }
+    const std::int64_t newYear = truecal::kLunarYears.newYearDays[year - truecal::kFirstYear];
+    for (std::int32_t offset = -1; offset <= 2; ++offset) {
+        const Span span = springFestival(versionOf(newYear + offset));
+        if (offset >= span.first && offset <= span.last) add(newYear + offset, Holiday::SpringFestival);
+    }
+    const auto terms = truecal::solarTerms(year);
+    const std::int64_t lunarAndTermDays[] = {truecal::beijingDay((*terms)[6].utcSeconds),  // 清明
+                                             lunarDay(year, 5, 5), lunarDay(year, 8, 15)};
+    const Holiday lunarAndTermHolidays[] = {Holiday::Qingming, Holiday::DragonBoat, Holiday::MidAutumn};
+    for (std::size_t i = 0; i < std::size(lunarAndTermDays); ++i) {
+        if (hasLunarFestivalsAndQingming(versionOf(lunarAndTermDays[i]))) add(lunarAndTermDays[i], lunarAndTermHolidays[i]);
+    }
+    return holidays;
 }
 
 }  // namespace
 
-Holiday statutoryHoliday(std::int64_t day, const gregorian::Date& date) {
-    if (day < kFirstRegulationDay) return Holiday::None;
-    const Version version = versionOf(day);
-    const std::int32_t month = date.month;
-    const std::int32_t dayOfMonth = date.day;
+// Worked out once for every served year from the true calendar's tables, so
+// that a day's holiday is a bit test.
+const YearHolidays& statutoryHolidays(std::int32_t year) {
+    constexpr std::int32_t kYears = truecal::kLastYear - truecal::kFirstYear + 1;
+    static const auto table = [] {
+        std::array<YearHolidays, kYears> years{};
+        for (std::int32_t year = truecal::kFirstYear; year <= truecal::kLastYear; ++year) {
+            years[year - truecal::kFirstYear] = holidaysOfYear(year);
+        }
+        return years;
+    }();
+    return table[year - truecal::kFirstYear];
+}
 
-    if (month == 1 && dayOfMonth == 1) return Holiday::NewYear;
-    if (month == 5 && dayOfMonth <= labourDays(version)) return Holiday::Labour;
-    if (month == 10 && dayOfMonth <= nationalDays(version)) return Holiday::National;
-    // The lunar holidays fall in January and February (春节), May and June
-    // (端午), September and October (中秋); 清明 on April 4 .. 6.
-    constexpr unsigned kLunarMonths = 1u << 1 | 1u << 2 | 1u << 4 | 1u << 5 | 1u << 6 | 1u << 9 | 1u << 10;
-    if ((kLunarMonths >> month & 1u) == 0) return Holiday::None;
-    const YearDays& days = yearDays(date.year);
-    if (month <= 2) {
-        const Span span = springFestival(version);
-        const std::int64_t offset = day - days.newYear;
-        return offset >= span.first && offset <= span.last ? Holiday::SpringFestival : Holiday::None;
+Holiday statutoryHoliday(std::int64_t day, const gregorian::Date& date) {
+    const YearHolidays& holidays = statutoryHolidays(date.year);
+    if ((holidays.monthDays[date.month - 1] >> date.day & 1u) == 0) return Holiday::None;
+    for (std::int32_t i = 0; i < holidays.count; ++i) {
+        if (holidays.days[i] == day) return holidays.holidays[i];
     }
-    if (!hasLunarFestivalsAndQingming(version)) return Holiday::None;
-    if (day == days.qingming) return Holiday::Qingming;
-    if (day == days.dragonBoat) return Holiday::DragonBoat;
-    if (day == days.midAutumn) return Holiday::MidAutumn;
     return Holiday::None;
 }
 
@@ -135,10 +144,10 @@ bool isWeekend(std::int64_t day) {
     constexpr std::int64_t kFirstRestSaturday = daysFromCivil(1994, 3, 5);
     constexpr std::int64_t kFiveDayWeek = daysFromCivil(1995, 5, 1);
     const std::int32_t weekday = gregorian::weekdayOfDays(day);
-    if (weekday == 0) return true;
-    if (weekday != 6 || day < kAlternateSaturdays) return false;
-    if (day >= kFiveDayWeek) return true;
-    return gregorian::floorMod(day - kFirstRestSaturday, 14) == 0;
+    // Bitwise, not short-circuit: on days in no order every branch would be a guess.
+    const bool restSaturday = (day >= kFiveDayWeek) |
+                              ((day >= kAlternateSaturdays) & (gregorian::floorMod(day - kFirstRestSaturday, 14) == 0));
+    return (weekday == 0) | ((weekday == 6) & restSaturday);
 }
 
 }  // namespace quor::holidays

@@ -4,6 +4,7 @@
 #ifndef CALENDAR_HOLIDAYS_REGULATION_H
 #define CALENDAR_HOLIDAYS_REGULATION_H
 
+#include <array>
 #include <cstdint>
 
 #include "gregorian.h"
@@ -14,6 +15,17 @@ namespace quor::holidays {
 // The first regulation, of the Government Administration Council, took effect
 // on 1949-12-23; before it no day is a holiday by rule.
 inline constexpr std::int64_t kFirstRegulationDay = gregorian::daysFromCivil(1949, 12, 23);
+
+// The statutory holidays of a served Gregorian year by the regulation in
+// force on each day: at most 14 (元旦, 4 of 春节, 3 each of 劳动节 and 国庆节,
+// 清明, 端午, 中秋).
+struct YearHolidays {
+    std::array<std::int32_t, 14> days;  // days from 1970-01-01
+    std::array<Holiday, 14> holidays;
+    std::int32_t count;
+    std::array<std::uint32_t, 12> monthDays;  // bit d of [month - 1]: day d of the month is one of them
+};
+const YearHolidays& statutoryHolidays(std::int32_t year);
 
 // The statutory holiday a day is by the regulation in force that day; None
 // for other days. On a day two holidays share (中秋 on 国庆节, 2009-10-03,
