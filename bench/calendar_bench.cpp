@@ -28,6 +28,7 @@
 #include "true_calendar.h"
 #include "served_dates.h"
 #include "holiday_schedule.h"
+#include "traditional_marks.h"
 
 using namespace quor;
 
@@ -53,7 +54,9 @@ const char* const kModelYearShuffled = "quor::lunarYear_with_months/shuffled";
 const char* const kTrueLunarYearShuffled = "QuorTrueLunarYear/shuffled";
 const char* const kDayKindShuffled = "holidays::dayStatus/shuffled";
 const char* const kDayKindOfShuffled = "QuorDayKindOf/shuffled";
+const char* const kDayMarksShuffled = "marks::dayMarks/shuffled";
 const char* const kDayMarksOfShuffled = "QuorDayMarksOf/shuffled";
+const char* const kTrueDayValuesWithMarksShuffled = "truecal::dayReport+marks::dayMarks/shuffled";
 const char* const kTrueDayWithKindShuffled = "QuorTrueDayReport+QuorDayKindOf+QuorDayMarksOf/shuffled";
 const char* const kIcuInOrder = "IcuChinese/date_order";
 const char* const kIcuShuffled = "IcuChinese/shuffled";
@@ -135,6 +138,16 @@ void sweepDayKind(benchmark::State& state, const std::vector<gregorian::Date>* d
     reportPerCall(state, days.size(), &allocations);
 }
 
+// The traditional marks of a day as values.
+void sweepDayMarks(benchmark::State& state, const std::vector<gregorian::Date>* dates) {
+    std::vector<std::int64_t> days;
+    for (const gregorian::Date& date : *dates) days.push_back(gregorian::daysFromCivil(date.year, date.month, date.day));
+    for (auto _ : state) {
+        for (const std::int64_t day : days) benchmark::DoNotOptimize(quor::marks::dayMarks(day));
+    }
+    reportPerCall(state, days.size(), nullptr);
+}
+
 // The C answers of a day's kind and of its traditional marks, with their texts.
 void sweepDayKindOf(benchmark::State& state, const std::vector<gregorian::Date>* dates) {
     QuorDayKind kind{};
@@ -156,6 +169,23 @@ void sweepDayMarksOf(benchmark::State& state, const std::vector<gregorian::Date>
         }
     }
     reportPerCall(state, dates->size(), nullptr);
+}
+
+// The true day report as values, its day kind included, with the day's
+// traditional marks: what a calendar asks of a day, without writing texts.
+void sweepTrueDayValuesWithMarks(benchmark::State& state, const std::vector<gregorian::Date>* dates) {
+    std::vector<std::int64_t> days;
+    for (const gregorian::Date& date : *dates) days.push_back(gregorian::daysFromCivil(date.year, date.month, date.day));
+    const std::uint64_t allocationsBefore = allocationCount();
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            const gregorian::Date& date = (*dates)[i];
+            benchmark::DoNotOptimize(truecal::dayReport(date.year, date.month, date.day));
+            benchmark::DoNotOptimize(quor::marks::dayMarks(days[i]));
+        }
+    }
+    const std::uint64_t allocations = allocationCount() - allocationsBefore;
+    reportPerCall(state, days.size(), &allocations);
 }
 
 // The true day report with the day's kind and its traditional marks, all with
@@ -340,7 +370,9 @@ void registerBenchmarks() {
              benchmark::RegisterBenchmark(kTrueLunarYearShuffled, sweepTrueLunarYear),
              benchmark::RegisterBenchmark(kDayKindShuffled, sweepDayKind, shuffled),
              benchmark::RegisterBenchmark(kDayKindOfShuffled, sweepDayKindOf, shuffled),
+             benchmark::RegisterBenchmark(kDayMarksShuffled, sweepDayMarks, shuffled),
              benchmark::RegisterBenchmark(kDayMarksOfShuffled, sweepDayMarksOf, shuffled),
+             benchmark::RegisterBenchmark(kTrueDayValuesWithMarksShuffled, sweepTrueDayValuesWithMarks, shuffled),
              benchmark::RegisterBenchmark(kTrueDayWithKindShuffled, sweepTrueDayWithKind, shuffled),
              benchmark::RegisterBenchmark(kIcuInOrder, sweepIcuChinese, inOrder),
              benchmark::RegisterBenchmark(kIcuShuffled, sweepIcuChinese, shuffled),
@@ -380,7 +412,9 @@ public:
         printLine(out, "QuorTrueLunarYear, all years shuffled", kTrueLunarYearShuffled);
         printLine(out, "holidays::dayStatus, all dates shuffled", kDayKindShuffled);
         printLine(out, "QuorDayKindOf, all dates shuffled", kDayKindOfShuffled);
+        printLine(out, "marks::dayMarks, all dates shuffled", kDayMarksShuffled);
         printLine(out, "QuorDayMarksOf, all dates shuffled", kDayMarksOfShuffled);
+        printLine(out, "truecal::dayReport + marks (values), shuffled", kTrueDayValuesWithMarksShuffled);
         printLine(out, "QuorTrueDayReport + kind + marks, shuffled", kTrueDayWithKindShuffled);
         printLine(out, "ICU Chinese calendar, date order", kIcuInOrder);
         printLine(out, "ICU Chinese calendar, shuffled", kIcuShuffled);

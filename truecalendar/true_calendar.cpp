@@ -147,6 +147,17 @@ static_assert([] {
 
 }  // namespace
 
+// The tables agree with the general conversion around every kind of year end.
+static_assert([] {
+    for (const std::int64_t year : {1900, 1903, 1904, 1999, 2000, 2023, 2024, 2099, 2100, 2299}) {
+        for (std::int64_t day = gregorian::daysFromCivil(year, 12, 1); day < gregorian::daysFromCivil(year + 1, 3, 2); ++day) {
+            const gregorian::Date expected = gregorian::civilFromDays(day), found = dateOfServedDay(day);
+            if (found.year != expected.year || found.month != expected.month || found.day != expected.day) return false;
+        }
+    }
+    return true;
+}());
+
 std::int64_t termDayCount(std::int32_t year, std::int32_t n) { return dayCountOfTerm(year, n); }
 
 festivals::GregorianFestivals Rules::gregorianFestivals(std::int32_t year, std::int32_t month, std::int32_t day,

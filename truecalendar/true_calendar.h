@@ -39,6 +39,36 @@ inline constexpr auto kJanuaryFirsts = [] {
     return days;
 }();
 
+// The month and day of each day of a year: [0] of a common year, [1] of a leap year.
+struct MonthDay {
+    std::uint8_t month, day;
+};
+inline constexpr auto kMonthDays = [] {
+    std::array<std::array<MonthDay, 366>, 2> days{};
+    for (std::int32_t leap = 0; leap < 2; ++leap) {
+        std::int32_t dayOfYear = 0;
+        for (std::int32_t month = 1; month <= 12; ++month) {
+            for (std::int32_t day = 1; day <= gregorian::monthLength(leap ? 2000 : 2001, month); ++day) {
+                days[leap][dayOfYear++] = {static_cast<std::uint8_t>(month), static_cast<std::uint8_t>(day)};
+            }
+        }
+    }
+    return days;
+}();
+
+// The date of a served day count (1900-01-31 .. 2300-12-31) by the tables,
+// cheaper than the general conversion.
+constexpr gregorian::Date dateOfServedDay(std::int64_t day) {
+    constexpr auto kTableYears = static_cast<std::int32_t>(kJanuaryFirsts.size());
+    // 400 Gregorian years have 146,097 days: the estimate is the year or one off.
+    auto index = static_cast<std::int32_t>((day - kJanuaryFirsts[0]) * 400 / gregorian::kDaysPerEra);
+    if (index + 1 < kTableYears && kJanuaryFirsts[index + 1] <= day) ++index;
+    if (kJanuaryFirsts[index] > day) --index;
+    const auto dayOfYear = static_cast<std::int32_t>(day - kJanuaryFirsts[index]);
+    const MonthDay date = kMonthDays[kJanuaryFirsts[index + 1] - kJanuaryFirsts[index] - 365][dayOfYear];
+    return {kFirstYear + index, date.month, date.day};
+}
+
 // The lunar years of the true calendar, 1900 .. 2300.
 extern const lunar::YearTable kLunarYears;
 

@@ -33,47 +33,6 @@ static_assert([] {
     return true;
 }());
 
-// The date of a served day by tables: the day count of each January 1 and the
-// month and day of each day of a year, cheaper than the general conversion.
-using truecal::kJanuaryFirsts;
-constexpr auto kTableYears = static_cast<std::int32_t>(kJanuaryFirsts.size());
-struct MonthDay {
-    std::uint8_t month, day;
-};
-constexpr auto kMonthDays = [] {  // [0]: a common year, [1]: a leap year
-    std::array<std::array<MonthDay, 366>, 2> days{};
-    for (std::int32_t leap = 0; leap < 2; ++leap) {
-        std::int32_t dayOfYear = 0;
-        for (std::int32_t month = 1; month <= 12; ++month) {
-            for (std::int32_t day = 1; day <= gregorian::monthLength(leap ? 2000 : 2001, month); ++day) {
-                days[leap][dayOfYear++] = {static_cast<std::uint8_t>(month), static_cast<std::uint8_t>(day)};
-            }
-        }
-    }
-    return days;
-}();
-
-constexpr gregorian::Date servedDate(std::int64_t day) {
-    // 400 Gregorian years have 146,097 days: the estimate is the year or one off.
-    auto index = static_cast<std::int32_t>((day - kJanuaryFirsts[0]) * 400 / gregorian::kDaysPerEra);
-    if (index + 1 < kTableYears && kJanuaryFirsts[index + 1] <= day) ++index;
-    if (kJanuaryFirsts[index] > day) --index;
-    const auto dayOfYear = static_cast<std::int32_t>(day - kJanuaryFirsts[index]);
-    const auto year = static_cast<std::int32_t>(truecal::kFirstYear + index);
-    const MonthDay date = kMonthDays[gregorian::isLeapYear(year) ? 1 : 0][dayOfYear];
-    return {year, date.month, date.day};
-}
-// The tables agree with the general conversion around every kind of year end.
-static_assert([] {
-    for (const std::int64_t year : {1900, 1903, 1904, 1999, 2000, 2023, 2024, 2099, 2100, 2299}) {
-        for (std::int64_t day = gregorian::daysFromCivil(year, 12, 1); day < gregorian::daysFromCivil(year + 1, 3, 2); ++day) {
-            const gregorian::Date expected = gregorian::civilFromDays(day), found = servedDate(day);
-            if (found.year != expected.year || found.month != expected.month || found.day != expected.day) return false;
-        }
-    }
-    return true;
-}());
-
 constexpr std::int64_t kFirstServedDay = gregorian::daysFromCivil(truecal::kFirstYear, 1, 31);
 constexpr std::int64_t kLastServedDay = gregorian::daysFromCivil(truecal::kLastYear, 12, 31);
 
@@ -174,7 +133,7 @@ const Schedule& builtInSchedule() { return kBuiltIn; }
 
 std::optional<DayStatus> dayStatus(std::int64_t day, const Schedule* callerSchedule) {
     if (day < kFirstServedDay || day > kLastServedDay) return std::nullopt;
-    const gregorian::Date date = servedDate(day);
+    const gregorian::Date date = truecal::dateOfServedDay(day);
     const std::int64_t year = date.year;
     if (callerSchedule != nullptr) {
         const ScheduledDay* scheduled = callerSchedule->find(day);

@@ -1,5 +1,6 @@
 #include "traditional_marks.h"
 
+#include <algorithm>
 #include <array>
 
 #include "gregorian.h"
@@ -111,21 +112,21 @@ std::optional<DayMarks> dayMarks(std::int64_t day) {
         day > gregorian::daysFromCivil(truecal::kLastYear, 12, 31)) {
         return std::nullopt;
     }
-    const gregorian::Date date = gregorian::civilFromDays(day);
+    const gregorian::Date date = truecal::dateOfServedDay(day);
     const std::int64_t year = date.year;
     DayMarks marks{};
     // The term on or before the day: one of the two of its month (terms
     // 2m - 2 and 2m - 1 fall in month m), else the later one of the month
-    // before, 冬至 of the year before before 小寒.
-    std::int32_t term = 2 * date.month - 1;
-    std::int64_t termStart = termDay(year, term);
-    if (day < termStart) termStart = termDay(year, --term);
-    if (day < termStart) {
-        term = term == kMinorCold ? kWinterSolstice : term - 1;
-        termStart = term == kWinterSolstice ? winterSolsticeBefore(year) : termDay(year, term);
-    }
+    // before, 冬至 of the year before before 小寒. Chosen by selects, not
+    // branches: on days in no order a branch here would be a guess.
+    const std::int32_t second = 2 * date.month - 1;
+    const std::int64_t secondDay = termDay(year, second), firstDay = termDay(year, second - 1);
+    std::int32_t term = second == 1 ? kWinterSolstice : second - 2;
+    std::int64_t termStart = second == 1 ? winterSolsticeBefore(year) : termDay(year, term);
+    if (day >= firstDay) term = second - 1, termStart = firstDay;
+    if (day >= secondDay) term = second, termStart = secondDay;
     const std::int64_t since = day - termStart;
-    const std::int32_t ordinal = since < 10 ? static_cast<std::int32_t>(since / 5) : 2;
+    const auto ordinal = static_cast<std::int32_t>(std::min<std::int64_t>(since / 5, 2));
     marks.pentad = static_cast<std::int8_t>(3 * term + ordinal);
     marks.dayOfPentad = static_cast<std::int8_t>(since - 5 * ordinal + 1);
 
