@@ -42,7 +42,7 @@ constexpr std::array<std::string_view, 9> kNineNames = {"一九", "二九", "三
                                                          "六九", "七九", "八九", "九九"};
 constexpr std::array<std::string_view, 3> kPentadOrdinals = {"初候", "二候", "三候"};
 
-constexpr std::int32_t kMinorCold = 0, kStartOfSpring = 2, kGrainInEar = 10, kSummerSolstice = 11,
+constexpr std::int32_t kStartOfSpring = 2, kGrainInEar = 10, kSummerSolstice = 11,
                        kMinorHeat = 12, kStartOfAutumn = 14, kWinterSolstice = 23;
 constexpr std::int32_t kGeng = 6, kWu = 4, kBing = 2;  // stems 庚, 戊, 丙 (甲 = 0)
 constexpr std::int32_t kWei = 7;                       // branch 未 (子 = 0)
