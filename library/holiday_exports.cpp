@@ -6,6 +6,7 @@
 #include "text.h"
 #include "true_calendar.h"
 #include "holiday_schedule.h"
+#include "schedule_buffer.h"
 #include "traditional_marks.h"
 
 using namespace quor;
@@ -38,18 +39,18 @@ void writeText(char (&buffer)[Size], std::string_view text) {
     buffer[size] = '\0';
 }
 
-const Schedule* scheduleOf(const void* buffer) {
-    if (buffer == nullptr) return nullptr;
+}  // namespace
+
+const Schedule* quor::holidays::scheduleInBuffer(const void* buffer) {
+    if (buffer == nullptr || reinterpret_cast<std::uintptr_t>(buffer) % 8 != 0) return nullptr;
     const auto* header = static_cast<const BufferHeader*>(buffer);
     return header->magic == kScheduleMagic ? &header->schedule : nullptr;
 }
 
-}  // namespace
-
 extern "C" QUOR_API int32_t QUOR_CALL QuorDayKindOf(int32_t year, int32_t month, int32_t day, const void* schedule,
                                                     QuorDayKind* out) QUOR_NOEXCEPT {
-    if (out == nullptr || (reinterpret_cast<std::uintptr_t>(schedule) % 8) != 0) return QUOR_TRUE_BAD_ARGUMENT;
-    const Schedule* callerSchedule = scheduleOf(schedule);
+    if (out == nullptr) return QUOR_TRUE_BAD_ARGUMENT;
+    const Schedule* callerSchedule = scheduleInBuffer(schedule);
     if (schedule != nullptr && callerSchedule == nullptr) return QUOR_TRUE_BAD_ARGUMENT;
     if (!truecal::isServedDate(year, month, day)) return QUOR_TRUE_OUT_OF_RANGE;
     const auto status = dayStatus(gregorian::daysFromCivil(year, month, day), callerSchedule);

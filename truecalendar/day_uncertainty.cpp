@@ -1,6 +1,7 @@
 #include "day_uncertainty.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "generated_tables.h"
@@ -27,9 +28,31 @@ UncertainInstant instantOf(const generated::NearMidnight& event) {
     return {event.utcSeconds, static_cast<std::int32_t>(fromMidnight), event.uncertaintySeconds, fromMidnight >= 0 ? -1 : 1};
 }
 
+// Which stretches of 256 days, counted from 1900-01-01, hold a listed event:
+// few do, so most days are answered without a search.
+constexpr std::int64_t kStretchDays = 256;
+constexpr std::int64_t kFirstStretchDay = gregorian::daysFromCivil(1900, 1, 1);
+constexpr std::int64_t kStretchCount = 640;  // to 2348, past the last served day
+constexpr auto kStretchesWithEvents = [] {
+    std::array<std::uint64_t, kStretchCount / 64> stretches{};
+    for (const generated::NearMidnight& event : generated::kNearMidnight) {
+        const std::int64_t stretch = (gregorian::beijingDay(event.utcSeconds) - kFirstStretchDay) / kStretchDays;
+        stretches[stretch / 64] |= std::uint64_t{1} << (stretch % 64);
+    }
+    return stretches;
+}();
+static_assert(gregorian::daysFromCivil(2301, 1, 2) < kFirstStretchDay + kStretchCount * kStretchDays);
+
+constexpr bool mayHoldEvent(std::int64_t day) {
+    if (day < kFirstStretchDay) return true;
+    const std::int64_t stretch = (day - kFirstStretchDay) / kStretchDays;
+    return stretch >= kStretchCount || (kStretchesWithEvents[stretch / 64] >> (stretch % 64) & 1u) != 0;
+}
+
 // The listed event of a kind (term index, -1 for a new moon) on a Beijing
 // day: the events are in time order, so only those of the day are looked at.
 std::optional<UncertainInstant> eventOn(std::int64_t day, std::int32_t term) {
+    if (!mayHoldEvent(day)) return std::nullopt;
     const std::int64_t dayStart = day * gregorian::kSecondsPerDay - truecal::kBeijingOffsetSeconds;
     const auto* event = std::lower_bound(
         std::begin(generated::kNearMidnight), std::end(generated::kNearMidnight), dayStart,

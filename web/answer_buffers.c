@@ -69,24 +69,8 @@ struct HoroscopeAnswer* horoscope(int32_t year, int32_t month, int32_t day, int3
     return a;
 }
 
-static QuorTrueDay trueDayAnswer;
 static QuorSolarTerm solarTermsAnswer[24];
 static int32_t gregorianAnswer[3]; /* year, month, day */
-
-/* Byte offsets inside QuorTrueDay, in the order of calendar.js's TRUE_DAY_FIELDS. */
-static const int32_t trueDayOffsets[] = {
-    offsetof(QuorTrueDay, year),           offsetof(QuorTrueDay, month),
-    offsetof(QuorTrueDay, day),            offsetof(QuorTrueDay, weekday),
-    offsetof(QuorTrueDay, lunarYear),      offsetof(QuorTrueDay, lunarMonth),
-    offsetof(QuorTrueDay, lunarDay),       offsetof(QuorTrueDay, isLeapMonth),
-    offsetof(QuorTrueDay, lunarMonthDays), offsetof(QuorTrueDay, leapMonthOfYear),
-    offsetof(QuorTrueDay, isHoliday),      offsetof(QuorTrueDay, solarTerm),
-    offsetof(QuorTrueDay, weekdayName),    offsetof(QuorTrueDay, lunarMonthName),
-    offsetof(QuorTrueDay, lunarDayName),   offsetof(QuorTrueDay, yearName),
-    offsetof(QuorTrueDay, monthName),      offsetof(QuorTrueDay, dayName),
-    offsetof(QuorTrueDay, hourName),       offsetof(QuorTrueDay, animal),
-    offsetof(QuorTrueDay, lunarFestival),  offsetof(QuorTrueDay, festivals),
-};
 
 /* Byte offsets inside QuorSolarTerm (index, utcSeconds, name), then its size. */
 static const int32_t solarTermOffsets[] = {
@@ -96,16 +80,9 @@ static const int32_t solarTermOffsets[] = {
     sizeof(QuorSolarTerm),
 };
 
-const int32_t* trueDayLayout(void) { return trueDayOffsets; }
 const int32_t* solarTermLayout(void) { return solarTermOffsets; }
-QuorTrueDay* trueDayBuffer(void) { return &trueDayAnswer; }
 QuorSolarTerm* solarTermsBuffer(void) { return solarTermsAnswer; }
 int32_t* gregorianBuffer(void) { return gregorianAnswer; }
-
-/* The true calendar's report of a date into the true day buffer; QUOR_TRUE_OK or the error. */
-int32_t trueDay(int32_t year, int32_t month, int32_t day, int32_t hour) {
-    return QuorTrueDayReport(year, month, day, hour, &trueDayAnswer);
-}
 
 /* The 24 solar terms of a year into the solar terms buffer. */
 int32_t solarTerms(int32_t year) { return QuorSolarTerms(year, solarTermsAnswer); }
@@ -136,45 +113,13 @@ int32_t lunarAnniversaries(int32_t lunarYear, int32_t lunarMonth, int32_t isLeap
                                   &anniversaryCountAnswer);
 }
 
-/* Days off and working days, and the traditional marks (quor/holidays.h). */
-static QuorDayKind dayKindAnswer;
-static QuorDayMarks dayMarksAnswer;
-
-/* Byte offsets inside QuorDayKind: kind, holiday, source, noticeYear,
-   kindName, holidayName, noticeTitle, noticeUrl. */
-static const int32_t dayKindOffsets[] = {
-    offsetof(QuorDayKind, kind),        offsetof(QuorDayKind, holiday),     offsetof(QuorDayKind, source),
-    offsetof(QuorDayKind, noticeYear),  offsetof(QuorDayKind, kindName),    offsetof(QuorDayKind, holidayName),
-    offsetof(QuorDayKind, noticeTitle), offsetof(QuorDayKind, noticeUrl),
-};
-
-/* Byte offsets inside QuorDayMarks: fuPeriod, fuDay, nine, nineDay, pentad,
-   pentadDay, fuName, nineName, sheDay, plumRain, pentadOrdinal, pentadName. */
-static const int32_t dayMarksOffsets[] = {
-    offsetof(QuorDayMarks, fuPeriod),  offsetof(QuorDayMarks, fuDay),         offsetof(QuorDayMarks, nine),
-    offsetof(QuorDayMarks, nineDay),   offsetof(QuorDayMarks, pentad),        offsetof(QuorDayMarks, pentadDay),
-    offsetof(QuorDayMarks, fuName),    offsetof(QuorDayMarks, nineName),      offsetof(QuorDayMarks, sheDay),
-    offsetof(QuorDayMarks, plumRain),  offsetof(QuorDayMarks, pentadOrdinal), offsetof(QuorDayMarks, pentadName),
-};
-
-/* The wrapper reads these texts word by word (TextReader.name): each begins
-   at a 4-byte boundary, and the library clears the bytes after its end. */
-_Static_assert(offsetof(QuorDayKind, kindName) % 4 == 0 && offsetof(QuorDayKind, holidayName) % 4 == 0 &&
-                   offsetof(QuorDayKind, noticeTitle) % 4 == 0 && offsetof(QuorDayKind, noticeUrl) % 4 == 0,
-               "day kind texts at word boundaries");
-_Static_assert(offsetof(QuorDayMarks, fuName) % 4 == 0 && offsetof(QuorDayMarks, nineName) % 4 == 0 &&
-                   offsetof(QuorDayMarks, sheDay) % 4 == 0 && offsetof(QuorDayMarks, plumRain) % 4 == 0 &&
-                   offsetof(QuorDayMarks, pentadOrdinal) % 4 == 0 && offsetof(QuorDayMarks, pentadName) % 4 == 0,
-               "day marks texts at word boundaries");
+/* The wrapper reads the note word by word (TextReader.name): it begins at a
+   4-byte boundary, and the library clears the bytes after its end. */
 _Static_assert(offsetof(QuorTrueDayUncertainty, note) % 4 == 0, "the note at a word boundary");
 
-const int32_t* dayKindLayout(void) { return dayKindOffsets; }
-const int32_t* dayMarksLayout(void) { return dayMarksOffsets; }
-QuorDayKind* dayKindBuffer(void) { return &dayKindAnswer; }
-QuorDayMarks* dayMarksBuffer(void) { return &dayMarksAnswer; }
-
 /* A schedule the caller hands over as text: written into the text buffer,
-   parsed into the schedule buffer, used by dayKind when `withSchedule` is 1. */
+   parsed into the schedule buffer, used by trueDayAnswer (day_answer.cpp) when
+   `withSchedule` is 1. */
 #define SCHEDULE_TEXT_CAPACITY 65536
 static char scheduleText[SCHEDULE_TEXT_CAPACITY];
 static _Alignas(8) unsigned char scheduleAnswer[QUOR_HOLIDAY_SCHEDULE_SIZE];
@@ -182,6 +127,7 @@ static int32_t scheduleErrorLineAnswer;
 static char scheduleErrorMessageAnswer[128];
 
 char* scheduleTextBuffer(void) { return scheduleText; }
+void* scheduleBuffer(void) { return scheduleAnswer; }
 int32_t scheduleTextCapacity(void) { return SCHEDULE_TEXT_CAPACITY; }
 int32_t scheduleErrorLine(void) { return scheduleErrorLineAnswer; }
 char* scheduleErrorMessage(void) { return scheduleErrorMessageAnswer; }
@@ -194,12 +140,6 @@ int32_t parseSchedule(int32_t length) {
     return QuorParseHolidaySchedule(scheduleText, length, scheduleAnswer, &scheduleErrorLineAnswer,
                                     scheduleErrorMessageAnswer);
 }
-
-/* The kind of a day into the day kind buffer, with the parsed schedule when withSchedule is 1. */
-int32_t dayKind(int32_t year, int32_t month, int32_t day, int32_t withSchedule) {
-    return QuorDayKindOf(year, month, day, withSchedule ? scheduleAnswer : 0, &dayKindAnswer);
-}
-
 
 /* Years, months and the sun sign: the answers of QuorTrueLunarYear,
  * QuorTrueMonth and QuorTrueSunSign, each in its own buffer. The layouts
@@ -263,22 +203,3 @@ static const int32_t uncertaintyOffsets[] = {
 };
 const int32_t* uncertaintyLayout(void) { return uncertaintyOffsets; }
 QuorTrueDayUncertainty* uncertaintyBuffer(void) { return &uncertaintyAnswer; }
-
-/* uncertain_days.cpp: 1 when the reported day's month beginning or term is uncertain. */
-int32_t trueDayIsUncertain(const QuorTrueDay* report);
-
-/* A day's whole answer in one call: the true day report into the true day
- * buffer, its kind (with the parsed schedule when withSchedule is 1), its
- * traditional marks and its uncertainty into theirs; QUOR_TRUE_OK or the
- * first error. The uncertainty report runs the day pipeline again, so it is
- * asked only for a day the report shows to be uncertain; any other day's
- * buffer says certain, with no note. */
-int32_t trueDayReport(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t withSchedule) {
-    int32_t status = QuorTrueDayReport(year, month, day, hour, &trueDayAnswer);
-    if (status == QUOR_TRUE_OK) status = dayKind(year, month, day, withSchedule);
-    if (status == QUOR_TRUE_OK) status = QuorDayMarksOf(year, month, day, &dayMarksAnswer);
-    if (status != QUOR_TRUE_OK) return status;
-    if (trueDayIsUncertain(&trueDayAnswer)) return QuorTrueDayUncertaintyReport(year, month, day, &uncertaintyAnswer);
-    memset(&uncertaintyAnswer, 0, sizeof uncertaintyAnswer);
-    return QUOR_TRUE_OK;
-}

@@ -75,10 +75,12 @@ for (const wrapper of wrappers) {
   instance.exports._initialize();
   calendars.push({ wrapper, calendar: await createCalendar(), module: instance.exports });
 }
-// What day() asks of the module, without reading the answer: the report with
-// its kind, marks and uncertainty in one call (trueDayReport), or, from a
-// module that has no such call, the four calls an older wrapper made.
+// What day() asks of the module, without reading the answer: the whole day's
+// answer in one call (trueDayAnswer), or what an older module had instead:
+// the report with its kind, marks and uncertainty (trueDayReport), or the
+// four calls of a still older wrapper.
 function moduleDay(module) {
+  if (module.trueDayAnswer) return (y, m, d) => module.trueDayAnswer(y, m, d, -1, 0) === 0;
   if (module.trueDayReport) return (y, m, d) => module.trueDayReport(y, m, d, -1, 0) === 0;
   return (y, m, d) => (module.trueDay(y, m, d, -1) | module.dayKind(y, m, d, 0) | module.dayMarks(y, m, d) |
     module.dayUncertainty(y, m, d)) === 0;
@@ -89,7 +91,7 @@ const rows = [
   ['day, 1900..2300 in date order', trueDates, ({ calendar }) => (y, m, d) => calendar.day(y, m, d)],
   ['day, 1900..2300 shuffled', shuffledTrue, ({ calendar }) => (y, m, d) => calendar.day(y, m, d)],
   ['day with the hour, shuffled', shuffledTrue, ({ calendar }) => (y, m, d) => calendar.day(y, m, d, 12)],
-  ['trueDay export alone (no texts read)', trueDates, ({ module }) => (y, m, d) => module.trueDay(y, m, d, -1) === 0],
+  ['the module\'s calls of a day, date order', trueDates, ({ module }) => moduleDay(module)],
   ['the module\'s calls of a day, shuffled', shuffledTrue, ({ module }) => moduleDay(module)],
   ['classicDay, 1900..2050 in date order', classicDates, ({ calendar }) => (y, m, d) => calendar.classicDay(y, m, d)],
   ['classicDay, 1900..2050 shuffled', shuffledClassic, ({ calendar }) => (y, m, d) => calendar.classicDay(y, m, d)],

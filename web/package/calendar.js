@@ -7,14 +7,15 @@
 // kind says why. Arguments are checked here, before they reach the module,
 // which reads its numbers as 32-bit integers.
 //
-// The module keeps one buffer for each answer (answer_buffers.c) and hands out
-// where each field lies, so a call here is one call into the module and a read
-// of its memory. The true calendar's texts leave the module as UTF-8, the
-// classic exports' as GBK. Names (weekday, lunar month and day, stem-branch
-// names, animal, solar term, festival, the day's kind and holiday, the
-// notice's title and address, the marks, the note of an uncertain day) are
-// decoded once each and then served from a memo keyed by their bytes, so an
-// answer builds no new string.
+// The module keeps one buffer for each answer (answer_buffers.c, day_answer.cpp)
+// and hands out where each field lies, so a call here is one call into the
+// module and a read of its memory. The true calendar's texts leave the module
+// as UTF-8, the classic exports' as GBK. A true day's answer holds its names as
+// codes (a cycle number, a term's index, ...), each decoded once through the
+// module's trueDayName and kept by its code; the texts a day has of its own
+// (its festivals, its notice's title and address, the note of an uncertain
+// day) and the other answers' names are decoded once each and then served
+// from a memo keyed by their bytes. So an answer builds no new string.
 
 // The status codes of quor/true_calendar.h: QUOR_TRUE_OK, then the errors by
 // their index here, as the kinds of a CalendarError.
@@ -33,17 +34,21 @@ const CLASSIC_DAY_FIELDS = ['lunarYear', 'lunarMonth', 'lunarDay', 'leapMonthOfY
   'yearIsLeap', 'monthIsLeap', 'weekdayText', 'yearName', 'monthName', 'dayName', 'animalName', 'lunarFestivalText',
   'festivalText', 'solarTermText'];
 const HOROSCOPE_TEXTS = ['sunSignCn', 'sunSignEn', 'moonSignCn', 'moonSignEn'];
-// The fields of QuorTrueDay, in the order of answer_buffers.c's trueDayOffsets.
-const TRUE_DAY_FIELDS = ['year', 'month', 'day', 'weekday', 'lunarYear', 'lunarMonth', 'lunarDay', 'isLeapMonth',
-  'lunarMonthDays', 'leapMonthOfYear', 'isHoliday', 'solarTerm', 'weekdayName', 'lunarMonthName', 'lunarDayName',
-  'yearName', 'monthName', 'dayName', 'hourName', 'animal', 'lunarFestival', 'festivals'];
-const SOLAR_TERM_FIELDS = ['index', 'utcSeconds', 'name', 'size'];
-// The fields of QuorDayKind, QuorDayMarks, QuorLunarYear, QuorLunarMonth and
-// QuorTrueDayUncertainty, in the order of answer_buffers.c's layouts.
-const DAY_KIND_FIELDS = ['kind', 'holiday', 'source', 'noticeYear', 'kindName', 'holidayName', 'noticeTitle',
+// The fields of a true day's answer, in the order of day_answer.cpp's answerOffsets.
+const TRUE_DAY_FIELDS = ['weekday', 'lunarYear', 'lunarMonth', 'lunarDay', 'isLeapMonth', 'lunarMonthDays',
+  'leapMonthOfYear', 'lunarMonthName', 'yearCycle', 'monthCycle', 'dayCycle', 'hourCycle', 'animal', 'lunarFestival',
+  'solarTerm', 'isDayOff', 'termUtcSeconds', 'kind', 'holiday', 'source', 'noticeYear', 'fuPeriod', 'fuDay', 'nine',
+  'nineDay', 'sheDay', 'plumRain', 'pentad', 'pentadDay', 'isUncertain', 'festivalBytes', 'festivals', 'noticeTitle',
   'noticeUrl'];
-const DAY_MARKS_FIELDS = ['fuPeriod', 'fuDay', 'nine', 'nineDay', 'pentad', 'pentadDay', 'fuName', 'nineName',
-  'sheDay', 'plumRain', 'pentadOrdinal', 'pentadName'];
+// The module's tables of names, numbered as day_answer.cpp's NameTable.
+const WEEKDAY = 0, LUNAR_MONTH = 1, LUNAR_DAY = 2, CYCLE = 3, ANIMAL = 4, LUNAR_FESTIVAL = 5, SOLAR_TERM = 6,
+  DAY_KIND = 7, HOLIDAY = 8, FU = 9, NINE = 10, SHE_DAY = 11, PLUM_RAIN = 12, PENTAD = 13, PENTAD_ORDINAL = 14;
+const NAME_TABLE_COUNT = 15;
+const NONE = -1; // a code for no name: no hour, no lunar festival, no term
+const NO_TERM = -1; // QUOR_TRUE_NO_TERM
+const SOLAR_TERM_FIELDS = ['index', 'utcSeconds', 'name', 'size'];
+// The fields of QuorLunarYear, QuorLunarMonth and QuorTrueDayUncertainty, in
+// the order of answer_buffers.c's layouts.
 const LUNAR_YEAR_FIELDS = ['lunarYear', 'newYearYear', 'newYearMonth', 'newYearDay', 'days', 'leapMonth',
   'monthCount', 'cycle', 'name', 'animal', 'months', 'size'];
 const LUNAR_MONTH_FIELDS = ['month', 'isLeapMonth', 'days', 'firstYear', 'firstMonth', 'firstDay', 'name', 'size'];
@@ -61,7 +66,6 @@ const ANNIVERSARY_RULES = {
 const PLACEMENTS = ['exact', 'on29th', 'nextDay', 'onEve'];
 const ANNIVERSARY_WORDS = 8; // a QuorAnniversary's 32-bit words
 const CERTAIN = Object.freeze({ isUncertain: false, note: '' });
-const NO_TERM = -1;
 const NO_FESTIVALS = Object.freeze([]);
 
 /** An answer the calendar cannot give; kind is 'noSuchDate' or 'badArgument'. */
@@ -350,27 +354,23 @@ class Calendar {
   #utf8;
   #classic;
   #horoscopeOffsets;
-  #trueDay;
+  #day; // where each field of a true day's answer lies: its word (a double's for termUtcSeconds) or byte
+  #doubles;
   #term;
-  #trueDayAddress;
   #termsAddress;
   #gregorianAddress;
-  #kindOffsets;
-  #marksOffsets;
   #yearOffsets;
   #monthOffsets;
   #uncertaintyOffsets;
-  #kindAddress;
-  #marksAddress;
   #uncertaintyAddress;
   #schedule = null; // the caller's schedule text in use, or null for the built-in notices
-  // The texts that a code of the answer names, kept by that code: the kind's
-  // and the holiday's names, the 伏's, the nine's, and a pentad's ordinal and name.
-  #kindNames = [];
-  #holidayNames = [];
-  #fuNames = [];
-  #nineNames = [];
-  #pentadNames = [];
+  #names; // each name table's strings by their codes, decoded once
+  // The parts of an answer that many days share, made once each and frozen:
+  // a day kind that no notice names, a pentad's day, a day of 三伏 or 数九.
+  #plainKinds = [];
+  #pentadDays = [];
+  #fuDays = [];
+  #nineDays = [];
   #festivalLists = new Map(); // a festival text -> its names
   #termIndex = null; // a classic term's name -> its index, from the true calendar's names
 
@@ -384,79 +384,92 @@ class Calendar {
     this.#utf8 = new TextReader(buffer, 'utf-8');
     this.#classic = offsetsOf(exports, 'calendarDayLayout', CLASSIC_DAY_FIELDS);
     this.#horoscopeOffsets = offsetsOf(exports, 'horoscopeLayout', HOROSCOPE_TEXTS);
-    this.#trueDay = offsetsOf(exports, 'trueDayLayout', TRUE_DAY_FIELDS);
+    const day = exports.trueDayAnswerBuffer();
+    this.#day = Object.fromEntries(Object.entries(offsetsOf(exports, 'trueDayAnswerLayout', TRUE_DAY_FIELDS))
+      .map(([field, offset]) => [field, field === 'termUtcSeconds' ? (day + offset) >> 3
+        : ['festivals', 'noticeTitle', 'noticeUrl'].includes(field) ? day + offset : (day + offset) >> 2]));
+    this.#doubles = new Float64Array(buffer);
     this.#term = offsetsOf(exports, 'solarTermLayout', SOLAR_TERM_FIELDS);
-    this.#trueDayAddress = exports.trueDayBuffer();
     this.#termsAddress = exports.solarTermsBuffer();
     this.#gregorianAddress = exports.gregorianBuffer();
-    this.#kindOffsets = offsetsOf(exports, 'dayKindLayout', DAY_KIND_FIELDS);
-    this.#marksOffsets = offsetsOf(exports, 'dayMarksLayout', DAY_MARKS_FIELDS);
     this.#yearOffsets = offsetsOf(exports, 'lunarYearLayout', LUNAR_YEAR_FIELDS);
     this.#monthOffsets = offsetsOf(exports, 'lunarMonthLayout', LUNAR_MONTH_FIELDS);
     this.#uncertaintyOffsets = offsetsOf(exports, 'uncertaintyLayout', UNCERTAINTY_FIELDS);
-    this.#kindAddress = exports.dayKindBuffer();
-    this.#marksAddress = exports.dayMarksBuffer();
     this.#uncertaintyAddress = exports.uncertaintyBuffer();
+    const nameAddress = exports.trueDayNameBuffer(), decoder = new TextDecoder();
+    const nameOf = (table, code) =>
+      decoder.decode(this.#bytes.subarray(nameAddress, nameAddress + exports.trueDayName(table, code)));
+    this.#names = Array.from({ length: NAME_TABLE_COUNT }, (_, table) =>
+      Array.from({ length: exports.trueDayNameCount(table) }, (_, code) => nameOf(table, code)));
   }
 
-  // The kind of a served day for work, from the caller's schedule where one is in use.
-  #dayKind(year, month, day) {
-    const status = this.#exports.dayKind(year, month, day, this.#schedule === null ? 0 : 1);
-    if (status !== OK) throw new Error(`calendar.wasm: status ${status} for the kind of ${year}-${month}-${day}`);
-    return this.#dayKindRead();
+  // A served day's whole answer into the module's buffer: the report, the
+  // kind (by the caller's schedule where one is in use), the marks and
+  // whether the day is uncertain. hour is -1 for none.
+  #ask(year, month, day, hour) {
+    const status = this.#exports.trueDayAnswer(year, month, day, hour, this.#schedule === null ? 0 : 1);
+    if (status !== OK) throw new Error(`calendar.wasm: status ${status} for ${year}-${month}-${day}`);
   }
 
-  // The day kind buffer's answer. Its texts, the marks' and the note lie at
-  // 4-byte boundaries with zeros after their ends (answer_buffers.c asserts
-  // where), so each is read as a name.
-  #dayKindRead() {
-    const a = this.#kindAddress, o = this.#kindOffsets, words = this.#words, names = this.#utf8;
-    const kind = words[(a + o.kind) >> 2], holiday = words[(a + o.holiday) >> 2];
-    const source = words[(a + o.source) >> 2], noticeYear = words[(a + o.noticeYear) >> 2];
-    // Only the days a notice names or moves carry its title and address (a
-    // year may have several notices: 2015, 2019, 2020).
-    const named = noticeYear !== 0;
+  // The kind of the day in the answer buffer. Only the days a notice names or
+  // moves carry its title and address (a year may have several notices:
+  // 2015, 2019, 2020); the others share one answer for each kind, holiday
+  // and source.
+  #kindRead() {
+    const at = this.#day, words = this.#words;
+    const kind = words[at.kind], holiday = words[at.holiday], source = words[at.source];
+    const noticeYear = words[at.noticeYear];
+    if (noticeYear === 0) {
+      const key = (source << 8) | (holiday << 3) | kind; // kind < 8, holiday < 32
+      return this.#plainKinds[key] ??= Object.freeze(this.#kindAnswer(kind, holiday, source, 0, '', ''));
+    }
+    return this.#kindAnswer(kind, holiday, source, noticeYear, this.#utf8.name(at.noticeTitle),
+      this.#utf8.name(at.noticeUrl));
+  }
+
+  #kindAnswer(kind, holiday, source, noticeYear, noticeTitle, noticeUrl) {
+    const names = this.#names;
     return {
       kind: DAY_KINDS[kind],
-      kindName: (this.#kindNames[kind] ??= names.name(a + o.kindName)),
-      holiday: (this.#holidayNames[holiday] ??= names.name(a + o.holidayName)),
+      kindName: names[DAY_KIND][kind],
+      holiday: names[HOLIDAY][holiday],
       source: DAY_SOURCES[source],
       provisional: source === SOURCE_REGULATION,
       noticeYear,
-      noticeTitle: named ? names.name(a + o.noticeTitle) : '',
-      noticeUrl: named ? names.name(a + o.noticeUrl) : '',
+      noticeTitle,
+      noticeUrl,
     };
   }
 
-  // The day marks buffer's answer: 三伏, 数九, 社日, 梅雨 and the 候.
+  // The marks of the day in the answer buffer: 三伏, 数九, 社日, 梅雨 and the 候.
   #marksRead() {
-    const a = this.#marksAddress, o = this.#marksOffsets, words = this.#words, names = this.#utf8;
-    const fu = words[(a + o.fuPeriod) >> 2], nine = words[(a + o.nine) >> 2], pentad = words[(a + o.pentad) >> 2];
-    const pentadNames = (this.#pentadNames[pentad] ??=
-      { ordinal: names.name(a + o.pentadOrdinal), name: names.name(a + o.pentadName) });
+    const at = this.#day, words = this.#words, names = this.#names;
+    const fu = words[at.fuPeriod], nine = words[at.nine], pentad = words[at.pentad];
+    const fuDay = words[at.fuDay], nineDay = words[at.nineDay], pentadDay = words[at.pentadDay];
     return {
-      fu: fu ? { period: fu, name: (this.#fuNames[fu] ??= names.name(a + o.fuName)), day: words[(a + o.fuDay) >> 2] }
-        : null,
-      nine: nine ? { nine, name: (this.#nineNames[nine] ??= names.name(a + o.nineName)), day: words[(a + o.nineDay) >> 2] }
-        : null,
-      sheDay: names.name(a + o.sheDay),
-      plumRain: names.name(a + o.plumRain),
-      pentad: { index: pentad, ordinal: pentadNames.ordinal, name: pentadNames.name, day: words[(a + o.pentadDay) >> 2] },
+      fu: fu === 0 ? null : this.#fuDays[fu * 32 + fuDay] ??=
+        Object.freeze({ period: fu, name: names[FU][fu], day: fuDay }),
+      nine: nine === 0 ? null : this.#nineDays[nine * 10 + nineDay] ??=
+        Object.freeze({ nine, name: names[NINE][nine], day: nineDay }),
+      sheDay: names[SHE_DAY][words[at.sheDay]],
+      plumRain: names[PLUM_RAIN][words[at.plumRain]],
+      pentad: this.#pentadDays[pentad * 16 + pentadDay] ??= Object.freeze(
+        { index: pentad, ordinal: names[PENTAD_ORDINAL][pentad], name: names[PENTAD][pentad], day: pentadDay }),
     };
   }
 
-  // The uncertainty buffer's answer: whether the day's month beginning or
-  // term may fall on a neighbouring day.
+  // Whether the day in the answer buffer may have its month's beginning or
+  // its term on a neighbouring day, and why (the uncertainty buffer's note).
   #uncertaintyRead() {
-    const a = this.#uncertaintyAddress, o = this.#uncertaintyOffsets;
-    if (this.#words[(a + o.isUncertain) >> 2] === 0) return CERTAIN;
-    return { isUncertain: true, note: this.#utf8.name(a + o.note) };
+    if (this.#words[this.#day.isUncertain] === 0) return CERTAIN;
+    return { isUncertain: true, note: this.#utf8.name(this.#uncertaintyAddress + this.#uncertaintyOffsets.note) };
   }
 
   dayKind(year, month, day) {
     checkDate(year, month, day);
     if (!inside(RANGE, year, month, day)) return null;
-    return this.#dayKind(year, month, day);
+    this.#ask(year, month, day, NONE);
+    return this.#kindRead();
   }
 
   holidays(year) {
@@ -468,7 +481,8 @@ class Calendar {
       const length = daysInMonth(year, month);
       for (let day = 1; day <= length; day++) {
         if (!inside(RANGE, year, month, day)) continue;
-        const kind = this.#dayKind(year, month, day);
+        this.#ask(year, month, day, NONE);
+        const kind = this.#kindRead();
         if (kind.provisional) provisional = true;
         if (kind.kind === 'workingDay' || kind.kind === 'weekend') continue;
         if (kind.noticeTitle && notice === null) notice = { title: kind.noticeTitle, url: kind.noticeUrl };
@@ -568,34 +582,34 @@ class Calendar {
     checkDate(year, month, day);
     if (hour !== undefined) integerIn(hour, 0, 23, 'hour');
     if (!inside(RANGE, year, month, day)) return null;
-    // The report, the kind, the marks and the uncertainty, in one call.
-    const status = this.#exports.trueDayReport(year, month, day, hour ?? -1, this.#schedule === null ? 0 : 1);
-    if (status !== OK) throw new Error(`calendar.wasm: status ${status} for ${year}-${month}-${day}`);
-    const a = this.#trueDayAddress, o = this.#trueDay, words = this.#words, names = this.#utf8;
+    this.#ask(year, month, day, hour ?? NONE);
+    const at = this.#day, words = this.#words, names = this.#names, cycles = names[CYCLE];
+    const lunarFestival = words[at.lunarFestival], hourCycle = words[at.hourCycle], term = words[at.solarTerm];
     return {
       year, month, day,
-      weekday: words[(a + o.weekday) >> 2],
-      weekdayName: names.name(a + o.weekdayName),
+      weekday: words[at.weekday],
+      weekdayName: names[WEEKDAY][words[at.weekday]],
       lunar: {
-        year: words[(a + o.lunarYear) >> 2],
-        month: words[(a + o.lunarMonth) >> 2],
-        day: words[(a + o.lunarDay) >> 2],
-        leap: words[(a + o.isLeapMonth) >> 2] !== 0,
+        year: words[at.lunarYear],
+        month: words[at.lunarMonth],
+        day: words[at.lunarDay],
+        leap: words[at.isLeapMonth] !== 0,
       },
-      lunarMonthName: names.name(a + o.lunarMonthName),
-      lunarDayName: names.name(a + o.lunarDayName),
-      lunarMonthDays: words[(a + o.lunarMonthDays) >> 2],
-      leapMonth: words[(a + o.leapMonthOfYear) >> 2],
-      yearName: names.name(a + o.yearName),
-      monthName: names.name(a + o.monthName),
-      dayName: names.name(a + o.dayName),
-      hourName: names.name(a + o.hourName),
-      animal: names.name(a + o.animal),
-      lunarFestival: names.name(a + o.lunarFestival),
-      festivals: this.#festivals(names.name(a + o.festivals)),
-      isHoliday: words[(a + o.isHoliday) >> 2] !== 0,
-      solarTerm: this.#solarTermAt(a + o.solarTerm),
-      dayKind: this.#dayKindRead(),
+      lunarMonthName: names[LUNAR_MONTH][words[at.lunarMonthName]],
+      lunarDayName: names[LUNAR_DAY][words[at.lunarDay]],
+      lunarMonthDays: words[at.lunarMonthDays],
+      leapMonth: words[at.leapMonthOfYear],
+      yearName: cycles[words[at.yearCycle]],
+      monthName: cycles[words[at.monthCycle]],
+      dayName: cycles[words[at.dayCycle]],
+      hourName: hourCycle === NONE ? '' : cycles[hourCycle],
+      animal: names[ANIMAL][words[at.animal]],
+      lunarFestival: lunarFestival === NONE ? '' : names[LUNAR_FESTIVAL][lunarFestival],
+      festivals: words[at.festivalBytes] === 0 ? NO_FESTIVALS : this.#festivals(this.#utf8.name(at.festivals)),
+      isHoliday: words[at.isDayOff] !== 0,
+      solarTerm: term === NONE ? null
+        : { index: term, name: names[SOLAR_TERM][term], instant: new Date(this.#doubles[at.termUtcSeconds] * 1000) },
+      dayKind: this.#kindRead(),
       marks: this.#marksRead(),
       uncertainty: this.#uncertaintyRead(),
     };

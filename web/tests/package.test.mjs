@@ -548,6 +548,8 @@ describe('days off and working days', () => {
     const own = await pkg.createCalendar({ holidays: schedule });
     assert.notEqual(own, calendar);
     assert.deepEqual([own.day(2026, 2, 14).dayKind.kind, own.day(2026, 2, 14).dayKind.noticeTitle], ['restDay', '测试通知']);
+    assert.equal(own.day(2026, 2, 14).isHoliday, true, 'a day off by the schedule in use');
+    assert.equal(calendar.day(2026, 2, 14).isHoliday, false);
     assert.equal(own.day(2026, 2, 28).dayKind.kind, 'weekend'); // the caller's notice lists no make-up day
     assert.equal(calendar.day(2026, 2, 14).dayKind.kind, 'makeUpWorkday'); // the shared instance keeps the built-in
     for (const [bad, line] of [[schedule + '2026-02-30 rest 春节\n', 5], [schedule + '2026-03-01 rest 腊八\n', 5],
@@ -565,6 +567,7 @@ describe('days off and working days', () => {
     assert.throws(() => own.useHolidays(42), { kind: 'badArgument' });
     own.useHolidays(null);
     assert.equal(own.day(2026, 2, 14).dayKind.kind, 'makeUpWorkday');
+    assert.equal(own.day(2026, 2, 14).isHoliday, false);
   });
 });
 
@@ -589,6 +592,10 @@ describe('the traditional marks of a day and its uncertainty', () => {
     assert.ok(nine > 0);
     const first = calendar.day(2025, 12, 21).marks; // 冬至 2025: the first day of 一九
     assert.deepEqual(first.nine, { nine: 1, name: '一九', day: 1 });
+    // 处暑 2006 (term 15) opens its first pentad; the sixth day is the second's.
+    assert.deepEqual(calendar.day(2006, 8, 23).marks.pentad, { index: 45, ordinal: '初候', name: '鹰乃祭鸟', day: 1 });
+    assert.deepEqual(calendar.day(2006, 8, 28).marks.pentad, { index: 46, ordinal: '二候', name: '天地始肃', day: 1 });
+    assert.deepEqual(calendar.day(2026, 7, 25).marks.fu, { period: 2, name: '中伏', day: 1 });
   });
 
   test('a day whose month beginning is uncertain says so; an ordinary day is certain', () => {
