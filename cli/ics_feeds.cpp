@@ -241,7 +241,7 @@ std::vector<gregorian::Date> gregorianMisreading(const std::vector<QuorAnniversa
     const QuorAnniversary& last = days[ruleDays - 1];
     const std::int64_t to = gregorian::daysFromCivil(last.year, last.month, last.day);
     std::vector<gregorian::Date> dates;
-    for (std::int64_t year = first.year + 1; year <= last.year; ++year) {
+    for (std::int32_t year = first.year + 1; year <= last.year; ++year) {
         if (first.day > gregorian::monthLength(year, first.month)) continue;
         if (gregorian::daysFromCivil(year, first.month, first.day) <= to) dates.push_back({year, first.month, first.day});
     }
