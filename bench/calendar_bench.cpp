@@ -56,7 +56,7 @@ const char* const kDayKindShuffled = "holidays::dayStatus/shuffled";
 const char* const kDayKindOfShuffled = "QuorDayKindOf/shuffled";
 const char* const kDayMarksShuffled = "marks::dayMarks/shuffled";
 const char* const kDayMarksOfShuffled = "QuorDayMarksOf/shuffled";
-const char* const kTrueDayValuesWithMarksShuffled = "truecal::dayReport+marks::dayMarks/shuffled";
+const char* const kTrueDayValuesWithMarksShuffled = "truecal::dayReport+dayStatus+dayMarks/shuffled";
 const char* const kTrueDayWithKindShuffled = "QuorTrueDayReport+QuorDayKindOf+QuorDayMarksOf/shuffled";
 const char* const kIcuInOrder = "IcuChinese/date_order";
 const char* const kIcuShuffled = "IcuChinese/shuffled";
@@ -171,8 +171,8 @@ void sweepDayMarksOf(benchmark::State& state, const std::vector<gregorian::Date>
     reportPerCall(state, dates->size(), nullptr);
 }
 
-// The true day report as values, its day kind included, with the day's
-// traditional marks: what a calendar asks of a day, without writing texts.
+// The true day report as values with the day's kind and its traditional
+// marks: what a calendar asks of a day, without writing texts.
 void sweepTrueDayValuesWithMarks(benchmark::State& state, const std::vector<gregorian::Date>* dates) {
     std::vector<std::int64_t> days;
     for (const gregorian::Date& date : *dates) days.push_back(gregorian::daysFromCivil(date.year, date.month, date.day));
@@ -181,6 +181,7 @@ void sweepTrueDayValuesWithMarks(benchmark::State& state, const std::vector<greg
         for (std::size_t i = 0; i < days.size(); ++i) {
             const gregorian::Date& date = (*dates)[i];
             benchmark::DoNotOptimize(truecal::dayReport(date.year, date.month, date.day));
+            benchmark::DoNotOptimize(quor::holidays::dayStatus(days[i]));
             benchmark::DoNotOptimize(quor::marks::dayMarks(days[i]));
         }
     }
@@ -414,7 +415,7 @@ public:
         printLine(out, "QuorDayKindOf, all dates shuffled", kDayKindOfShuffled);
         printLine(out, "marks::dayMarks, all dates shuffled", kDayMarksShuffled);
         printLine(out, "QuorDayMarksOf, all dates shuffled", kDayMarksOfShuffled);
-        printLine(out, "truecal::dayReport + marks (values), shuffled", kTrueDayValuesWithMarksShuffled);
+        printLine(out, "truecal::dayReport + kind + marks (values)", kTrueDayValuesWithMarksShuffled);
         printLine(out, "QuorTrueDayReport + kind + marks, shuffled", kTrueDayWithKindShuffled);
         printLine(out, "ICU Chinese calendar, date order", kIcuInOrder);
         printLine(out, "ICU Chinese calendar, shuffled", kIcuShuffled);

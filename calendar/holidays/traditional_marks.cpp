@@ -42,6 +42,7 @@ constexpr std::array<std::string_view, 9> kNineNames = {"一九", "二九", "三
                                                          "六九", "七九", "八九", "九九"};
 constexpr std::array<std::string_view, 3> kPentadOrdinals = {"初候", "二候", "三候"};
 
+constexpr std::int32_t kTermCount = 24;
 constexpr std::int32_t kStartOfSpring = 2, kGrainInEar = 10, kSummerSolstice = 11,
                        kMinorHeat = 12, kStartOfAutumn = 14, kWinterSolstice = 23;
 constexpr std::int32_t kGeng = 6, kWu = 4, kBing = 2;  // stems 庚, 戊, 丙 (甲 = 0)
@@ -68,39 +69,62 @@ std::int64_t winterSolsticeBefore(std::int64_t year) {
 // is a 庚 day (夏至三庚数头伏): 初伏 begins on the third 庚 day from 夏至 and
 // lasts 10 days; 中伏 begins on the fourth and lasts until 末伏; 末伏 begins on
 // the first 庚 day from 立秋 and lasts 10 days. So 中伏 is 10 or 20 days.
-Fu fuOf(std::int64_t day, std::int64_t year) {
-    const std::int64_t firstGeng = firstStemFrom(termDay(year, kSummerSolstice), kGeng);
-    const std::int64_t initial = firstGeng + 20, middle = firstGeng + 30;
-    const std::int64_t last = firstStemFrom(termDay(year, kStartOfAutumn), kGeng);
-    if (day < initial || day >= last + 10) return {0, 0};
-    if (day < middle) return {1, static_cast<std::int8_t>(day - initial + 1)};
-    if (day < last) return {2, static_cast<std::int8_t>(day - middle + 1)};
-    return {3, static_cast<std::int8_t>(day - last + 1)};
-}
-
-// 数九: from the day of 冬至, nine periods of nine days, 一九 .. 九九 (81 days,
-// into March of the next year).
-Nine nineOf(std::int64_t day, std::int64_t winterSolstice) {
-    const std::int64_t since = day - winterSolstice;
-    if (since < 0 || since >= 81) return {0, 0};
-    return {static_cast<std::int8_t>(since / 9 + 1), static_cast<std::int8_t>(since % 9 + 1)};
-}
-
 // 社日: 春社 on the fifth 戊 day from 立春, 秋社 on the fifth 戊 day from 立秋,
 // the term's own day counted when it is a 戊 day (as 三伏 counts 夏至).
-SheDay sheOf(std::int64_t day, std::int64_t year) {
-    if (day == firstStemFrom(termDay(year, kStartOfSpring), kWu) + 40) return SheDay::Spring;
-    if (day == firstStemFrom(termDay(year, kStartOfAutumn), kWu) + 40) return SheDay::Autumn;
-    return SheDay::None;
-}
-
 // 入梅 on the first 丙 day from 芒种, 出梅 on the first 未 day from 小暑 (芒种
 // 逢丙入梅, 小暑逢未出梅), the term's own day counted.
-PlumRain plumRainOf(std::int64_t day, std::int64_t year) {
-    if (day == firstStemFrom(termDay(year, kGrainInEar), kBing)) return PlumRain::Begins;
-    const std::int64_t heat = termDay(year, kMinorHeat);
-    if (day == heat + gregorian::floorMod(kWei - branchOf(heat), 12)) return PlumRain::Ends;
-    return PlumRain::None;
+// 数九: from the day of 冬至, nine periods of nine days, 一九 .. 九九 (81 days,
+// into March of the next year).
+struct YearMarks {
+    std::array<std::int32_t, 24> terms;  // the Beijing days of the year's terms
+    std::int32_t winterSolsticeBefore;   // 冬至 of the year before
+    std::int32_t initialFu, middleFu, lastFu;
+    std::int32_t springShe, autumnShe, plumBegins, plumEnds;
+};
+
+YearMarks marksOf(std::int32_t year) {
+    YearMarks marks{};
+    for (std::int32_t n = 0; n < kTermCount; ++n) marks.terms[n] = static_cast<std::int32_t>(termDay(year, n));
+    const auto day = [](std::int64_t count) { return static_cast<std::int32_t>(count); };
+    marks.winterSolsticeBefore = day(winterSolsticeBefore(year));
+    const std::int64_t firstGeng = firstStemFrom(marks.terms[kSummerSolstice], kGeng);
+    marks.initialFu = day(firstGeng + 20);
+    marks.middleFu = day(firstGeng + 30);
+    marks.lastFu = day(firstStemFrom(marks.terms[kStartOfAutumn], kGeng));
+    marks.springShe = day(firstStemFrom(marks.terms[kStartOfSpring], kWu) + 40);
+    marks.autumnShe = day(firstStemFrom(marks.terms[kStartOfAutumn], kWu) + 40);
+    marks.plumBegins = day(firstStemFrom(marks.terms[kGrainInEar], kBing));
+    const std::int64_t heat = marks.terms[kMinorHeat];
+    marks.plumEnds = day(heat + gregorian::floorMod(kWei - branchOf(heat), 12));
+    return marks;
+}
+
+// Worked out once for every served year, so that a day's marks are a few
+// comparisons.
+const YearMarks& yearMarks(std::int32_t year) {
+    static const auto table = [] {
+        std::array<YearMarks, truecal::kLastYear - truecal::kFirstYear + 1> years{};
+        for (std::int32_t year = truecal::kFirstYear; year <= truecal::kLastYear; ++year) {
+            years[year - truecal::kFirstYear] = marksOf(year);
+        }
+        return years;
+    }();
+    return table[year - truecal::kFirstYear];
+}
+
+Fu fuOf(std::int64_t day, const YearMarks& year) {
+    if (day < year.initialFu || day >= year.lastFu + 10) return {0, 0};
+    if (day < year.middleFu) return {1, static_cast<std::int8_t>(day - year.initialFu + 1)};
+    if (day < year.lastFu) return {2, static_cast<std::int8_t>(day - year.middleFu + 1)};
+    return {3, static_cast<std::int8_t>(day - year.lastFu + 1)};
+}
+
+// The nine of a day: counted from this year's 冬至 in December, else from the
+// year before's.
+Nine nineOf(std::int64_t day, std::int32_t month, const YearMarks& year) {
+    const std::int64_t since = day - (month == 12 ? year.terms[kWinterSolstice] : year.winterSolsticeBefore);
+    if (since < 0 || since >= 81) return {0, 0};
+    return {static_cast<std::int8_t>(since / 9 + 1), static_cast<std::int8_t>(since % 9 + 1)};
 }
 
 }  // namespace
@@ -113,35 +137,26 @@ std::optional<DayMarks> dayMarks(std::int64_t day) {
         return std::nullopt;
     }
     const gregorian::Date date = truecal::dateOfServedDay(day);
-    const std::int64_t year = date.year;
+    const YearMarks& year = yearMarks(date.year);
     DayMarks marks{};
     // The term on or before the day: one of the two of its month (terms
     // 2m - 2 and 2m - 1 fall in month m), else the later one of the month
     // before, 冬至 of the year before before 小寒. Chosen by selects, not
     // branches: on days in no order a branch here would be a guess.
     const std::int32_t second = 2 * date.month - 1;
-    const std::int64_t secondDay = termDay(year, second), firstDay = termDay(year, second - 1);
     std::int32_t term = second == 1 ? kWinterSolstice : second - 2;
-    std::int64_t termStart = second == 1 ? winterSolsticeBefore(year) : termDay(year, term);
-    if (day >= firstDay) term = second - 1, termStart = firstDay;
-    if (day >= secondDay) term = second, termStart = secondDay;
+    std::int64_t termStart = second == 1 ? year.winterSolsticeBefore : year.terms[term];
+    if (day >= year.terms[second - 1]) term = second - 1, termStart = year.terms[second - 1];
+    if (day >= year.terms[second]) term = second, termStart = year.terms[second];
     const std::int64_t since = day - termStart;
     const auto ordinal = static_cast<std::int32_t>(std::min<std::int64_t>(since / 5, 2));
     marks.pentad = static_cast<std::int8_t>(3 * term + ordinal);
     marks.dayOfPentad = static_cast<std::int8_t>(since - 5 * ordinal + 1);
 
-    // Each of the others falls in a few months only: 三伏 in July and August,
-    // 数九 from December to March, 社日 in March and September, 入梅 and 出梅
-    // in June and July.
-    const std::int32_t month = date.month;
-    if (month == 7 || month == 8) marks.fu = fuOf(day, year);
-    if (month == 12) {
-        marks.nine = nineOf(day, termDay(year, kWinterSolstice));
-    } else if (month <= 3) {
-        marks.nine = nineOf(day, winterSolsticeBefore(year));
-    }
-    if (month == 3 || month == 9) marks.she = sheOf(day, year);
-    if (month == 6 || month == 7) marks.plumRain = plumRainOf(day, year);
+    marks.fu = fuOf(day, year);
+    marks.nine = nineOf(day, date.month, year);
+    marks.she = day == year.springShe ? SheDay::Spring : day == year.autumnShe ? SheDay::Autumn : SheDay::None;
+    marks.plumRain = day == year.plumBegins ? PlumRain::Begins : day == year.plumEnds ? PlumRain::Ends : PlumRain::None;
     return marks;
 }
 
