@@ -156,12 +156,7 @@ GregorianFestivals gregorianFestivals(std::int32_t year, std::int32_t month, std
 }
 
 void appendNames(text::TextWriter& out, const GregorianFestivals& festivals, text::Encoding encoding) {
-    const auto append = [&](const text::Name& name) { return out.append(name.in(encoding)) && out.append(" "); };
-    if (festivals.onDate != nullptr && !append(festivals.onDate->name)) return;
-    for (std::int32_t i = 0; i < festivals.ruleCount; ++i) {
-        if (!append(festivals.byRule[i]->name)) return;
-    }
-    if (festivals.blackFriday) append(kBlackFriday);
+    forEachEntry(festivals, [&](const text::Name& name) { return out.append(name.in(encoding)) && out.append(" "); });
 }
 
 const LunarFestival* lunarFestival(std::int32_t month, std::int32_t day) {

@@ -197,6 +197,19 @@ GregorianFestivals gregorianFestivals(std::int32_t year, std::int32_t month, std
 // The festival of a lunar month and day (day kNewYearsEve for 除夕); nullptr for none.
 const LunarFestival* lunarFestival(std::int32_t month, std::int32_t day);
 
+// Calls visit(name) for each festival entry of a day in the order it is
+// shown (the date's, the weekday rules', then Black Friday), while visit
+// returns true. An entry's name may hold several names, separated by blanks.
+template <typename Visit>
+void forEachEntry(const GregorianFestivals& festivals, Visit&& visit) {
+    if (festivals.onDate != nullptr && !visit(festivals.onDate->name)) return;
+    for (std::int32_t i = 0; i < festivals.ruleCount; ++i) {
+        if (!visit(festivals.byRule[i]->name)) return;
+    }
+    if (festivals.blackFriday) visit(kBlackFriday);
+}
+inline constexpr std::int32_t kMostEntriesInADay = 1 + kMostRulesInAMonth + 1;
+
 // Appends the festival names of a day, each followed by one blank. The
 // longest such text is 63 GBK bytes: kGbkFestivalTextSize and
 // kUtf8FestivalTextSize bytes hold every day's text with its NUL.

@@ -3,9 +3,10 @@
 // and one buffer. Every name the answer holds is a code (a cycle number, a
 // term's index, a lunar festival's place in its table, ...) that the wrapper
 // turns into a string once, through trueDayName; only the texts a day has
-// of its own leave as UTF-8: its festivals, its notice's title and address,
-// and the note of an uncertain day (QuorTrueDayUncertaintyReport, into the
-// uncertainty buffer of answer_buffers.c).
+// of its own leave as UTF-8: its notice's title and address, and the note of
+// an uncertain day (QuorTrueDayUncertaintyReport, into the uncertainty buffer
+// of answer_buffers.c). Its festivals are the addresses of their names in the
+// module's memory, which the wrapper reads once each.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -94,6 +95,7 @@ std::string_view nameIn(NameTable table, std::int32_t code) {
 }
 
 constexpr std::int32_t kNone = -1;
+static_assert(sizeof(const char*) == sizeof(std::uint32_t), "a 32-bit module: a name's address is one word");
 
 struct TrueDayAnswer {
     std::int32_t weekday;
@@ -108,8 +110,10 @@ struct TrueDayAnswer {
     std::int32_t kind, holiday, source, noticeYear;
     std::int32_t fuPeriod, fuDay, nine, nineDay, sheDay, plumRain, pentad, pentadDay;
     std::int32_t isUncertain;
-    std::int32_t festivalBytes;  // 0 on a day without festivals
-    char festivals[festivals::kUtf8FestivalTextSize];
+    // The day's festival entries, as the addresses of their UTF-8 names in
+    // the module's memory (a name may hold several, separated by blanks).
+    std::int32_t festivalCount;
+    std::uint32_t festivalNames[festivals::kMostEntriesInADay];
     char noticeTitle[holidays::kLongestTitle + 1];  // on a day a notice names or moves; else not written
     char noticeUrl[holidays::kLongestUrl + 1];
 };
@@ -129,23 +133,18 @@ const std::int32_t answerOffsets[] = {
     offsetof(TrueDayAnswer, fuPeriod),       offsetof(TrueDayAnswer, fuDay),           offsetof(TrueDayAnswer, nine),
     offsetof(TrueDayAnswer, nineDay),        offsetof(TrueDayAnswer, sheDay),          offsetof(TrueDayAnswer, plumRain),
     offsetof(TrueDayAnswer, pentad),         offsetof(TrueDayAnswer, pentadDay),       offsetof(TrueDayAnswer, isUncertain),
-    offsetof(TrueDayAnswer, festivalBytes),  offsetof(TrueDayAnswer, festivals),       offsetof(TrueDayAnswer, noticeTitle),
+    offsetof(TrueDayAnswer, festivalCount),  offsetof(TrueDayAnswer, festivalNames),   offsetof(TrueDayAnswer, noticeTitle),
     offsetof(TrueDayAnswer, noticeUrl),
 };
 
 // A text the wrapper reads as a name (calendar.js: TextReader.name): whole
 // 32-bit words, the bytes after its NUL up to the word's end zero.
 template <std::size_t Size>
-void clearToWordEnd(char (&buffer)[Size], std::size_t size) {
-    static_assert(Size % 4 == 0);
-    std::memset(buffer + size, 0, (size / 4 + 1) * 4 - size);
-}
-
-template <std::size_t Size>
 void writeName(char (&buffer)[Size], std::string_view name) {
+    static_assert(Size % 4 == 0);
     const std::size_t size = name.size() < Size ? name.size() : Size - 1;  // every text the library writes fits
     std::memcpy(buffer, name.data(), size);
-    clearToWordEnd(buffer, size);
+    std::memset(buffer + size, 0, (size / 4 + 1) * 4 - size);
 }
 
 void writeReport(const engine::Day& day, std::int32_t hour) {
@@ -166,10 +165,12 @@ void writeReport(const engine::Day& day, std::int32_t hour) {
                                                         : static_cast<std::int32_t>(day.lunarFestival - festivals::kLunarFestivals);
     answer.solarTerm = day.solarTerm == engine::kNoSolarTerm ? kNone : day.solarTerm;
     answer.termUtcSeconds = day.solarTerm == engine::kNoSolarTerm ? 0.0 : static_cast<double>(day.termUtcSeconds);
-    text::TextWriter festivalNames(answer.festivals, sizeof answer.festivals);
-    festivals::appendNames(festivalNames, day.festivals, text::Encoding::Utf8);
-    answer.festivalBytes = static_cast<std::int32_t>(festivalNames.size());
-    clearToWordEnd(answer.festivals, festivalNames.size());
+    answer.festivalCount = 0;
+    festivals::forEachEntry(day.festivals, [](const text::Name& name) {
+        const auto address = reinterpret_cast<std::uintptr_t>(name.utf8);
+        answer.festivalNames[answer.festivalCount++] = static_cast<std::uint32_t>(address);
+        return true;
+    });
 }
 
 void writeKind(const holidays::DayStatus& status) {

@@ -38,8 +38,8 @@ const HOROSCOPE_TEXTS = ['sunSignCn', 'sunSignEn', 'moonSignCn', 'moonSignEn'];
 const TRUE_DAY_FIELDS = ['weekday', 'lunarYear', 'lunarMonth', 'lunarDay', 'isLeapMonth', 'lunarMonthDays',
   'leapMonthOfYear', 'lunarMonthName', 'yearCycle', 'monthCycle', 'dayCycle', 'hourCycle', 'animal', 'lunarFestival',
   'solarTerm', 'isDayOff', 'termUtcSeconds', 'kind', 'holiday', 'source', 'noticeYear', 'fuPeriod', 'fuDay', 'nine',
-  'nineDay', 'sheDay', 'plumRain', 'pentad', 'pentadDay', 'isUncertain', 'festivalBytes', 'festivals', 'noticeTitle',
-  'noticeUrl'];
+  'nineDay', 'sheDay', 'plumRain', 'pentad', 'pentadDay', 'isUncertain', 'festivalCount', 'festivalNames',
+  'noticeTitle', 'noticeUrl'];
 // The module's tables of names, numbered as day_answer.cpp's NameTable.
 const WEEKDAY = 0, LUNAR_MONTH = 1, LUNAR_DAY = 2, CYCLE = 3, ANIMAL = 4, LUNAR_FESTIVAL = 5, SOLAR_TERM = 6,
   DAY_KIND = 7, HOLIDAY = 8, FU = 9, NINE = 10, SHE_DAY = 11, PLUM_RAIN = 12, PENTAD = 13, PENTAD_ORDINAL = 14;
@@ -371,7 +371,9 @@ class Calendar {
   #pentadDays = [];
   #fuDays = [];
   #nineDays = [];
-  #festivalLists = new Map(); // a festival text -> its names
+  #festivalLists = new Map(); // a classic festival text -> its names
+  #entryNames = new Map(); // the address of a true festival entry's name -> its names
+  #entrySets = new Map(); // the addresses of a day's entries, joined -> their names
   #termIndex = null; // a classic term's name -> its index, from the true calendar's names
 
   constructor(exports) {
@@ -387,7 +389,7 @@ class Calendar {
     const day = exports.trueDayAnswerBuffer();
     this.#day = Object.fromEntries(Object.entries(offsetsOf(exports, 'trueDayAnswerLayout', TRUE_DAY_FIELDS))
       .map(([field, offset]) => [field, field === 'termUtcSeconds' ? (day + offset) >> 3
-        : ['festivals', 'noticeTitle', 'noticeUrl'].includes(field) ? day + offset : (day + offset) >> 2]));
+        : ['noticeTitle', 'noticeUrl'].includes(field) ? day + offset : (day + offset) >> 2]));
     this.#doubles = new Float64Array(buffer);
     this.#term = offsetsOf(exports, 'solarTermLayout', SOLAR_TERM_FIELDS);
     this.#termsAddress = exports.solarTermsBuffer();
@@ -605,7 +607,7 @@ class Calendar {
       hourName: hourCycle === NONE ? '' : cycles[hourCycle],
       animal: names[ANIMAL][words[at.animal]],
       lunarFestival: lunarFestival === NONE ? '' : names[LUNAR_FESTIVAL][lunarFestival],
-      festivals: words[at.festivalBytes] === 0 ? NO_FESTIVALS : this.#festivals(this.#utf8.name(at.festivals)),
+      festivals: this.#festivalsRead(),
       isHoliday: words[at.isDayOff] !== 0,
       solarTerm: term === NONE ? null
         : { index: term, name: names[SOLAR_TERM][term], instant: new Date(this.#doubles[at.termUtcSeconds] * 1000) },
@@ -613,6 +615,32 @@ class Calendar {
       marks: this.#marksRead(),
       uncertainty: this.#uncertaintyRead(),
     };
+  }
+
+  // The festivals of the day in the answer buffer. Each entry's names are
+  // read once from the module's memory at the address of its text; a day of
+  // one entry shares the entry's list, a day of several the list of them all.
+  #festivalsRead() {
+    const at = this.#day.festivalNames, words = this.#unsignedWords, count = words[this.#day.festivalCount];
+    if (count === 0) return NO_FESTIVALS;
+    if (count === 1) return this.#namesAt(words[at]);
+    const addresses = Array.from(words.subarray(at, at + count));
+    const key = addresses.join(' ');
+    let list = this.#entrySets.get(key);
+    if (list === undefined) {
+      list = Object.freeze(addresses.flatMap((address) => this.#namesAt(address)));
+      this.#entrySets.set(key, list);
+    }
+    return list;
+  }
+
+  #namesAt(address) {
+    let names = this.#entryNames.get(address);
+    if (names === undefined) {
+      names = Object.freeze(this.#utf8.text(address).split(' '));
+      this.#entryNames.set(address, names);
+    }
+    return names;
   }
 
   // The festival names of a text that separates (and ends) them by single blanks.

@@ -217,6 +217,9 @@ describe('day', () => {
       monthName: '丁酉', dayName: '戊辰', hourName: '戊午', animal: '狗', lunarFestival: '中秋节', festivals: ['老人节'],
       isHoliday: true, solarTerm: null }],  // a rest day of 国庆节 2006
     [[2006, 10, 1], { weekday: 0, festivals: ['国庆节', '世界音乐日', '国际老人节'], isHoliday: true, hourName: '' }],
+    // A date's festivals, then a weekday rule's: the third Sunday of May, the last week's Monday of March.
+    [[2026, 5, 17], { festivals: ['国际电信日', '全国助残日'] }],
+    [[2026, 3, 30], { festivals: ['巴勒斯坦国土日', '全国中小学生安全教育日'] }],
     [[2006, 8, 24], { lunar: { year: 2006, month: 7, day: 1, leap: true }, lunarMonthName: '闰七月', lunarDayName: '初一' }],
     // Names longer than six bytes; no 七夕 again on the seventh of the leap month.
     [[2006, 7, 31], { lunar: { year: 2006, month: 7, day: 7, leap: false }, lunarFestival: '七夕情人节', lunarDayName: '初七' }],
