@@ -168,13 +168,9 @@ std::uint32_t daysOffInMonth(std::int32_t year, std::int32_t month) {
         }
         if (kBuiltIn.coversYear(year)) return off;
     }
-    // The regulation's for the others.
-    for (std::int32_t d = 1; d <= length; ++d) {
-        const std::int64_t day = dayOne + d - 1;
-        if ((listed >> d & 1u) != 0 || day < kFirstServedDay || day > kLastServedDay) continue;
-        if (statutoryHoliday(day, {year, month, d}) != Holiday::None) off |= 1u << d;
-    }
-    return off;
+    // The regulation's for the others (it names no day outside the served ones).
+    if (year < truecal::kFirstYear || year > truecal::kLastYear || month < 1 || month > 12) return off;
+    return off | (statutoryHolidays(year).monthDays[month - 1] & ~listed);
 }
 
 // ---- parsing ----------------------------------------------------------------
