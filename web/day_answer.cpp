@@ -77,7 +77,9 @@ std::string_view nameIn(NameTable table, std::int32_t code) {
         case NameTable::Weekday: return inRange(7) ? kWeekdayNames[code].utf8 : "";
         case NameTable::LunarMonth: return inRange(24) ? lunar::kFullMonthNameViews[code] : "";
         case NameTable::LunarDay: return lunar::dayName(code);
-        case NameTable::Cycle: return inRange(60) ? sexagenary::cyclicalNameText<text::Encoding::Utf8>(code).data() : "";
+        case NameTable::Cycle:
+            if (!inRange(sexagenary::kCycleLength)) return "";
+            return sexagenary::cyclicalNameText<text::Encoding::Utf8>(code).data();
         case NameTable::Animal: return inRange(12) ? sexagenary::kAnimals[code].utf8 : "";
         case NameTable::LunarFestival:
             return inRange(std::size(festivals::kLunarFestivals)) ? festivals::kLunarFestivals[code].name.utf8 : "";
@@ -123,18 +125,23 @@ char nameAnswer[64];
 
 // Where each field lies, in the order calendar.js lists them.
 const std::int32_t answerOffsets[] = {
-    offsetof(TrueDayAnswer, weekday),        offsetof(TrueDayAnswer, lunarYear),       offsetof(TrueDayAnswer, lunarMonth),
-    offsetof(TrueDayAnswer, lunarDay),       offsetof(TrueDayAnswer, isLeapMonth),     offsetof(TrueDayAnswer, lunarMonthDays),
-    offsetof(TrueDayAnswer, leapMonthOfYear), offsetof(TrueDayAnswer, lunarMonthName), offsetof(TrueDayAnswer, yearCycle),
-    offsetof(TrueDayAnswer, monthCycle),     offsetof(TrueDayAnswer, dayCycle),        offsetof(TrueDayAnswer, hourCycle),
-    offsetof(TrueDayAnswer, animal),         offsetof(TrueDayAnswer, lunarFestival),   offsetof(TrueDayAnswer, solarTerm),
-    offsetof(TrueDayAnswer, isDayOff),       offsetof(TrueDayAnswer, termUtcSeconds),  offsetof(TrueDayAnswer, kind),
-    offsetof(TrueDayAnswer, holiday),        offsetof(TrueDayAnswer, source),          offsetof(TrueDayAnswer, noticeYear),
-    offsetof(TrueDayAnswer, fuPeriod),       offsetof(TrueDayAnswer, fuDay),           offsetof(TrueDayAnswer, nine),
-    offsetof(TrueDayAnswer, nineDay),        offsetof(TrueDayAnswer, sheDay),          offsetof(TrueDayAnswer, plumRain),
-    offsetof(TrueDayAnswer, pentad),         offsetof(TrueDayAnswer, pentadDay),       offsetof(TrueDayAnswer, isUncertain),
-    offsetof(TrueDayAnswer, festivalCount),  offsetof(TrueDayAnswer, festivalNames),   offsetof(TrueDayAnswer, noticeTitle),
-    offsetof(TrueDayAnswer, noticeUrl),
+    offsetof(TrueDayAnswer, weekday), offsetof(TrueDayAnswer, lunarYear),
+    offsetof(TrueDayAnswer, lunarMonth), offsetof(TrueDayAnswer, lunarDay),
+    offsetof(TrueDayAnswer, isLeapMonth), offsetof(TrueDayAnswer, lunarMonthDays),
+    offsetof(TrueDayAnswer, leapMonthOfYear), offsetof(TrueDayAnswer, lunarMonthName),
+    offsetof(TrueDayAnswer, yearCycle), offsetof(TrueDayAnswer, monthCycle),
+    offsetof(TrueDayAnswer, dayCycle), offsetof(TrueDayAnswer, hourCycle),
+    offsetof(TrueDayAnswer, animal), offsetof(TrueDayAnswer, lunarFestival),
+    offsetof(TrueDayAnswer, solarTerm), offsetof(TrueDayAnswer, isDayOff),
+    offsetof(TrueDayAnswer, termUtcSeconds), offsetof(TrueDayAnswer, kind),
+    offsetof(TrueDayAnswer, holiday), offsetof(TrueDayAnswer, source),
+    offsetof(TrueDayAnswer, noticeYear), offsetof(TrueDayAnswer, fuPeriod),
+    offsetof(TrueDayAnswer, fuDay), offsetof(TrueDayAnswer, nine),
+    offsetof(TrueDayAnswer, nineDay), offsetof(TrueDayAnswer, sheDay),
+    offsetof(TrueDayAnswer, plumRain), offsetof(TrueDayAnswer, pentad),
+    offsetof(TrueDayAnswer, pentadDay), offsetof(TrueDayAnswer, isUncertain),
+    offsetof(TrueDayAnswer, festivalCount), offsetof(TrueDayAnswer, festivalNames),
+    offsetof(TrueDayAnswer, noticeTitle), offsetof(TrueDayAnswer, noticeUrl),
 };
 
 // A text the wrapper reads as a name (calendar.js: TextReader.name): whole
@@ -155,14 +162,18 @@ void writeReport(const engine::Day& day, std::int32_t hour) {
     answer.isLeapMonth = day.lunar.isLeapMonth ? 1 : 0;
     answer.lunarMonthDays = day.lunarMonthLength;
     answer.leapMonthOfYear = day.leapMonthOfYear;
-    answer.lunarMonthName = static_cast<std::int32_t>(lunar::fullMonthNameIndex(day.lunar.month, day.lunar.isLeapMonth));
+    answer.lunarMonthName =
+        static_cast<std::int32_t>(lunar::fullMonthNameIndex(day.lunar.month, day.lunar.isLeapMonth));
     answer.yearCycle = gregorian::floorMod(day.yearCycle, sexagenary::kCycleLength);
     answer.monthCycle = gregorian::floorMod(day.monthCycle, sexagenary::kCycleLength);
     answer.dayCycle = gregorian::floorMod(day.dayCycle, sexagenary::kCycleLength);
-    answer.hourCycle = hour < 0 ? kNone : gregorian::floorMod(truecal::hourCycle(day.dayCycle, hour), sexagenary::kCycleLength);
-    answer.animal = gregorian::floorMod(day.lunar.year - 4, 12);
-    answer.lunarFestival = day.lunarFestival == nullptr ? kNone
-                                                        : static_cast<std::int32_t>(day.lunarFestival - festivals::kLunarFestivals);
+    answer.hourCycle =
+        hour < 0 ? kNone : gregorian::floorMod(truecal::hourCycle(day.dayCycle, hour), sexagenary::kCycleLength);
+    answer.animal = static_cast<std::int32_t>(&sexagenary::animalOf(day.lunar.year) - sexagenary::kAnimals);
+    answer.lunarFestival = kNone;
+    if (day.lunarFestival != nullptr) {
+        answer.lunarFestival = static_cast<std::int32_t>(day.lunarFestival - festivals::kLunarFestivals);
+    }
     answer.solarTerm = day.solarTerm == engine::kNoSolarTerm ? kNone : day.solarTerm;
     answer.termUtcSeconds = day.solarTerm == engine::kNoSolarTerm ? 0.0 : static_cast<double>(day.termUtcSeconds);
     answer.festivalCount = 0;
