@@ -413,10 +413,10 @@ class Calendar {
     if (status !== OK) throw new Error(`calendar.wasm: status ${status} for ${year}-${month}-${day}`);
   }
 
-  // The kind of the day in the answer buffer. Only the days a notice names or
-  // moves carry its title and address (a year may have several notices:
-  // 2015, 2019, 2020); the others share one answer for each kind, holiday
-  // and source.
+  // The kind of the day in the answer buffer, frozen. Only the days a notice
+  // names or moves carry its title and address (a year may have several
+  // notices: 2015, 2019, 2020); the others share one answer for each kind,
+  // holiday and source.
   #kindRead() {
     const at = this.#day, words = this.#words;
     const kind = words[at.kind], holiday = words[at.holiday], source = words[at.source];
@@ -425,8 +425,8 @@ class Calendar {
       const key = (source << 8) | (holiday << 3) | kind; // kind < 8, holiday < 32
       return this.#plainKinds[key] ??= Object.freeze(this.#kindAnswer(kind, holiday, source, 0, '', ''));
     }
-    return this.#kindAnswer(kind, holiday, source, noticeYear, this.#utf8.name(at.noticeTitle),
-      this.#utf8.name(at.noticeUrl));
+    return Object.freeze(this.#kindAnswer(kind, holiday, source, noticeYear, this.#utf8.name(at.noticeTitle),
+      this.#utf8.name(at.noticeUrl)));
   }
 
   #kindAnswer(kind, holiday, source, noticeYear, noticeTitle, noticeUrl) {
@@ -464,7 +464,8 @@ class Calendar {
   // its term on a neighbouring day, and why (the uncertainty buffer's note).
   #uncertaintyRead() {
     if (this.#words[this.#day.isUncertain] === 0) return CERTAIN;
-    return { isUncertain: true, note: this.#utf8.name(this.#uncertaintyAddress + this.#uncertaintyOffsets.note) };
+    const note = this.#utf8.name(this.#uncertaintyAddress + this.#uncertaintyOffsets.note);
+    return Object.freeze({ isUncertain: true, note });
   }
 
   dayKind(year, month, day) {
