@@ -10,8 +10,6 @@ namespace {
 
 using lunar::LunarDate;
 
-constexpr std::int64_t kLastServedDay = gregorian::daysFromCivil(truecal::kLastYear, 12, 31);
-
 // The day count of the day after a lunar year's last day: its next New Year.
 std::int64_t nextNewYearDay(std::int64_t year) {
     return truecal::kLunarYears.newYearDays[year - truecal::kLunarYears.firstYear + 1];
@@ -26,7 +24,7 @@ struct YearOccurrences {
 
 // Adds the day count `day` (a day of the table) with how it was found.
 void add(YearOccurrences& year, std::int64_t day, Placement placement) {
-    if (day > kLastServedDay) {
+    if (day > truecal::Rules::kLastDay) {
         year.error = AnniversaryError::OutOfRange;
         return;
     }

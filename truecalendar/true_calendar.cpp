@@ -71,9 +71,7 @@ static_assert([] {
     return true;
 }());
 
-constexpr std::int64_t kFirstServedDay = gregorian::daysFromCivil(kFirstYear, 1, 31);
-constexpr std::int64_t kLastServedDay = gregorian::daysFromCivil(kLastYear, 12, 31);
-static_assert(kNewYearDays[0] == kFirstServedDay && kNewYearDays[kYearCount] > kLastServedDay);
+static_assert(kNewYearDays[0] == Rules::kFirstDay && kNewYearDays[kYearCount] > Rules::kLastDay);
 
 
 // Term n of a year held by the tables, given the instant its year begins
@@ -171,7 +169,6 @@ std::int64_t Rules::termInstant(std::int32_t year, std::int32_t n) {
     return instantOfTerm(year, gregorian::yearStartSeconds(year), n);
 }
 
-static_assert(Rules::kFirstDay == kFirstServedDay && Rules::kLastDay == kLastServedDay);
 
 std::optional<std::array<SolarTerm, 24>> solarTerms(std::int64_t year) {
     if (year < kFirstYear || year > kLastYear) return std::nullopt;
@@ -212,13 +209,13 @@ GregorianResult toGregorian(std::int64_t lunarYear, std::int64_t month, bool isL
                                 static_cast<std::int32_t>(day < 1 || day > 30 ? 0 : day), isLeapMonth};
     const std::optional<std::int64_t> days = lunar::fromLunar(kLunarYears, date);
     if (!days) return {LunarError::NoSuchDay, {}};
-    if (*days > kLastServedDay) return {LunarError::OutOfRange, {}};
+    if (*days > Rules::kLastDay) return {LunarError::OutOfRange, {}};
     return {LunarError::None, gregorian::civilFromDays(*days)};
 }
 
 std::int32_t sunSign(std::int64_t utcSeconds) {
-    constexpr std::int64_t kFirstSecond = kFirstServedDay * gregorian::kSecondsPerDay - kBeijingOffsetSeconds;
-    constexpr std::int64_t kLastSecond = (kLastServedDay + 1) * gregorian::kSecondsPerDay - kBeijingOffsetSeconds - 1;
+    constexpr std::int64_t kFirstSecond = Rules::kFirstDay * gregorian::kSecondsPerDay - kBeijingOffsetSeconds;
+    constexpr std::int64_t kLastSecond = (Rules::kLastDay + 1) * gregorian::kSecondsPerDay - kBeijingOffsetSeconds - 1;
     if (utcSeconds < kFirstSecond || utcSeconds > kLastSecond) return 0;
     // The last major term at or before the instant: of its own year, or 冬至
     // of the year before. The first served instant follows 大寒 1900.

@@ -33,8 +33,6 @@ static_assert([] {
     return true;
 }());
 
-constexpr std::int64_t kFirstServedDay = gregorian::daysFromCivil(truecal::kFirstYear, 1, 31);
-constexpr std::int64_t kLastServedDay = gregorian::daysFromCivil(truecal::kLastYear, 12, 31);
 
 // Where each year's days begin in the built-in table, from the year before
 // the first notice to the year after the last, so that a lookup reads a
@@ -132,7 +130,7 @@ bool Schedule::coversYear(std::int64_t year) const {
 const Schedule& builtInSchedule() { return kBuiltIn; }
 
 std::optional<DayStatus> dayStatus(std::int64_t day, const Schedule* callerSchedule) {
-    if (day < kFirstServedDay || day > kLastServedDay) return std::nullopt;
+    if (day < truecal::Rules::kFirstDay || day > truecal::Rules::kLastDay) return std::nullopt;
     const gregorian::Date date = truecal::dateOfServedDay(day);
     const std::int64_t year = date.year;
     if (callerSchedule != nullptr) {

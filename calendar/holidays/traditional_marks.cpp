@@ -132,10 +132,7 @@ Nine nineOf(std::int64_t day, std::int32_t month, const YearMarks& year) {
 // 候: each term's 15 days or so in three pentads, the first on the term's day,
 // the second five days later, the third ten days later until the next term.
 std::optional<DayMarks> dayMarks(std::int64_t day) {
-    if (day < gregorian::daysFromCivil(truecal::kFirstYear, 1, 31) ||
-        day > gregorian::daysFromCivil(truecal::kLastYear, 12, 31)) {
-        return std::nullopt;
-    }
+    if (day < truecal::Rules::kFirstDay || day > truecal::Rules::kLastDay) return std::nullopt;
     const gregorian::Date date = truecal::dateOfServedDay(day);
     const YearMarks& year = yearMarks(date.year);
     DayMarks marks{};
