@@ -188,7 +188,7 @@ std::int32_t monthReport(std::int64_t year, std::int64_t month, engine::Day (&da
 
 bool isDayOffForHoliday(std::int64_t days) {
     const auto status = holidays::dayStatus(days);
-    return status && (status->kind == holidays::DayKind::StatutoryHoliday || status->kind == holidays::DayKind::RestDay);
+    return status && holidays::isDayOff(status->kind);
 }
 
 std::uint32_t daysOffForHolidayInMonth(std::int32_t year, std::int32_t month) {

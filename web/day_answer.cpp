@@ -188,7 +188,7 @@ void writeKind(const holidays::DayStatus& status) {
     answer.kind = static_cast<std::int32_t>(status.kind);
     answer.holiday = static_cast<std::int32_t>(status.holiday);
     answer.source = static_cast<std::int32_t>(status.source);
-    answer.isDayOff = status.kind == holidays::DayKind::StatutoryHoliday || status.kind == holidays::DayKind::RestDay;
+    answer.isDayOff = holidays::isDayOff(status.kind);
     answer.noticeYear = status.notice == nullptr ? 0 : status.notice->year;
     if (status.notice == nullptr) return;
     writeName(answer.noticeTitle, status.notice->title);

@@ -64,20 +64,25 @@ const ScheduledDay* findBuiltIn(std::int64_t day, std::int64_t year) {
     return count == 1 && first->day == day ? first : nullptr;
 }
 
-// Which days of each month of the indexed years the built-in notices list:
-// bit d of [year - kIndexedFirstYear][month - 1] for day d, so that most days
-// are known to be unlisted without a search.
-using MonthMasks = std::array<std::uint32_t, 12>;
-const MonthMasks& listedDays(std::int64_t year) {
+// The days of a month of an indexed year that the built-in notices list,
+// and those of them that are days off: bit d for day d, so that most days
+// are known to be unlisted without a search, and a month's days off are two
+// reads.
+struct ListedDays {
+    std::uint32_t listed, off;
+};
+const ListedDays& listedDays(std::int64_t year, std::int32_t month) {
     static const auto masks = [] {
-        std::array<MonthMasks, kIndexedLastYear - kIndexedFirstYear + 1> listed{};
+        std::array<std::array<ListedDays, 12>, kIndexedLastYear - kIndexedFirstYear + 1> months{};
         for (const ScheduledDay& scheduled : generated::kDays) {
             const gregorian::Date date = gregorian::civilFromDays(scheduled.day);
-            listed[date.year - kIndexedFirstYear][date.month - 1] |= 1u << date.day;
+            ListedDays& days = months[date.year - kIndexedFirstYear][date.month - 1];
+            days.listed |= 1u << date.day;
+            if (isDayOff(scheduled.kind)) days.off |= 1u << date.day;
         }
-        return listed;
+        return months;
     }();
-    return masks[year - kIndexedFirstYear];
+    return masks[year - kIndexedFirstYear][month - 1];
 }
 
 DayStatus fromSchedule(const Schedule& schedule, const ScheduledDay* scheduled, std::int64_t day) {
@@ -140,7 +145,7 @@ std::optional<DayStatus> dayStatus(std::int64_t day, const Schedule* callerSched
     // The built-in notices arrange 2001 onwards, and list a few days of the
     // year before (2000-12-30 is no such day: the first is 2001-01-01).
     if (year >= kIndexedFirstYear && year <= kIndexedLastYear) {
-        const bool listed = (listedDays(year)[date.month - 1] >> date.day & 1u) != 0;
+        const bool listed = (listedDays(year, date.month).listed >> date.day & 1u) != 0;
         const ScheduledDay* scheduled = listed ? findBuiltIn(day, year) : nullptr;
         if (scheduled != nullptr || kBuiltIn.coversYear(year)) return fromSchedule(kBuiltIn, scheduled, day);
     }
@@ -151,24 +156,15 @@ std::optional<DayStatus> dayStatus(std::int64_t day, const Schedule* callerSched
 }
 
 std::uint32_t daysOffInMonth(std::int32_t year, std::int32_t month) {
-    const std::int64_t dayOne = gregorian::daysFromCivil(year, month, 1);
-    const std::int32_t length = gregorian::monthLength(year, month);
-    const auto isOff = [](DayKind kind) { return kind == DayKind::StatutoryHoliday || kind == DayKind::RestDay; };
-    std::uint32_t off = 0, listed = 0;
+    if (year < truecal::kFirstYear || year > truecal::kLastYear || month < 1 || month > 12) return 0;
     // The days the built-in notices list, in the years they index.
+    ListedDays notices{0, 0};
     if (year >= kIndexedFirstYear && year <= kIndexedLastYear) {
-        const ScheduledDay* end = generated::kDays + kYearStarts[year - kIndexedFirstYear + 1];
-        for (const ScheduledDay* entry = generated::kDays + kYearStarts[year - kIndexedFirstYear]; entry != end; ++entry) {
-            const std::int64_t d = entry->day - dayOne + 1;
-            if (d < 1 || d > length) continue;
-            listed |= 1u << d;
-            if (isOff(entry->kind)) off |= 1u << d;
-        }
-        if (kBuiltIn.coversYear(year)) return off;
+        notices = listedDays(year, month);
+        if (kBuiltIn.coversYear(year)) return notices.off;
     }
     // The regulation's for the others (it names no day outside the served ones).
-    if (year < truecal::kFirstYear || year > truecal::kLastYear || month < 1 || month > 12) return off;
-    return off | (statutoryHolidays(year).monthDays[month - 1] & ~listed);
+    return notices.off | (statutoryHolidays(year).monthDays[month - 1] & ~notices.listed);
 }
 
 // ---- parsing ----------------------------------------------------------------

@@ -25,6 +25,9 @@ enum class DayKind : std::uint8_t {
 };
 inline constexpr std::size_t kDayKindCount = 5;
 
+// Whether a day of the kind is off for a holiday: statutory, or a rest day a notice moved.
+constexpr bool isDayOff(DayKind kind) { return kind == DayKind::StatutoryHoliday || kind == DayKind::RestDay; }
+
 // The holidays a day off or a make-up day belongs to.
 enum class Holiday : std::uint8_t {
     None,
