@@ -69,6 +69,15 @@ constexpr gregorian::Date dateOfServedDay(std::int64_t day) {
     return {kFirstYear + index, date.month, date.day};
 }
 
+// What of(year) gives for each year 1900 .. 2300, in order: the tables,
+// worked out once, that make a day's kind or marks a lookup.
+template <typename Of>
+auto tableOfYears(Of of) {
+    std::array<decltype(of(kFirstYear)), kLastYear - kFirstYear + 1> years{};
+    for (std::int32_t year = kFirstYear; year <= kLastYear; ++year) years[year - kFirstYear] = of(year);
+    return years;
+}
+
 // The lunar years of the true calendar, 1900 .. 2300.
 extern const lunar::YearTable kLunarYears;
 

@@ -107,14 +107,7 @@ YearHolidays holidaysOfYear(std::int32_t year) {
 // Worked out once for every served year from the true calendar's tables, so
 // that a day's holiday is a bit test.
 const YearHolidays& statutoryHolidays(std::int32_t year) {
-    constexpr std::int32_t kYears = truecal::kLastYear - truecal::kFirstYear + 1;
-    static const auto table = [] {
-        std::array<YearHolidays, kYears> years{};
-        for (std::int32_t year = truecal::kFirstYear; year <= truecal::kLastYear; ++year) {
-            years[year - truecal::kFirstYear] = holidaysOfYear(year);
-        }
-        return years;
-    }();
+    static const auto table = truecal::tableOfYears(holidaysOfYear);
     return table[year - truecal::kFirstYear];
 }
 

@@ -102,13 +102,7 @@ YearMarks marksOf(std::int32_t year) {
 // Worked out once for every served year, so that a day's marks are a few
 // comparisons.
 const YearMarks& yearMarks(std::int32_t year) {
-    static const auto table = [] {
-        std::array<YearMarks, truecal::kLastYear - truecal::kFirstYear + 1> years{};
-        for (std::int32_t year = truecal::kFirstYear; year <= truecal::kLastYear; ++year) {
-            years[year - truecal::kFirstYear] = marksOf(year);
-        }
-        return years;
-    }();
+    static const auto table = truecal::tableOfYears(marksOf);
     return table[year - truecal::kFirstYear];
 }
 
