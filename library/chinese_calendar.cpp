@@ -4,6 +4,8 @@
 // tables.
 #include "quor/chinese_calendar.h"
 
+#include <iterator>
+
 #include "day_report.h"
 #include "lunar_names.h"
 #include "sexagenary.h"
@@ -247,7 +249,9 @@ Answer<MonthReport> monthReport(std::chrono::year_month month, Rules rules) noex
     return answer;
 }
 
-std::string_view DayReport::weekdayName() const noexcept { return kWeekdayNames[weekday].utf8; }
+std::string_view DayReport::weekdayName() const noexcept {
+    return weekday >= 0 && weekday < std::ssize(kWeekdayNames) ? kWeekdayNames[weekday].utf8 : "";
+}
 std::string_view DayReport::lunarMonthName() const noexcept {
     return lunar::fullMonthName(lunar.month, lunar.isLeapMonth);
 }

@@ -19,7 +19,9 @@
 #define QUOR_CHINESE_CALENDAR_H
 
 #include <array>
+#include <cassert>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -49,6 +51,11 @@ enum class Error : std::uint8_t { None, OutOfRange, NoSuchMonth, NoSuchDay };
 QUOR_CXX_API std::string_view describe(Error error) noexcept;
 
 // A value, or the Error that says why there is none.
+//
+// * and -> reach the value only when the answer holds one (an assert in a
+// debug build). On a temporary answer * gives the value itself, not a
+// reference into the dying answer, so a range over it lives for the loop:
+//   for (const quor::SolarTerm& term : *quor::solarTerms(2026)) ...
 template <typename T>
 class Answer {
 public:
@@ -57,13 +64,36 @@ public:
 
     constexpr explicit operator bool() const noexcept { return error_ == Error::None; }
     constexpr Error error() const noexcept { return error_; }
-    // Only when the answer holds a value.
-    constexpr const T& operator*() const noexcept { return value_; }
-    constexpr const T* operator->() const noexcept { return &value_; }
-    constexpr T& operator*() noexcept { return value_; }
-    constexpr T* operator->() noexcept { return &value_; }
+
+    constexpr const T& operator*() const& noexcept {
+        expectValue();
+        return value_;
+    }
+    constexpr T& operator*() & noexcept {
+        expectValue();
+        return value_;
+    }
+    constexpr T operator*() const&& noexcept {
+        expectValue();
+        return value_;
+    }
+    constexpr T operator*() && noexcept {
+        expectValue();
+        return value_;
+    }
+    constexpr const T* operator->() const noexcept {
+        expectValue();
+        return &value_;
+    }
+    constexpr T* operator->() noexcept {
+        expectValue();
+        return &value_;
+    }
 
 private:
+    constexpr void expectValue() const noexcept {
+        assert(error_ == Error::None && "an Answer that holds an error has no value");
+    }
     T value_;
     Error error_;
 };
@@ -102,6 +132,7 @@ struct LunarDate {
 };
 
 class LunarYear;
+class LunarYearMonths;
 
 // One month of a lunar year.
 class QUOR_CXX_API LunarMonth {
@@ -129,6 +160,8 @@ public:
 private:
     friend struct Model;
     friend class LunarYear;
+    friend class LunarYearMonths;
+class LunarYearMonths;
     sys_days first_{};
     std::int32_t year_ = 0, number_ = 0, length_ = 0, index_ = 0;
     bool leap_ = false;
@@ -159,41 +192,14 @@ public:
     Answer<LunarYear> next() const noexcept;
     Answer<LunarYear> previous() const noexcept;
 
-    // The months in order: for (LunarMonth m : year.months()) ...
-    class Months {
-    public:
-        class iterator {
-        public:
-            const LunarMonth& operator*() const noexcept { return month_; }
-            iterator& operator++() noexcept {
-                month_ = year_->following(month_);
-                return *this;
-            }
-            bool operator!=(const iterator& other) const noexcept { return month_.index() != other.month_.index(); }
-
-        private:
-            friend class Months;
-            iterator(const LunarYear* year, const LunarMonth& month) noexcept : year_(year), month_(month) {}
-            const LunarYear* year_;
-            LunarMonth month_;
-        };
-        iterator begin() const noexcept { return {year_, year_->month(0)}; }
-        iterator end() const noexcept {
-            LunarMonth past;
-            past.index_ = year_->monthCount();
-            return {year_, past};
-        }
-
-    private:
-        friend class LunarYear;
-        constexpr explicit Months(const LunarYear* year) noexcept : year_(year) {}
-        const LunarYear* year_;
-    };
-    // The view refers to this year object: keep it alive while iterating.
-    constexpr Months months() const noexcept { return Months(this); }
+    // The months in order. The range holds a copy of the year, so it serves a
+    // temporary year as well: for (LunarMonth m : quor::lunarYear(2033)->months()).
+    using Months = LunarYearMonths;
+    constexpr Months months() const noexcept;
 
 private:
     friend struct Model;
+    friend class LunarYearMonths;
     // The month after `month` in this year (index monthCount() after the last).
     LunarMonth following(const LunarMonth& month) const noexcept;
     sys_days newYear_{};
@@ -201,6 +207,51 @@ private:
     std::int32_t number_ = 0, length_ = 0, leapMonth_ = 0;
     Rules rules_ = Rules::True;
 };
+
+// The months of a lunar year in order, from LunarYear::months(): a value that
+// owns its copy of the year (a few words), as its iterators do.
+class LunarYearMonths {
+public:
+    class iterator {
+    public:
+        using value_type = LunarMonth;
+        using difference_type = std::ptrdiff_t;
+
+        const LunarMonth& operator*() const noexcept { return month_; }
+        const LunarMonth* operator->() const noexcept { return &month_; }
+        iterator& operator++() noexcept {
+            month_ = year_.following(month_);
+            return *this;
+        }
+        iterator operator++(int) noexcept {
+            iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const iterator& other) const noexcept { return month_.index() == other.month_.index(); }
+
+    private:
+        friend class LunarYearMonths;
+        iterator(const LunarYear& year, const LunarMonth& month) noexcept : year_(year), month_(month) {}
+        LunarYear year_;
+        LunarMonth month_;
+    };
+
+    iterator begin() const noexcept { return {year_, year_.month(0)}; }
+    iterator end() const noexcept {
+        LunarMonth past;
+        past.index_ = year_.monthCount();
+        return {year_, past};
+    }
+    constexpr std::int32_t size() const noexcept { return year_.monthCount(); }
+
+private:
+    friend class LunarYear;
+    constexpr explicit LunarYearMonths(const LunarYear& year) noexcept : year_(year) {}
+    LunarYear year_;
+};
+
+constexpr LunarYearMonths LunarYear::months() const noexcept { return LunarYearMonths(*this); }
 
 inline constexpr std::int32_t kTermCount = 24;
 inline constexpr std::int32_t kNoTerm = QUOR_TRUE_NO_TERM;
@@ -244,6 +295,8 @@ struct DayReport {
     bool isHoliday = false;  // true rules: a day off for a holiday (statutory or moved); classic: the tables' mark
     Rules rules = Rules::True;
 
+    // The names of the fields as they hold; a field outside its range (a
+    // weekday 7, a lunar month 13) has the empty name.
     QUOR_CXX_API std::string_view weekdayName() const noexcept;     // 日, 一 .. 六
     QUOR_CXX_API std::string_view lunarMonthName() const noexcept;  // 闰七月
     QUOR_CXX_API std::string_view lunarDayName() const noexcept;    // 十五

@@ -6,8 +6,10 @@
 #include <chrono>
 #include <climits>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "quor/chinese_calendar.h"
 #include "quor/true_calendar.h"
@@ -117,6 +119,112 @@ TEST(LunarYears, SayWhichPartOfTheQuestionIsWrong) {
     EXPECT_EQ(quor::monthReport(year{2301} / 1).error(), Error::OutOfRange);
     EXPECT_EQ(quor::monthReport(year{2006} / 13).error(), Error::NoSuchMonth);
     EXPECT_EQ(quor::solarTerms(1899).error(), Error::OutOfRange);
+}
+
+// A range taken from a temporary answer must hold its values for the whole
+// loop, as the documents write it: a view into the answer would read a dead
+// object (AddressSanitizer: stack-use-after-scope) or the next call's values.
+TEST(Temporaries, RangesOverATemporaryAnswerHoldTheirValues) {
+    const auto year2033 = quor::lunarYear(2033);
+    ASSERT_TRUE(year2033);
+    std::vector<quor::LunarMonth> expected;
+    for (std::int32_t index = 0; index < year2033->monthCount(); ++index) expected.push_back(year2033->month(index));
+    const auto sameMonth = [](const quor::LunarMonth& a, const quor::LunarMonth& b) {
+        return a.firstDay() == b.firstDay() && a.length() == b.length() && a.name() == b.name() && a.index() == b.index();
+    };
+    std::size_t at = 0;
+    for (const quor::LunarMonth& month : quor::lunarYear(2033)->months()) {
+        ASSERT_LT(at, expected.size());
+        EXPECT_TRUE(sameMonth(month, expected[at])) << text(month.name()) << " at " << at;
+        ++at;
+    }
+    EXPECT_EQ(at, expected.size());
+    EXPECT_EQ(quor::lunarYear(2033)->months().size(), 13);
+
+    // The range and its iterators outlive the year they came from.
+    auto months = year2033->months();
+    auto it = quor::lunarYear(2034)->months().begin();
+    EXPECT_EQ(text(it->name()), "正月");
+    EXPECT_EQ(text((++it)->name()), "二月");
+    EXPECT_EQ(text(std::next(months.begin(), 11)->name()), "闰冬月");
+
+    const auto terms = quor::solarTerms(2026);
+    ASSERT_TRUE(terms);
+    std::size_t term = 0;
+    for (const quor::SolarTerm& found : *quor::solarTerms(2026)) {
+        EXPECT_EQ(found.instant, (*terms)[term].instant) << term;
+        EXPECT_EQ(found.index, int(term));
+        ++term;
+    }
+    EXPECT_EQ(term, terms->size());
+
+    unsigned dayOfMonth = 1;
+    for (const quor::DayReport& report : *quor::monthReport(year{2026} / 2)) {
+        EXPECT_EQ(report.date, year{2026} / 2 / dayOfMonth) << dayOfMonth;
+        ++dayOfMonth;
+    }
+    EXPECT_EQ(dayOfMonth, 29u);
+}
+
+// Dereferencing an answer that holds an error is a caller's fault: a debug
+// build stops at it. (A release build reads a default value.)
+TEST(AnswersDeathTest, DereferencingAnErrorStopsADebugBuild) {
+    const auto none = quor::lunarYear(1800);
+    ASSERT_EQ(none.error(), Error::OutOfRange);
+    EXPECT_DEBUG_DEATH((void)none->number(), "holds an error");
+    EXPECT_DEBUG_DEATH((void)(*quor::dayReport(year{2023} / 2 / 29)).weekday, "holds an error");
+    EXPECT_DEBUG_DEATH((void)*quor::solarTerms(2301), "holds an error");
+}
+
+// Every name read from a table checks its index: a field set out of its
+// range (by a caller building a report, or a value read back from storage)
+// names nothing rather than reading past the table.
+TEST(DayReports, FieldsOutsideTheirRangeHaveEmptyNames) {
+    const auto valid = quor::dayReport(year{2006} / 10 / 6);
+    ASSERT_TRUE(valid);
+    EXPECT_EQ(text(valid->weekdayName()), "五");
+    struct Case {
+        const char* field;
+        void (*set)(quor::DayReport&);
+        std::string_view (*name)(const quor::DayReport&);
+    };
+    const Case cases[] = {
+        {"weekday 7", [](quor::DayReport& r) { r.weekday = 7; }, [](const quor::DayReport& r) { return r.weekdayName(); }},
+        {"weekday -1", [](quor::DayReport& r) { r.weekday = -1; }, [](const quor::DayReport& r) { return r.weekdayName(); }},
+        {"weekday INT_MAX", [](quor::DayReport& r) { r.weekday = INT_MAX; },
+         [](const quor::DayReport& r) { return r.weekdayName(); }},
+        {"lunar month 13", [](quor::DayReport& r) { r.lunar.month = 13; },
+         [](const quor::DayReport& r) { return r.lunarMonthName(); }},
+        {"lunar month 0, leap", [](quor::DayReport& r) { r.lunar = {2006, 0, 1, true}; },
+         [](const quor::DayReport& r) { return r.lunarMonthName(); }},
+        {"lunar day 31", [](quor::DayReport& r) { r.lunar.day = 31; }, [](const quor::DayReport& r) { return r.lunarDayName(); }},
+        {"lunar day 0", [](quor::DayReport& r) { r.lunar.day = 0; }, [](const quor::DayReport& r) { return r.lunarDayName(); }},
+        {"hour 24", [](quor::DayReport&) {}, [](const quor::DayReport& r) { return r.hourName(24); }},
+        {"hour -1", [](quor::DayReport&) {}, [](const quor::DayReport& r) { return r.hourName(-1); }},
+        {"term 24", [](quor::DayReport& r) { r.solarTerm.index = 24; },
+         [](const quor::DayReport& r) { return r.solarTerm.name(); }},
+        {"term -2", [](quor::DayReport& r) { r.solarTerm.index = -2; },
+         [](const quor::DayReport& r) { return r.solarTerm.name(); }},
+    };
+    for (const Case& c : cases) {
+        quor::DayReport report = *valid;
+        c.set(report);
+        EXPECT_EQ(text(c.name(report)), "") << c.field;
+    }
+    // Cycle numbers and years count on without end: any of them has a name.
+    quor::DayReport far = *valid;
+    far.yearCycle = -1;
+    far.dayCycle = INT64_MAX;
+    far.lunar.year = INT32_MIN;
+    EXPECT_EQ(text(far.yearName()), "癸亥");
+    EXPECT_EQ(text(far.dayName()), "辛未");  // INT64_MAX mod 60 = 7
+    EXPECT_EQ(text(far.animal()), "鼠");
+    for (const int number : {0, 13, -1, INT_MIN}) {
+        EXPECT_EQ(text(quor::Sign{number}.chinese()), "") << number;
+        EXPECT_EQ(text(quor::Sign{number}.english()), "") << number;
+    }
+    EXPECT_EQ(text(quor::describe(static_cast<Error>(200))), "");
+    EXPECT_EQ(quor::LunarYear{}.month(-1).length(), 0);
 }
 
 // Every served day of both rule sets: the lunar date goes back to the day,
