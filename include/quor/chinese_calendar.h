@@ -10,6 +10,7 @@
 // sys_seconds); names are UTF-8 std::string_views into the library's tables,
 // valid for the life of the program. Nothing allocates or throws: a question
 // the calendar cannot answer gives an Answer holding the reason (Error).
+// The months of lunar year 2033, each with its name and length:
 //
 //   for (const quor::LunarMonth& month : quor::lunarYear(2033)->months())
 //       std::cout << month.name() << ' ' << month.length() << '\n';
