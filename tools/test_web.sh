@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The calendar for JavaScript, tested: builds calendar.wasm with emscripten,
 # then runs on `node --test` the npm package's tests (npm pack, the tarball
-# installed into a scratch folder and used by its name), the page server's
+# installed into a scratch folder and used by its name; the documents' JavaScript
+# blocks run against it), the page server's
 # (a port that is taken) and the page's tests in
 # Debian's chromium, headless, driven by playwright-core against a server on
 # 127.0.0.1. Installs emscripten, chromium, the CJK font the page's
@@ -21,4 +22,4 @@ install_missing "${packages[@]}"
 "$root/web/build.sh"
 cd "$root/web/tests"
 npm ci --no-audit --no-fund --loglevel=error
-node --test --test-concurrency=1 package.test.mjs serve.test.mjs page.test.mjs
+node --test --test-concurrency=1 package.test.mjs docs_blocks.test.mjs serve.test.mjs page.test.mjs
