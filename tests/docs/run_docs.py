@@ -358,6 +358,8 @@ def main() -> int:
     parser.add_argument("--work", default="")
     parser.add_argument("documents", nargs="+")
     options = parser.parse_args()
+    if options.quorcal and not os.access(options.quorcal, os.X_OK):
+        raise SystemExit(f"run_docs.py: no quorcal at {options.quorcal}")
     work = options.work or tempfile.mkdtemp(prefix="docs-")
     if os.path.isdir(work):
         shutil.rmtree(work)
