@@ -162,7 +162,6 @@ private:
     friend struct Model;
     friend class LunarYear;
     friend class LunarYearMonths;
-class LunarYearMonths;
     sys_days first_{};
     std::int32_t year_ = 0, number_ = 0, length_ = 0, index_ = 0;
     bool leap_ = false;
