@@ -120,7 +120,8 @@ def header_blocks(path: str, shown: str) -> list:
             break
         elif comment:
             break
-    language = "cpp" if "namespace" in open(path, encoding="utf-8").read() else "c"
+    cpp = re.search(r"^namespace \w", open(path, encoding="utf-8").read(), re.MULTILINE)
+    language = "cpp" if cpp else "c"
     blocks = []
     introduced = False
     current = None
