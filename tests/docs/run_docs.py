@@ -12,7 +12,9 @@ fence (an HTML comment, invisible on the rendered page):
   c, cpp          a program (it has a main) compiled as it is; otherwise a
                   fragment, run as the body of main() after the library's
                   headers. Compiled with the sanitizers (address, undefined)
-                  against the built library, and run: it must exit 0.
+                  against the built library, and run: it must exit 0. A
+                  block whose comments quote values (a number, a Chinese
+                  text) needs an output block that shows them printed.
   <!-- doc: output -->        the block after a program: exactly what the
                   program prints (`<!-- doc: output gbk -->`: its bytes are
                   GBK, shown here as UTF-8). A line `…` stands for any lines.
@@ -240,6 +242,10 @@ class Runner:
             self.fail(block, f"exits with {ran.returncode}:\n{ran.stderr.decode(errors='replace')}")
             return
         kind = "C++" if block.language == "cpp" else "C"
+        if block.output is None and quotes_values(block.text):
+            self.fail(block, "its comments quote values that nothing compares: print them and show "
+                             "the output under it (<!-- doc: output -->)")
+            return
         if block.output is None:
             print(f"ok {block.where()}: {kind} {'example' if block.header else 'block'} runs under {self.sanitize}")
             self.count(f"{kind} blocks run")
@@ -316,6 +322,12 @@ class Runner:
                 return
         print(f"ok {block.where()}: {len(commands)} commands run")
         self.count("command blocks run")
+
+
+def quotes_values(code: str) -> bool:
+    """Whether a comment of C or C++ code holds a number or a Chinese text."""
+    comments = re.findall(r"//[^\n]*|/\*.*?\*/", code, re.DOTALL)
+    return any(re.search(r"\d|[\u3400-\u9fff]", comment) for comment in comments)
 
 
 class CompileError(Exception):
