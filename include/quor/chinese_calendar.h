@@ -57,6 +57,10 @@ QUOR_CXX_API std::string_view describe(Error error) noexcept;
 // debug build). On a temporary answer * gives the value itself, not a
 // reference into the dying answer, so a range over it lives for the loop:
 //   for (const quor::SolarTerm& term : *quor::solarTerms(2026)) ...
+// and so does a range a call through -> returns (lunarYear(2033)->months()).
+// A member reached through -> lives only as long as the answer: keep the
+// answer in a variable to range over monthReport(m)->days or a report's
+// festivals, or range over *monthReport(m) itself.
 template <typename T>
 class Answer {
 public:
@@ -217,6 +221,8 @@ public:
         using value_type = LunarMonth;
         using difference_type = std::ptrdiff_t;
 
+        constexpr iterator() noexcept = default;
+
         const LunarMonth& operator*() const noexcept { return month_; }
         const LunarMonth* operator->() const noexcept { return &month_; }
         iterator& operator++() noexcept {
@@ -233,8 +239,8 @@ public:
     private:
         friend class LunarYearMonths;
         iterator(const LunarYear& year, const LunarMonth& month) noexcept : year_(year), month_(month) {}
-        LunarYear year_;
-        LunarMonth month_;
+        LunarYear year_{};
+        LunarMonth month_{};
     };
 
     iterator begin() const noexcept { return {year_, year_.month(0)}; }

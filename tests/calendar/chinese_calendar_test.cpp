@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 #include <iterator>
+#include <ranges>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -140,6 +141,9 @@ TEST(Temporaries, RangesOverATemporaryAnswerHoldTheirValues) {
     }
     EXPECT_EQ(at, expected.size());
     EXPECT_EQ(quor::lunarYear(2033)->months().size(), 13);
+
+    static_assert(std::ranges::forward_range<quor::LunarYear::Months>);
+    EXPECT_EQ(std::ranges::distance(quor::lunarYear(2033)->months()), 13);
 
     // The range and its iterators outlive the year they came from.
     auto months = year2033->months();
