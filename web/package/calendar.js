@@ -208,8 +208,9 @@ const NAME_BYTES = 65536; // ... and of those read as bytes
 // offsets of the clocks before and after such a change.
 //
 // Clocks are kept by their canonical name (asia/shanghai, PRC and
-// Asia/Shanghai are one zone), and the spellings callers gave by a bounded
-// map, so that no number of spellings grows the memory past these bounds.
+// Asia/Shanghai are one zone), and the spellings callers gave, in lower case,
+// by a bounded map, so that no number of spellings grows the memory past
+// these bounds.
 const ZONES_KEPT = 1024;
 const ZONE_SPELLINGS_KEPT = 1024;
 const LONGEST_ZONE = 64; // far past the longest name of the database (32 characters)
@@ -272,7 +273,9 @@ function zoneOfDatabase(name, format) {
 function zoneClock(zone) {
   const expected = 'an IANA time zone name or an offset from -12:00 to +14:00';
   if (typeof zone !== 'string' || zone.length > LONGEST_ZONE) throw badArgument('zone', zone, expected);
-  const known = zoneSpellings.get(zone);
+  // Intl reads a zone's name in any case: one spelling stands for all its cases.
+  const spelling = zone.toLowerCase();
+  const known = zoneSpellings.get(spelling);
   if (known) return known;
   const minutes = offsetMinutesOf(zone);
   let clock;
@@ -293,7 +296,7 @@ function zoneClock(zone) {
     const name = format.resolvedOptions().timeZone;
     clock = zoneClocks.get(name) ?? remember(zoneClocks, name, zoneOfDatabase(name, format), ZONES_KEPT);
   }
-  return remember(zoneSpellings, zone, clock, ZONE_SPELLINGS_KEPT);
+  return remember(zoneSpellings, spelling, clock, ZONE_SPELLINGS_KEPT);
 }
 
 // China's clocks: the zone of a birth given without one. The database keeps

@@ -952,6 +952,15 @@ describe('horoscope: a birth on China\'s clocks', () => {
     for (const zone of ['+08:60', '+15:00', '-13:00', '08:00', '+8:0', '+080', 'Asia/Shanghai ', '']) {
       assert.throws(() => calendar.horoscope(...birth, zone), { name: 'CalendarError', kind: 'badArgument' }, zone);
     }
+    // More zones than are kept: each still read right when asked again.
+    const offsets = Array.from({ length: 26 * 60 + 1 }, (_, n) => n - 12 * 60);
+    const text = (minutes) => `${minutes < 0 ? '-' : '+'}${String(Math.trunc(Math.abs(minutes) / 60)).padStart(2, '0')}` +
+      `${String(Math.abs(minutes) % 60).padStart(2, '0')}`;
+    const answers = offsets.map((minutes) => calendar.horoscope(...birth, text(minutes)).moonSign);
+    for (const minutes of [-720, -300, 0, 480, 840]) {
+      assert.equal(calendar.horoscope(...birth, text(minutes)).moonSign, answers[minutes + 720], text(minutes));
+    }
+    assert.deepEqual(calendar.horoscope(...birth, 'asia/SHANGHAI'), shanghai);
   });
 });
 
