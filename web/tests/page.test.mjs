@@ -485,6 +485,9 @@ describe('the page', () => {
     await page.evaluate(() => new Promise(requestAnimationFrame));
     assert.deepEqual(errors, []);
     await page.context().close();
+    // The browser's warnings on the values set here that an input of the type cannot hold are this test's, not the page's.
+    const own = (problem) => /^console warning: The specified value .* (cannot be parsed|does not conform)/s.test(problem);
+    problems.splice(0, problems.length, ...problems.filter((problem) => !own(problem)));
   });
 
   test('loads nothing from outside and logs no error', () => {
