@@ -288,7 +288,7 @@ export interface Calendar {
    * The true signs of a birth at hour:minute on China's clocks of that day (Asia/Shanghai: UTC+8, and UTC+9 in the
    * summers of 1986–1991), or on the clocks of `zone`: an IANA time zone name read through Intl, in any case
    * ('America/New_York', daylight saving time included), or a fixed offset from -12:00 to +14:00 ('+08:00', '-0530',
-   * '+9'); a date of RANGE. A time the clocks skipped (CalendarError 'noSuchDate') or showed twice ('badArgument')
+   * '+9', '+08:05:43'); a date of RANGE. A time the clocks skipped (CalendarError 'noSuchDate') or showed twice ('badArgument')
    * is refused, its message naming the offsets to give instead.
    */
   horoscope(year: number, month: number, day: number, hour: number, minute: number, zone?: string): TrueHoroscope | null;

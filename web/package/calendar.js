@@ -202,7 +202,8 @@ const NAME_BYTES = 65536; // ... and of those read as bytes
 
 // The clocks of a birth: a time zone of the platform's database (an IANA
 // name, read through Intl, with its history of offsets and summer times) or a
-// fixed offset from UTC (+08:00, -0530, +9), as quorcal's --zone takes them.
+// fixed offset from UTC (+08:00, -0530, +9), as quorcal's --zone takes them
+// (and +08:05:43, a local mean time).
 // A clock answers the instants at which it showed a given wall time: one, or
 // none (the clocks went on past it) or two (they went back over it), with the
 // offsets of the clocks before and after such a change.
@@ -214,7 +215,7 @@ const NAME_BYTES = 65536; // ... and of those read as bytes
 const ZONES_KEPT = 1024;
 const ZONE_SPELLINGS_KEPT = 1024;
 const LONGEST_ZONE = 64; // far past the longest name of the database (32 characters)
-const WESTMOST_OFFSET = -12 * 60, EASTMOST_OFFSET = 14 * 60; // minutes: the world's zones
+const WESTMOST_OFFSET = -12 * 3600000, EASTMOST_OFFSET = 14 * 3600000; // the world's zones, in milliseconds
 const zoneClocks = new Map(); // canonical name -> clock
 const zoneSpellings = new Map(); // a caller's spelling -> clock
 
@@ -232,11 +233,12 @@ function offsetText(offsetMs) {
   return (offsetMs < 0 ? '-' : '+') + parts.map((n) => String(n).padStart(2, '0')).join(':');
 }
 
-// The minutes east of UTC of an offset: +HH:MM, +HHMM, +HH or +H; null for other text.
-function offsetMinutesOf(text) {
-  const parts = /^([+-])(\d{1,2})(?::?(\d{2}))?$/.exec(text);
-  if (!parts || (parts[3] !== undefined && +parts[3] >= 60)) return null;
-  return (parts[1] === '-' ? -1 : 1) * (+parts[2] * 60 + +(parts[3] ?? 0));
+// The milliseconds east of UTC of an offset: +HH:MM, +HHMM, +HH or +H, with
+// seconds where a clock kept local mean time (+08:05:43); null for other text.
+function offsetOf(text) {
+  const parts = /^([+-])(\d{1,2})(?:(:?)(\d{2})(?:\3(\d{2}))?)?$/.exec(text);
+  if (!parts || +(parts[4] ?? 0) >= 60 || +(parts[5] ?? 0) >= 60) return null;
+  return (parts[1] === '-' ? -1 : 1) * ((+parts[2] * 60 + +(parts[4] ?? 0)) * 60 + +(parts[5] ?? 0)) * 1000;
 }
 
 function fixedClock(offsetMs) {
@@ -277,11 +279,11 @@ function zoneClock(zone) {
   const spelling = zone.toLowerCase();
   const known = zoneSpellings.get(spelling);
   if (known) return known;
-  const minutes = offsetMinutesOf(zone);
+  const offset = offsetOf(zone);
   let clock;
-  if (minutes !== null) {
-    if (minutes < WESTMOST_OFFSET || minutes > EASTMOST_OFFSET) throw badArgument('zone', zone, expected);
-    const fixed = fixedClock(minutes * 60000);
+  if (offset !== null) {
+    if (offset < WESTMOST_OFFSET || offset > EASTMOST_OFFSET) throw badArgument('zone', zone, expected);
+    const fixed = fixedClock(offset);
     clock = zoneClocks.get(fixed.name) ?? remember(zoneClocks, fixed.name, fixed, ZONES_KEPT);
   } else {
     let format;

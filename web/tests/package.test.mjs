@@ -949,7 +949,12 @@ describe('horoscope: a birth on China\'s clocks', () => {
     const eight = calendar.horoscope(...birth, 'Etc/GMT-8');
     for (const zone of ['+08:00', '+0800', '+08', '+8']) assert.deepEqual(calendar.horoscope(...birth, zone), eight, zone);
     assert.deepEqual(calendar.horoscope(...birth, '-05:00'), calendar.horoscope(...birth, 'Etc/GMT+5'));
-    for (const zone of ['+08:60', '+15:00', '-13:00', '08:00', '+8:0', '+080', 'Asia/Shanghai ', '']) {
+    // Before 1901 Shanghai kept local mean time, UTC+08:05:43: the clocks went back 5 min 43 s into 1901.
+    assert.throws(() => calendar.horoscope(1900, 12, 31, 23, 55), { message: /happened twice in Asia\/Shanghai, in UTC\+08:05:43 and then in UTC\+08:00: give zone '\+08:05:43' or '\+08:00'$/ });
+    for (const zone of ['+08:05:43', '+080543']) {
+      assert.deepEqual(calendar.horoscope(1900, 12, 31, 23, 50, zone), calendar.horoscope(1900, 12, 31, 23, 50), zone);
+    }
+    for (const zone of ['+08:60', '+15:00', '-13:00', '08:00', '+8:0', '+080', '+08:0543', '+08:05:60', 'Asia/Shanghai ', '']) {
       assert.throws(() => calendar.horoscope(...birth, zone), { name: 'CalendarError', kind: 'badArgument' }, zone);
     }
     // More zones than are kept: each still read right when asked again.
