@@ -264,6 +264,11 @@ export class CalendarError extends RangeError {
   readonly kind: CalendarErrorKind;
   /** The line of a holiday schedule at fault (useHolidays), from 1; absent for other errors. */
   readonly line?: number;
+  /**
+   * The offsets of the clocks before and after a change (horoscope: a time they skipped or showed twice), to give
+   * as the zone instead, such as ['+08:00', '+09:00']; absent for other errors.
+   */
+  readonly offsets?: readonly string[];
 }
 
 /**

@@ -314,12 +314,13 @@ function birthInstant(year, month, day, hour, minute, zone) {
   if (instants.length === 1) return instants[0];
   const shown = `${String(year).padStart(4, '0')}-${two(month)}-${two(day)} ${two(hour)}:${two(minute)}`;
   const [first, second] = offsets.map(offsetText);
-  if (instants.length === 0) {
-    throw new CalendarError('noSuchDate', `${shown} did not happen in ${clock.name}: its clocks went on from UTC${first}` +
-      ` to UTC${second} then; give the offset of the clock that was read, zone '${first}' or '${second}'`);
-  }
-  throw new CalendarError('badArgument', `${shown} happened twice in ${clock.name}, in UTC${first} and then in ` +
-    `UTC${second}: give zone '${first}' or '${second}'`);
+  const error = instants.length === 0
+    ? new CalendarError('noSuchDate', `${shown} did not happen in ${clock.name}: its clocks went on from UTC${first}` +
+      ` to UTC${second} then; give the offset of the clock that was read, zone '${first}' or '${second}'`)
+    : new CalendarError('badArgument', `${shown} happened twice in ${clock.name}, in UTC${first} and then in ` +
+      `UTC${second}: give zone '${first}' or '${second}'`);
+  error.offsets = Object.freeze([first, second]);
+  throw error;
 }
 
 // Names decoded once and found again by their key, the text's words or bytes

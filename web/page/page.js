@@ -579,10 +579,9 @@ class CalendarPage {
   // Why a birth time cannot be read on the clocks chosen: they skipped it or
   // showed it twice (a change of summer time), with the offsets to choose.
   clockProblem(error, zone) {
-    const offsets = error.message.match(/'[+-]\d\d:\d\d(?::\d\d)?'/g)?.map((text) => text.slice(1, -1)) ?? [];
     const where = zone ?? '中国';
-    if (offsets.length !== 2) return `${where}的时钟读不出这个时间。`;
-    const [first, second] = offsets;
+    if (!error.offsets) return `${where}的时钟读不出这个时间。`;
+    const [first, second] = error.offsets;
     return error.kind === 'noSuchDate'
       ? `${where}的时钟跳过了这个时间（由 UTC${first} 拨快到 UTC${second}）：请改选时区 UTC${first} 或 UTC${second}。`
       : `${where}的时钟两次走过这个时间（先 UTC${first}，后 UTC${second}）：请改选时区 UTC${first} 或 UTC${second}。`;

@@ -120,7 +120,10 @@ describe('the types', () => {
       ] });
       calendar.useHolidays(null);
       const lineOf = (error: CalendarError): number | undefined => error.line;
-      void [ics, lineOf];
+      const offsetsOf = (error: CalendarError): readonly string[] | undefined => error.offsets;
+      const zoned = calendar.horoscope(1990, 7, 22, 12, 30, '+08:00')?.moonSign;
+      const mine = await createCalendar({ holidays: null });
+      void [ics, lineOf, offsetsOf, zoned, mine];
       const terms: string[] | undefined = calendar.solarTerms(2023)?.map((term) => term.name);
       const classic: readonly string[] | undefined = calendar.classicDay(2006, 10, 6)?.festivals;
       const sun: string | undefined = calendar.classicHoroscope(1990, 6, 15, 14, 20)?.sunSignEn;
@@ -934,6 +937,8 @@ describe('horoscope: a birth on China\'s clocks', () => {
     assert.throws(() => calendar.horoscope(1990, 4, 15, 2, 30), { name: 'CalendarError', kind: 'noSuchDate',
       message: "1990-04-15 02:30 did not happen in Asia/Shanghai: its clocks went on from UTC+08:00 to UTC+09:00 then; " +
         "give the offset of the clock that was read, zone '+08:00' or '+09:00'" });
+    assert.throws(() => calendar.horoscope(1990, 4, 15, 2, 0), { offsets: ['+08:00', '+09:00'] });
+    assert.throws(() => calendar.horoscope(1990, 9, 16, 1, 0), { offsets: ['+09:00', '+08:00'] });
     assert.throws(() => calendar.horoscope(1990, 9, 16, 1, 30), { name: 'CalendarError', kind: 'badArgument',
       message: "1990-09-16 01:30 happened twice in Asia/Shanghai, in UTC+09:00 and then in UTC+08:00: give zone '+09:00' or '+08:00'" });
     for (const [hour, minute] of [[1, 59], [3, 0]]) assert.ok(calendar.horoscope(1990, 4, 15, hour, minute), `${hour}:${minute}`);
