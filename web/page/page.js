@@ -190,7 +190,9 @@ class CalendarPage {
     });
     $('day-panel').addEventListener('change', (event) => {
       if (event.target.id !== 'hour') return;
-      this.hour = Number(event.target.value);
+      // An hour of the day, or the one shown before (the picker shown again).
+      const text = event.target.value, hour = Number(text);
+      if (text.trim() !== '' && Number.isInteger(hour) && hour >= 0 && hour <= 23) this.hour = hour;
       this.render();
     });
     $('anniversary-from').value = String(this.today.year);

@@ -464,6 +464,8 @@ describe('the page', () => {
       '#horoscope-form button': ['birth-date', 'birth-time', 'birth-zone'],
       '#feeds-terms': ['feeds-year'],
       '#feeds-days-off': ['feeds-year'],
+      // Fields that answer on their own change.
+      '': ['date-picker', 'hour'],
     };
     page.on('download', (download) => download.cancel().catch(() => {}));
     for (const [button, fields] of Object.entries(forms)) {
@@ -477,9 +479,13 @@ describe('the page', () => {
             input.value = text;
             input.dispatchEvent(new Event('change', { bubbles: true }));
           }, [id, value]);
-          await page.click(button);
+          if (button) await page.click(button);
         }
-        await page.evaluate(([field, text]) => { document.getElementById(field).value = text; }, [id, before]);
+        await page.evaluate(([field, text]) => {
+          const input = document.getElementById(field);
+          input.value = text;
+          input.dispatchEvent(new Event('change', { bubbles: true }));
+        }, [id, before]);
       }
     }
     await page.evaluate(() => new Promise(requestAnimationFrame));
