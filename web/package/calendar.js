@@ -1097,9 +1097,10 @@ const checkTitle = (text, what) => checkText(text, what);
 
 const isObject = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
 
-function checkArray(value, what) {
+// An array whose every element, holes included, `check` accepts.
+function checkEach(value, what, check) {
   if (!Array.isArray(value)) throw badArgument(what, value, 'an array');
-  return value;
+  for (let n = 0; n < value.length; n++) check(value[n], n);
 }
 
 // The years a DATE value writes (four digits), and a next day for DTEND.
@@ -1157,7 +1158,7 @@ export function icsCalendar(calendar) {
   if (!isObject(calendar)) throw badArgument('the calendar', calendar, 'an object { name, events, stamp? }');
   const { name, events, stamp = new Date() } = calendar;
   checkTitle(name, 'the calendar name');
-  checkArray(events, 'events').forEach(checkEvent);
+  checkEach(events, 'events', checkEvent);
   checkInstant(stamp, 'stamp');
   const lines = ['BEGIN:VCALENDAR', 'VERSION:2.0', 'PRODID:-//quor//quor-calendar//ZH', 'CALSCALE:GREGORIAN',
     'METHOD:PUBLISH', `X-WR-CALNAME:${escapeText(name)}`];
@@ -1198,7 +1199,7 @@ export function anniversaryEvents(title, lunarDate, options, days) {
   checkTitle(title, 'the title');
   const { year, month, day, leap } = checkLunarDate(lunarDate);
   const { rules: codes } = checkAnniversaryOptions(options === undefined ? {} : options, year);
-  checkArray(days, 'the days').forEach(checkAnniversary);
+  checkEach(days, 'the days', checkAnniversary);
   const rules = Object.values(RULE_WORDS).map((words, n) => words[codes[n]]).join('-');
   const series = `lunar-${year}-${two(month)}-${two(day)}${leap ? '-leap' : ''}-${rules}-${digestHex(title)}`;
   return days.map((d) => ({
@@ -1217,7 +1218,7 @@ const LUNAR_DAY_NAMES = ['初一', '初二', '初三', '初四', '初五', '初�
 /** The solar terms of a year (calendar.solarTerms' answer) as moments in UTC. */
 export function termEvents(year, terms) {
   integerIn(year, 1, 9999, 'year');
-  checkArray(terms, 'the terms').forEach((term, n) => {
+  checkEach(terms, 'the terms', (term, n) => {
     if (!isObject(term)) throw badArgument(`term ${n}`, term, 'a solar term { index, name, instant }');
     integerIn(term.index, 0, 23, `term ${n}'s index`);
     checkTitle(term.name, `term ${n}'s name`);
@@ -1228,7 +1229,7 @@ export function termEvents(year, terms) {
 
 /** Festivals as all-day events: [{ year, month, day, name }]. */
 export function festivalEvents(festivals) {
-  checkArray(festivals, 'the festivals').forEach((f, n) => {
+  checkEach(festivals, 'the festivals', (f, n) => {
     checkGregorianDate(f, `festival ${n}`);
     checkTitle(f.name, `festival ${n}'s name`);
   });
@@ -1243,7 +1244,7 @@ const OFF_OR_MADE_UP = ['statutoryHoliday', 'restDay', 'makeUpWorkday'];
 
 /** A year's days off and make-up working days (calendar.holidays' days) as all-day events: 春节 休, 春节 班. */
 export function dayOffEvents(days) {
-  checkArray(days, 'the days').forEach((d, n) => {
+  checkEach(days, 'the days', (d, n) => {
     checkGregorianDate(d, `day ${n}`);
     if (!OFF_OR_MADE_UP.includes(d.kind)) throw badArgument(`day ${n}'s kind`, d.kind, OFF_OR_MADE_UP.join(', '));
     checkTitle(d.holiday, `day ${n}'s holiday`);

@@ -999,7 +999,7 @@ describe('calendar files refuse what they cannot write', () => {
       const event = { ...good, ...change };
       assert.throws(() => write(event), { name: 'CalendarError', kind }, JSON.stringify(change));
     }
-    for (const events of [[null], [undefined], ['x'], [[]], [good, 7]]) {
+    for (const events of [[null], [undefined], ['x'], [[]], [good, 7], [, good], new Array(3)]) { // eslint-disable-line no-sparse-arrays
       assert.throws(() => pkg.icsCalendar({ name: '测试', events, stamp }), { name: 'CalendarError', kind: 'badArgument' }, String(events));
     }
     for (const calendar of [null, undefined, 'x', [], { name: '测试', events: [], stamp: 'now' }, { name: '测试', events: [], stamp: new Date(NaN) }]) {
@@ -1058,6 +1058,8 @@ describe('calendar files refuse what they cannot write', () => {
       () => pkg.festivalEvents([{ year: 2026, month: 2, day: 29, name: '节' }]),
       () => pkg.festivalEvents([{ year: 2026, month: 2, day: 1, name: 'a\nb' }]),
       () => pkg.festivalEvents(null),
+      () => pkg.festivalEvents(new Array(2)),
+      () => pkg.anniversaryEvents('生日', { year: 1990, month: 8, day: 15 }, {}, [day, , day]), // eslint-disable-line no-sparse-arrays
       () => pkg.dayOffEvents([{ year: 2026, month: 2, day: 14, kind: 'weekend', kindName: '周末', holiday: '春节', provisional: false }]),
       () => pkg.dayOffEvents([{ year: 2026, month: 2, day: 14, kind: 'restDay', kindName: '调休', holiday: '春节', provisional: 'no' }]),
       () => pkg.dayOffEvents([{ year: '2026', month: 2, day: 14, kind: 'restDay', kindName: '调休', holiday: '春节', provisional: false }]),
