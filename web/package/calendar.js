@@ -428,10 +428,14 @@ function lunarText({ year, month, day, leap }) {
   return `lunar ${year} ${leap ? 'leap ' : ''}month ${month} day ${day}`;
 }
 
+const LUNAR_DATE_FIELDS = ['year', 'month', 'day', 'leap'];
+
 // A lunar date as the caller gives it: { year, month, day, leap }, leap false when left out.
 function checkLunarDate(date) {
-  if (typeof date !== 'object' || date === null || Array.isArray(date)) {
-    throw badArgument('the lunar date', date, 'an object { year, month, day, leap }');
+  if (!isPlainObject(date)) throw badArgument('the lunar date', date, 'an object { year, month, day, leap }');
+  // A field of another name (lep, Leap) would leave a question unasked.
+  for (const name of Object.keys(date)) {
+    if (!LUNAR_DATE_FIELDS.includes(name)) throw badArgument('a field of the lunar date', name, LUNAR_DATE_FIELDS.join(', '));
   }
   const { year, month, day, leap = false } = date;
   integer(year, 'lunar year');

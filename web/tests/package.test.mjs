@@ -815,7 +815,8 @@ describe('one rule for every function: null outside the calendar, a CalendarErro
   test('checks a lunar date object: integers, a leap flag that is a boolean', () => {
     for (const lunar of [null, undefined, 2030, '2030-08-15', [2030, 8, 15], { year: 2030, month: 8 },
       { year: '2030', month: 8, day: 15 }, { year: 2030, month: 8.5, day: 15 }, { year: 2030, month: 8, day: 15, leap: 0 },
-      { year: 2030, month: 8, day: 15, leap: 'false' }, { year: 2030, month: 8, day: 15, leap: null }]) {
+      { year: 2030, month: 8, day: 15, leap: 'false' }, { year: 2030, month: 8, day: 15, leap: null },
+      { year: 2030, month: 8, day: 15, lep: true }, { year: 2030, month: 8, day: 15, Leap: true }, new Date(2030, 7, 15)]) {
       assert.throws(() => calendar.lunarToGregorian(lunar), badArgument, JSON.stringify(lunar) ?? String(lunar));
     }
   });
