@@ -152,6 +152,11 @@ function weekdayOf(year, month, day) {
  */
 export function cellOf(report) {
   checkReport(report);
+  return cellOfReport(report);
+}
+
+// cellOf of a report this module made.
+function cellOfReport(report) {
   const term = report.solarTerm ? report.solarTerm.name : '';
   let cell;
   if (report.lunarFestival) cell = { kind: 'lunarFestival', text: report.lunarFestival };
@@ -835,7 +840,7 @@ class Calendar {
     const first = weekdayOf(year, month, 1);
     for (let day = 1; day <= length; day++) {
       const report = this.day(year, month, day);
-      days.push({ year, month, day, weekday: (first + day - 1) % 7, report, cell: report ? cellOf(report) : null });
+      days.push({ year, month, day, weekday: (first + day - 1) % 7, report, cell: report ? cellOfReport(report) : null });
     }
     return days;
   }
