@@ -3,6 +3,7 @@
 // of the repository. An address that cannot be decoded is answered 400.
 // As a program: node web/serve.mjs [PORT] (default 8014; 0 picks a free one).
 import { createServer } from 'node:http';
+import { readFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -10,6 +11,9 @@ import { fileURLToPath } from 'node:url';
 const ROOT = fileURLToPath(new URL('.', import.meta.url));
 // The folders served, each as a URL prefix and the folder it maps to.
 const SERVED = ['page', 'package'].map((name) => ({ prefix: `/${name}/`, folder: join(ROOT, name) + sep }));
+// Of the package folder, the files npm packs (package.json's files) and package.json.
+const PACKAGE = JSON.parse(readFileSync(join(ROOT, 'package', 'package.json'), 'utf8'));
+const PACKAGE_FILES = new Set([...PACKAGE.files, 'package.json'].map((name) => join(ROOT, 'package', name)));
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
@@ -21,6 +25,7 @@ const TYPES = {
   '.json': 'application/json',
   '.ts': 'text/plain; charset=utf-8',
   '.md': 'text/plain; charset=utf-8',
+  '': 'text/plain; charset=utf-8', // LICENSE
 };
 
 function plain(response, status, text) {
@@ -32,7 +37,8 @@ function fileOf(path) {
   const served = SERVED.find(({ prefix }) => path.startsWith(prefix));
   if (!served || path.includes('\0')) return null;
   const file = normalize(join(served.folder, path.slice(served.prefix.length) + (path.endsWith('/') ? 'index.html' : '')));
-  return file.startsWith(served.folder) ? file : null;
+  if (!file.startsWith(served.folder)) return null;
+  return served.prefix !== '/package/' || PACKAGE_FILES.has(file) ? file : null;
 }
 
 async function answer(request, response) {

@@ -53,7 +53,8 @@ test('serves the page and the package and nothing else of the repository; an add
     ['/page/%2e%2e/serve.mjs', 404, 'text/plain'], ['/package/..%2fserve.mjs', 404, 'text/plain'],
     ['/package/%2e%2e%2f%2e%2e%2fREADME.md', 404, 'text/plain'], ['/page/..%5c..%5cserve.mjs', 404, 'text/plain'],
     ['/package/%00', 404, 'text/plain'], ['/page/nothing.js', 404, 'text/plain'], ['/package/', 404, 'text/plain'],
-    ['/pagex/index.html', 404, 'text/plain'],
+    ['/pagex/index.html', 404, 'text/plain'], ['/package/.gitignore', 404, 'text/plain'], ['/package/package.json', 200, 'application/json'],
+    ['/package/README.md', 200, 'text/plain'], ['/package/LICENSE', 200, 'text/plain'],
   ];
   try {
     for (const [path, status, type] of cases) {
