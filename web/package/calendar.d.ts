@@ -76,7 +76,7 @@ export interface TrueDay {
   readonly lunarFestival: string;
   /** The Gregorian festivals of the day; empty on most days. */
   readonly festivals: readonly string[];
-  /** A public holiday of the festival tables. */
+  /** A day off for a holiday (a statutory holiday or a rest day moved by a notice), by the calendar's schedule. */
   readonly isHoliday: boolean;
   /** The solar term that falls on the day (in Beijing time); null on other days. */
   readonly solarTerm: SolarTerm | null;
@@ -207,7 +207,7 @@ export interface LunarYear {
   /** Its New Year's day (正月初一) and its length in days. */
   readonly newYear: GregorianDate;
   readonly days: number;
-  /** Its months in order, a leap month after the month it follows; only those beginning by 2300-12-31. */
+  /** Its months in order, a leap month after the month it follows; all of them (lunar 2300's 腊月 begins on 2301-01-11). */
   readonly months: readonly LunarMonth[];
 }
 
@@ -264,6 +264,11 @@ export class CalendarError extends RangeError {
   readonly kind: CalendarErrorKind;
   /** The line of a holiday schedule at fault (useHolidays), from 1; absent for other errors. */
   readonly line?: number;
+  /**
+   * The offsets of the clocks before and after a change (horoscope: a time they skipped or showed twice), to give
+   * as the zone instead, such as ['+08:00', '+09:00']; absent for other errors.
+   */
+  readonly offsets?: readonly string[];
 }
 
 /**
@@ -285,8 +290,11 @@ export interface Calendar {
   /** The library's classic report (QuorCalendar) of a date of CLASSIC_RANGE. */
   classicDay(year: number, month: number, day: number): ClassicDay | null;
   /**
-   * The true signs of a birth at hour:minute on Beijing's clock (UTC+8), or on the clocks of `zone`, an IANA time
-   * zone name ('America/New_York', read through Intl, daylight saving time included); a date of RANGE.
+   * The true signs of a birth at hour:minute on China's clocks of that day (Asia/Shanghai: UTC+8, and UTC+9 in the
+   * summers of 1986–1991), or on the clocks of `zone`: an IANA time zone name read through Intl, in any case
+   * ('America/New_York', daylight saving time included), or a fixed offset from -12:00 to +14:00 ('+08:00', '-0530',
+   * '+9', '+08:05:43'); a date of RANGE. A time the clocks skipped (CalendarError 'noSuchDate') or showed twice ('badArgument')
+   * is refused, its message naming the offsets to give instead.
    */
   horoscope(year: number, month: number, day: number, hour: number, minute: number, zone?: string): TrueHoroscope | null;
   /** The library's old table signs (QuorHoroscope) of a birth, a date of CLASSIC_RANGE. */
@@ -309,17 +317,21 @@ export interface CalendarOptions {
   wasmBinary?: ArrayBuffer | ArrayBufferView;
   /** Where calendar.wasm lies (a URL, or a string relative to this module); by default beside it. */
   wasmUrl?: string | { readonly href: string };
-  /** A schedule of days off (the format of notices.txt) for an instance of its own; see Calendar.useHolidays. */
-  holidays?: string;
+  /** A schedule of days off (the format of notices.txt) for the calendar to use; see Calendar.useHolidays. */
+  holidays?: string | null;
 }
 
 /**
- * The calendar. Without options the module is instantiated once and shared;
- * with options each call gives an instance of its own.
+ * A calendar of its own: its schedule of days off is its own, whoever else calls. The module is instantiated once and
+ * shared by the calendars; wasmBinary or wasmUrl instantiate one for this calendar alone. Options that are not
+ * these, or of the wrong type, reject with a CalendarError.
  */
 export function createCalendar(options?: CalendarOptions): Promise<Calendar>;
 
-/** The grid's choice: lunar festival, solar term, lunar month's name on its first day, first festival (a 节), lunar day. */
+/**
+ * The grid's choice: lunar festival, solar term, lunar month's name on its first day, first festival (a 节), lunar day.
+ * A report without the fields it reads throws a CalendarError.
+ */
 export function cellOf(report: TrueDay): Cell;
 /** 'memorial' (纪念日, 南京大屠杀…), 'festival' (a 节: 国庆节, 国际儿童节) or 'observance' (世界水日, 国际家庭日). */
 export function festivalKind(name: string): 'memorial' | 'festival' | 'observance';
@@ -334,7 +346,10 @@ export type IcsEvent =
 
 /**
  * A calendar file (RFC 5545): CRLF lines folded at 75 octets between UTF-8 characters, X-WR-CALNAME `name`,
- * DTSTAMP `stamp` (by default now). Names and summaries must be 1 to 200 characters without control characters.
+ * DTSTAMP `stamp` (by default now), TEXT values escaped. Every event is checked before a line is written, and a
+ * CalendarError names the first at fault: names and summaries of 1 to 200 characters, UIDs of 1 to 255, without
+ * control characters or lone surrogates (a description may break lines with \n); dates that exist, of the years
+ * 1 .. 9999 (to 9999-12-30: DTEND is the next day); instants that are valid Dates of those years.
  */
 export function icsCalendar(calendar: { name: string; events: readonly IcsEvent[]; stamp?: Date }): string;
 /** A lunar anniversary's days (Calendar.anniversaries) as all-day events with stable UIDs. */

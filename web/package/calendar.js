@@ -88,6 +88,14 @@ function shown(value) {
   return text.length > 40 ? text.slice(0, 40) + '…' : text;
 }
 
+// An object of options or fields as a caller writes one ({ … }), not an
+// array, a Date or another class's object.
+function isPlainObject(value) {
+  if (typeof value !== 'object' || value === null) return false;
+  const prototype = Object.getPrototypeOf(value);
+  return prototype === Object.prototype || prototype === null;
+}
+
 function badArgument(what, value, expected) {
   return new CalendarError('badArgument', `${what} must be ${expected}, not ${shown(value)}`);
 }
@@ -143,6 +151,12 @@ function weekdayOf(year, month, day) {
  * `solarTerm` names the term that falls on the day as well.
  */
 export function cellOf(report) {
+  checkReport(report);
+  return cellOfReport(report);
+}
+
+// cellOf of a report this module made.
+function cellOfReport(report) {
   const term = report.solarTerm ? report.solarTerm.name : '';
   let cell;
   if (report.lunarFestival) cell = { kind: 'lunarFestival', text: report.lunarFestival };
@@ -156,6 +170,18 @@ export function cellOf(report) {
   return cell;
 }
 
+// A day's report as cellOf reads it (calendar.day's answer, or one shaped like it).
+function checkReport(report) {
+  const isObject = (value) => typeof value === 'object' && value !== null;
+  const term = isObject(report) ? report.solarTerm : undefined;
+  if (!isObject(report) || typeof report.lunarFestival !== 'string' || typeof report.lunarMonthName !== 'string' ||
+    typeof report.lunarDayName !== 'string' || !isObject(report.lunar) || !Number.isSafeInteger(report.lunar.day) ||
+    !Array.isArray(report.festivals) || !report.festivals.every((name) => typeof name === 'string') ||
+    !(term === null || (isObject(term) && typeof term.name === 'string'))) {
+    throw badArgument('the report', report, 'a day\'s report (calendar.day)');
+  }
+}
+
 /**
  * The kind of a Gregorian festival's name: 'memorial' for a day of
  * remembrance (纪念日, 南京大屠杀…), 'festival' for a 节 (元旦节, 国庆节,
@@ -163,6 +189,7 @@ export function cellOf(report) {
  * 消费者权益日), which a grid leaves to the day's full report.
  */
 export function festivalKind(name) {
+  if (typeof name !== 'string') throw badArgument('the festival name', name, 'a string');
   if (/纪念|事变|大屠杀/.test(name)) return 'memorial';
   if (/节(假日)?(\(.*\))?$/.test(name)) return 'festival';
   return 'observance';
@@ -178,24 +205,53 @@ const NAMES_KEPT = NAME_SLOTS / 2;
 const NAME_WORDS = 65536; // room for the keys of the names read as words
 const NAME_BYTES = 65536; // ... and of those read as bytes
 
-// A time zone of the platform's database (an IANA name, through Intl): the
-// instant its clocks showed a given wall time. A wall time that the clocks
-// skipped (a spring-forward gap) is read with the offset before the change;
-// one they showed twice, as its first showing.
-const zoneClocks = new Map();
-function zoneClock(zone) {
-  if (typeof zone !== 'string' || zone.length > 64) throw badArgument('zone', zone, 'an IANA time zone name');
-  let clock = zoneClocks.get(zone);
-  if (clock) return clock;
-  let format;
-  try {
-    format = new Intl.DateTimeFormat('en-US', {
-      timeZone: zone, hourCycle: 'h23', year: 'numeric', month: 'numeric', day: 'numeric', hour: 'numeric',
-      minute: 'numeric', second: 'numeric', era: 'short',
-    });
-  } catch {
-    throw badArgument('zone', zone, 'an IANA time zone name');
-  }
+// The clocks of a birth: a time zone of the platform's database (an IANA
+// name, read through Intl, with its history of offsets and summer times) or a
+// fixed offset from UTC (+08:00, -0530, +9), as quorcal's --zone takes them
+// (and +08:05:43, a local mean time).
+// A clock answers the instants at which it showed a given wall time: one, or
+// none (the clocks went on past it) or two (they went back over it), with the
+// offsets of the clocks before and after such a change.
+//
+// Clocks are kept by their canonical name (asia/shanghai, PRC and
+// Asia/Shanghai are one zone), and the spellings callers gave, in lower case,
+// by a bounded map, so that no number of spellings grows the memory past
+// these bounds.
+const ZONES_KEPT = 1024;
+const ZONE_SPELLINGS_KEPT = 1024;
+const LONGEST_ZONE = 64; // far past the longest name of the database (32 characters)
+const WESTMOST_OFFSET = -12 * 3600000, EASTMOST_OFFSET = 14 * 3600000; // the world's zones, in milliseconds
+const zoneClocks = new Map(); // canonical name -> clock
+const zoneSpellings = new Map(); // a caller's spelling -> clock
+
+// Keeps a value, forgetting the oldest entry of a map that is full.
+function remember(map, key, value, capacity) {
+  if (map.size >= capacity) map.delete(map.keys().next().value);
+  map.set(key, value);
+  return value;
+}
+
+// An offset of the clock east of UTC, as text: +08:00, -05:30, +08:05:43.
+function offsetText(offsetMs) {
+  const size = Math.abs(offsetMs) / 1000;
+  const parts = [Math.floor(size / 3600), Math.floor(size / 60) % 60].concat(size % 60 ? [size % 60] : []);
+  return (offsetMs < 0 ? '-' : '+') + parts.map((n) => String(n).padStart(2, '0')).join(':');
+}
+
+// The milliseconds east of UTC of an offset: +HH:MM, +HHMM, +HH or +H, with
+// seconds where a clock kept local mean time (+08:05:43); null for other text.
+function offsetOf(text) {
+  const parts = /^([+-])(\d{1,2})(?:(:?)(\d{2})(?:\3(\d{2}))?)?$/.exec(text);
+  if (!parts || +(parts[4] ?? 0) >= 60 || +(parts[5] ?? 0) >= 60) return null;
+  return (parts[1] === '-' ? -1 : 1) * ((+parts[2] * 60 + +(parts[4] ?? 0)) * 60 + +(parts[5] ?? 0)) * 1000;
+}
+
+function fixedClock(offsetMs) {
+  return { name: offsetText(offsetMs), instantsOf: (wall) => ({ instants: [wall - offsetMs], offsets: [offsetMs] }) };
+}
+
+// The clock of a zone of the database, through a formatter in that zone.
+function zoneOfDatabase(name, format) {
   // The zone's offset from UTC at an instant, in milliseconds.
   const offsetAt = (instant) => {
     const part = {};
@@ -206,17 +262,70 @@ function zoneClock(zone) {
     date.setUTCHours(Number(part.hour), Number(part.minute), Number(part.second));
     return date.getTime() - instant;
   };
-  clock = {
-    instantOf(wall) {
+  return {
+    name,
+    // The offsets in force a day before and a day after the wall time (the
+    // clocks change at most once in two days) are the only candidates: each
+    // that reads the wall time as an instant at which it was in force gives
+    // one showing.
+    instantsOf(wall) {
       const before = offsetAt(wall - 86400000), after = offsetAt(wall + 86400000);
-      for (const offset of before === after ? [before] : [before, after]) {
-        if (offsetAt(wall - offset) === offset) return wall - offset;
-      }
-      return wall - before;
+      const candidates = before === after ? [before] : [before, after];
+      const offsets = candidates.filter((offset) => offsetAt(wall - offset) === offset);
+      return { instants: offsets.map((offset) => wall - offset), offsets: offsets.length ? offsets : candidates };
     },
   };
-  zoneClocks.set(zone, clock);
-  return clock;
+}
+
+function zoneClock(zone) {
+  const expected = 'an IANA time zone name or an offset from -12:00 to +14:00';
+  if (typeof zone !== 'string' || zone.length > LONGEST_ZONE) throw badArgument('zone', zone, expected);
+  // Intl reads a zone's name in any case: one spelling stands for all its cases.
+  const spelling = zone.toLowerCase();
+  const known = zoneSpellings.get(spelling);
+  if (known) return known;
+  const offset = offsetOf(zone);
+  let clock;
+  if (offset !== null) {
+    if (offset < WESTMOST_OFFSET || offset > EASTMOST_OFFSET) throw badArgument('zone', zone, expected);
+    const fixed = fixedClock(offset);
+    clock = zoneClocks.get(fixed.name) ?? remember(zoneClocks, fixed.name, fixed, ZONES_KEPT);
+  } else {
+    let format;
+    try {
+      format = new Intl.DateTimeFormat('en-US', {
+        timeZone: zone, hourCycle: 'h23', year: 'numeric', month: 'numeric', day: 'numeric', hour: 'numeric',
+        minute: 'numeric', second: 'numeric', era: 'short',
+      });
+    } catch {
+      throw badArgument('zone', zone, expected);
+    }
+    const name = format.resolvedOptions().timeZone;
+    clock = zoneClocks.get(name) ?? remember(zoneClocks, name, zoneOfDatabase(name, format), ZONES_KEPT);
+  }
+  return remember(zoneSpellings, spelling, clock, ZONE_SPELLINGS_KEPT);
+}
+
+// China's clocks: the zone of a birth given without one. The database keeps
+// their history, the summer times of 1986–1991 (UTC+9) among it.
+const CHINA_ZONE = 'Asia/Shanghai';
+
+// The instant of a wall time on a zone's clocks; a CalendarError when the
+// clocks showed it never or twice, naming the offsets to choose from.
+function birthInstant(year, month, day, hour, minute, zone) {
+  const clock = zoneClock(zone);
+  const wall = Date.UTC(year, month - 1, day, hour, minute);
+  const { instants, offsets } = clock.instantsOf(wall);
+  if (instants.length === 1) return instants[0];
+  const shown = `${String(year).padStart(4, '0')}-${two(month)}-${two(day)} ${two(hour)}:${two(minute)}`;
+  const [first, second] = offsets.map(offsetText);
+  const error = instants.length === 0
+    ? new CalendarError('noSuchDate', `${shown} did not happen in ${clock.name}: its clocks went on from UTC${first}` +
+      ` to UTC${second} then; give the offset of the clock that was read, zone '${first}' or '${second}'`)
+    : new CalendarError('badArgument', `${shown} happened twice in ${clock.name}, in UTC${first} and then in ` +
+      `UTC${second}: give zone '${first}' or '${second}'`);
+  error.offsets = Object.freeze([first, second]);
+  throw error;
 }
 
 // Names decoded once and found again by their key, the text's words or bytes
@@ -324,10 +433,14 @@ function lunarText({ year, month, day, leap }) {
   return `lunar ${year} ${leap ? 'leap ' : ''}month ${month} day ${day}`;
 }
 
+const LUNAR_DATE_FIELDS = ['year', 'month', 'day', 'leap'];
+
 // A lunar date as the caller gives it: { year, month, day, leap }, leap false when left out.
 function checkLunarDate(date) {
-  if (typeof date !== 'object' || date === null || Array.isArray(date)) {
-    throw badArgument('the lunar date', date, 'an object { year, month, day, leap }');
+  if (!isPlainObject(date)) throw badArgument('the lunar date', date, 'an object { year, month, day, leap }');
+  // A field of another name (lep, Leap) would leave a question unasked.
+  for (const name of Object.keys(date)) {
+    if (!LUNAR_DATE_FIELDS.includes(name)) throw badArgument('a field of the lunar date', name, LUNAR_DATE_FIELDS.join(', '));
   }
   const { year, month, day, leap = false } = date;
   integer(year, 'lunar year');
@@ -339,13 +452,79 @@ function checkLunarDate(date) {
   return checked;
 }
 
-const BEIJING_OFFSET_MS = 8 * 3600 * 1000;
+// The options of an anniversary's days: the lunar years from .. to (by
+// default the date's year) and the rules by their codes. Every field is
+// checked, and a name that is none of them refused, never passed over.
+function checkAnniversaryOptions(options, year) {
+  const fields = ['from', 'to', ...Object.keys(ANNIVERSARY_RULES)];
+  if (!isPlainObject(options)) {
+    throw badArgument('the options', options, `an object { ${fields.join(', ')} }`);
+  }
+  for (const name of Object.keys(options)) {
+    if (!fields.includes(name)) throw badArgument('an option', name, `one of ${fields.join(', ')}`);
+  }
+  const from = options.from === undefined ? year : integer(options.from, 'from');
+  const to = options.to === undefined ? from : integer(options.to, 'to');
+  if (from > to) throw badArgument('to', to, `a lunar year from ${from} on`);
+  const rules = Object.entries(ANNIVERSARY_RULES).map(([rule, names]) => {
+    const value = options[rule] === undefined ? names[0] : options[rule];
+    const code = names.indexOf(value);
+    if (code < 0) throw badArgument(rule, value, names.map((name) => `'${name}'`).join(', '));
+    return code;
+  });
+  return { from, to, rules };
+}
+
 // The signs' names as the mainland writes them, Aries first.
 const SIGNS = [['白羊座', 'Aries'], ['金牛座', 'Taurus'], ['双子座', 'Gemini'], ['巨蟹座', 'Cancer'], ['狮子座', 'Leo'],
   ['处女座', 'Virgo'], ['天秤座', 'Libra'], ['天蝎座', 'Scorpio'], ['射手座', 'Sagittarius'], ['摩羯座', 'Capricorn'],
   ['水瓶座', 'Aquarius'], ['双鱼座', 'Pisces']];
 
+// What every calendar over one instance of the module shares: the module,
+// where its answers' fields lie, the names decoded once, the answers' frozen
+// parts, and which calendar's schedule the module's schedule buffer holds.
+// A calendar's own state is its schedule alone.
+function moduleState(exports) {
+  const buffer = exports.memory.buffer;
+  const bytes = new Uint8Array(buffer);
+  const day = exports.trueDayAnswerBuffer();
+  const nameAddress = exports.trueDayNameBuffer(), decoder = new TextDecoder();
+  const nameOf = (table, code) => decoder.decode(bytes.subarray(nameAddress, nameAddress + exports.trueDayName(table, code)));
+  return {
+    exports,
+    words: new Int32Array(buffer),
+    unsignedWords: new Uint32Array(buffer),
+    bytes,
+    doubles: new Float64Array(buffer),
+    gbk: new TextReader(buffer, 'gbk'),
+    utf8: new TextReader(buffer, 'utf-8'),
+    classic: offsetsOf(exports, 'calendarDayLayout', CLASSIC_DAY_FIELDS),
+    horoscopeOffsets: offsetsOf(exports, 'horoscopeLayout', HOROSCOPE_TEXTS),
+    day: Object.fromEntries(Object.entries(offsetsOf(exports, 'trueDayAnswerLayout', TRUE_DAY_FIELDS))
+      .map(([field, offset]) => [field, field === 'termUtcSeconds' ? (day + offset) >> 3
+        : ['noticeTitle', 'noticeUrl'].includes(field) ? day + offset : (day + offset) >> 2])),
+    term: offsetsOf(exports, 'solarTermLayout', SOLAR_TERM_FIELDS),
+    termsAddress: exports.solarTermsBuffer(),
+    gregorianAddress: exports.gregorianBuffer(),
+    yearOffsets: offsetsOf(exports, 'lunarYearLayout', LUNAR_YEAR_FIELDS),
+    monthOffsets: offsetsOf(exports, 'lunarMonthLayout', LUNAR_MONTH_FIELDS),
+    uncertaintyOffsets: offsetsOf(exports, 'uncertaintyLayout', UNCERTAINTY_FIELDS),
+    uncertaintyAddress: exports.uncertaintyBuffer(),
+    names: Array.from({ length: NAME_TABLE_COUNT }, (_, table) =>
+      Array.from({ length: exports.trueDayNameCount(table) }, (_, code) => nameOf(table, code))),
+    plainKinds: [],
+    pentadDays: [],
+    fuDays: [],
+    nineDays: [],
+    festivalLists: new Map(),
+    entryNames: new Map(),
+    entrySets: new Map(),
+    scheduleOwner: null, // the calendar whose schedule the module's schedule buffer holds, or null
+  };
+}
+
 class Calendar {
+  #state; // the module's, shared (moduleState)
   #exports;
   #words;
   #unsignedWords;
@@ -363,52 +542,55 @@ class Calendar {
   #monthOffsets;
   #uncertaintyOffsets;
   #uncertaintyAddress;
-  #schedule = null; // the caller's schedule text in use, or null for the built-in notices
+  #schedule = null; // this calendar's schedule text, or null for the built-in notices
   #names; // each name table's strings by their codes, decoded once
   // The parts of an answer that many days share, made once each and frozen:
   // a day kind that no notice names, a pentad's day, a day of 三伏 or 数九.
-  #plainKinds = [];
-  #pentadDays = [];
-  #fuDays = [];
-  #nineDays = [];
-  #festivalLists = new Map(); // a classic festival text -> its names
-  #entryNames = new Map(); // the address of a true festival entry's name -> its names
-  #entrySets = new Map(); // the addresses of a day's entries, joined -> their names
+  #plainKinds;
+  #pentadDays;
+  #fuDays;
+  #nineDays;
+  #festivalLists; // a classic festival text -> its names
+  #entryNames; // the address of a true festival entry's name -> its names
+  #entrySets; // the addresses of a day's entries, joined -> their names
   #termIndex = null; // a classic term's name -> its index, from the true calendar's names
 
-  constructor(exports) {
-    this.#exports = exports;
-    const buffer = exports.memory.buffer;
-    this.#words = new Int32Array(buffer);
-    this.#unsignedWords = new Uint32Array(buffer);
-    this.#bytes = new Uint8Array(buffer);
-    this.#gbk = new TextReader(buffer, 'gbk');
-    this.#utf8 = new TextReader(buffer, 'utf-8');
-    this.#classic = offsetsOf(exports, 'calendarDayLayout', CLASSIC_DAY_FIELDS);
-    this.#horoscopeOffsets = offsetsOf(exports, 'horoscopeLayout', HOROSCOPE_TEXTS);
-    const day = exports.trueDayAnswerBuffer();
-    this.#day = Object.fromEntries(Object.entries(offsetsOf(exports, 'trueDayAnswerLayout', TRUE_DAY_FIELDS))
-      .map(([field, offset]) => [field, field === 'termUtcSeconds' ? (day + offset) >> 3
-        : ['noticeTitle', 'noticeUrl'].includes(field) ? day + offset : (day + offset) >> 2]));
-    this.#doubles = new Float64Array(buffer);
-    this.#term = offsetsOf(exports, 'solarTermLayout', SOLAR_TERM_FIELDS);
-    this.#termsAddress = exports.solarTermsBuffer();
-    this.#gregorianAddress = exports.gregorianBuffer();
-    this.#yearOffsets = offsetsOf(exports, 'lunarYearLayout', LUNAR_YEAR_FIELDS);
-    this.#monthOffsets = offsetsOf(exports, 'lunarMonthLayout', LUNAR_MONTH_FIELDS);
-    this.#uncertaintyOffsets = offsetsOf(exports, 'uncertaintyLayout', UNCERTAINTY_FIELDS);
-    this.#uncertaintyAddress = exports.uncertaintyBuffer();
-    const nameAddress = exports.trueDayNameBuffer(), decoder = new TextDecoder();
-    const nameOf = (table, code) =>
-      decoder.decode(this.#bytes.subarray(nameAddress, nameAddress + exports.trueDayName(table, code)));
-    this.#names = Array.from({ length: NAME_TABLE_COUNT }, (_, table) =>
-      Array.from({ length: exports.trueDayNameCount(table) }, (_, code) => nameOf(table, code)));
+  constructor(state) {
+    this.#state = state;
+    this.#exports = state.exports;
+    this.#words = state.words;
+    this.#unsignedWords = state.unsignedWords;
+    this.#bytes = state.bytes;
+    this.#doubles = state.doubles;
+    this.#gbk = state.gbk;
+    this.#utf8 = state.utf8;
+    this.#classic = state.classic;
+    this.#horoscopeOffsets = state.horoscopeOffsets;
+    this.#day = state.day;
+    this.#term = state.term;
+    this.#termsAddress = state.termsAddress;
+    this.#gregorianAddress = state.gregorianAddress;
+    this.#yearOffsets = state.yearOffsets;
+    this.#monthOffsets = state.monthOffsets;
+    this.#uncertaintyOffsets = state.uncertaintyOffsets;
+    this.#uncertaintyAddress = state.uncertaintyAddress;
+    this.#names = state.names;
+    this.#plainKinds = state.plainKinds;
+    this.#pentadDays = state.pentadDays;
+    this.#fuDays = state.fuDays;
+    this.#nineDays = state.nineDays;
+    this.#festivalLists = state.festivalLists;
+    this.#entryNames = state.entryNames;
+    this.#entrySets = state.entrySets;
   }
 
   // A served day's whole answer into the module's buffer: the report, the
   // kind (by the caller's schedule where one is in use), the marks and
   // whether the day is uncertain. hour is -1 for none.
   #ask(year, month, day, hour) {
+    // The module holds one parsed schedule: this calendar's goes back in
+    // when another calendar's was parsed since.
+    if (this.#schedule !== null && this.#state.scheduleOwner !== this) this.#loadSchedule(this.#schedule);
     const status = this.#exports.trueDayAnswer(year, month, day, hour, this.#schedule === null ? 0 : 1);
     if (status !== OK) throw new Error(`calendar.wasm: status ${status} for ${year}-${month}-${day}`);
   }
@@ -508,17 +690,24 @@ class Calendar {
       return;
     }
     if (typeof text !== 'string') throw badArgument('the holiday schedule', text, 'a string or null');
-    const failure = this.#parseSchedule(text);
+    const failure = this.#loadSchedule(text);
     if (failure === null) {
       this.#schedule = text;
       return;
     }
-    // The module's schedule buffer holds nothing after a failure: the
-    // schedule used before is parsed again.
-    if (this.#schedule !== null) this.#parseSchedule(this.#schedule);
+    // The module's schedule buffer holds nothing after a failure; the
+    // schedule used before is parsed again when next asked for.
     const error = new CalendarError('badArgument', failure.message);
     error.line = failure.line;
     throw error;
+  }
+
+  // Parses a schedule into the module's schedule buffer, which then holds
+  // this calendar's schedule (or none); null, or why not.
+  #loadSchedule(text) {
+    const failure = this.#parseSchedule(text);
+    this.#state.scheduleOwner = failure === null ? this : null;
+    return failure;
   }
 
   // Parses a schedule into the module's schedule buffer; null, or why not.
@@ -537,19 +726,7 @@ class Calendar {
 
   anniversaries(lunarDate, options = {}) {
     const date = checkLunarDate(lunarDate);
-    if (typeof options !== 'object' || options === null || Array.isArray(options)) {
-      throw badArgument('the options', options, 'an object { from, to, leapRule, day30Rule, eveRule }');
-    }
-    const { from = date.year, to = from } = options;
-    integer(from, 'from');
-    integer(to, 'to');
-    if (from > to) throw badArgument('to', to, `a lunar year from ${from} on`);
-    const rules = Object.entries(ANNIVERSARY_RULES).map(([rule, names]) => {
-      const value = options[rule] === undefined ? names[0] : options[rule];
-      const code = names.indexOf(value);
-      if (code < 0) throw badArgument(rule, value, names.map((name) => `'${name}'`).join(', '));
-      return code;
-    });
+    const { from, to, rules } = checkAnniversaryOptions(options, date.year);
     if (date.year < RANGE.first.year || date.year > RANGE.last.year) return null;
     if (from < RANGE.first.year || to > RANGE.last.year) return null;
     const exports = this.#exports;
@@ -663,7 +840,7 @@ class Calendar {
     const first = weekdayOf(year, month, 1);
     for (let day = 1; day <= length; day++) {
       const report = this.day(year, month, day);
-      days.push({ year, month, day, weekday: (first + day - 1) % 7, report, cell: report ? cellOf(report) : null });
+      days.push({ year, month, day, weekday: (first + day - 1) % 7, report, cell: report ? cellOfReport(report) : null });
     }
     return days;
   }
@@ -693,7 +870,6 @@ class Calendar {
     for (let n = 0; n < word(a + o.monthCount); n++) {
       const b = a + o.months + n * m.size;
       const first = { year: word(b + m.firstYear), month: word(b + m.firstMonth), day: word(b + m.firstDay) };
-      if (!inside(RANGE, first.year, first.month, first.day)) continue; // a month of 2300 after the calendar's last day
       months.push({ month: word(b + m.month), leap: word(b + m.isLeapMonth) !== 0, name: names.classicName(b + m.name),
         days: word(b + m.days), first });
     }
@@ -755,12 +931,11 @@ class Calendar {
     checkDate(year, month, day);
     integerIn(hour, 0, 23, 'hour');
     integerIn(minute, 0, 59, 'minute');
-    const clock = zone === undefined ? null : zoneClock(zone);
+    if (zone !== undefined) zoneClock(zone);
     if (!inside(RANGE, year, month, day)) return null;
-    // The birth instant, by Beijing's clock (UTC+8) or the zone's, and the
-    // signs the Sun and the Moon stood in then, by the module's astronomy.
-    const wall = Date.UTC(year, month - 1, day, hour, minute);
-    const instant = clock ? clock.instantOf(wall) : wall - BEIJING_OFFSET_MS;
+    // The birth instant, by China's clocks of that day or the zone's, and
+    // the signs the Sun and the Moon stood in then, by the module's astronomy.
+    const instant = birthInstant(year, month, day, hour, minute, zone ?? CHINA_ZONE);
     const signs = this.#exports.trueSigns(instant / 1000);
     const sun = signs >> 4, moon = signs & 15;
     return {
@@ -807,38 +982,66 @@ async function instantiate(options) {
   };
   const { instance } = await WebAssembly.instantiate(await wasmBytes(options), imports);
   instance.exports._initialize();
-  return new Calendar(instance.exports);
+  return moduleState(instance.exports);
 }
 
-let sharedCalendar;
+let sharedModule; // the module's state, instantiated on the first call that asks for no module of its own
+
+const CALENDAR_OPTIONS = ['wasmBinary', 'wasmUrl', 'holidays'];
+
+function checkCalendarOptions(options) {
+  if (!isPlainObject(options)) {
+    throw badArgument('the options', options, `an object { ${CALENDAR_OPTIONS.join(', ')} }`);
+  }
+  for (const name of Object.keys(options)) {
+    if (!CALENDAR_OPTIONS.includes(name)) throw badArgument('an option', name, `one of ${CALENDAR_OPTIONS.join(', ')}`);
+  }
+  const { wasmBinary, wasmUrl, holidays } = options;
+  if (wasmBinary !== undefined && !(wasmBinary instanceof ArrayBuffer || ArrayBuffer.isView(wasmBinary))) {
+    throw badArgument('wasmBinary', wasmBinary, 'an ArrayBuffer or a view of one');
+  }
+  if (wasmUrl !== undefined && typeof wasmUrl !== 'string' && typeof wasmUrl?.href !== 'string') {
+    throw badArgument('wasmUrl', wasmUrl, 'a string or a URL');
+  }
+  if (holidays !== undefined && holidays !== null && typeof holidays !== 'string') {
+    throw badArgument('holidays', holidays, 'a string or null');
+  }
+}
 
 /**
- * The calendar, its module instantiated on the first call and shared by the
- * calls after it. Options name other bytes (wasmBinary) or another address
- * (wasmUrl) of calendar.wasm and give an instance of their own, as does a
- * schedule of days off (holidays: text in the format of notices.txt).
+ * A calendar of its own: its schedule of days off (useHolidays) is its own,
+ * whoever else asks. The module is instantiated on the first call and shared
+ * by the calendars of the calls after it; options name other bytes
+ * (wasmBinary) or another address (wasmUrl) of calendar.wasm, instantiated
+ * for this calendar alone, and a schedule of days off to use (holidays: text
+ * in the format of notices.txt).
  */
-export function createCalendar(options = {}) {
-  if (options.holidays !== undefined) {
-    // A schedule of the caller's is this instance's own: the module keeps one.
-    return instantiate(options).then((calendar) => {
-      calendar.useHolidays(options.holidays);
-      return calendar;
+export async function createCalendar(options = {}) {
+  checkCalendarOptions(options);
+  let state;
+  if (options.wasmBinary !== undefined || options.wasmUrl !== undefined) {
+    state = await instantiate(options);
+  } else {
+    sharedModule ??= instantiate(options).catch((error) => {
+      sharedModule = undefined;
+      throw error;
     });
+    state = await sharedModule;
   }
-  if (options.wasmBinary || options.wasmUrl) return instantiate(options);
-  sharedCalendar ??= instantiate(options).catch((error) => {
-    sharedCalendar = undefined;
-    throw error;
-  });
-  return sharedCalendar;
+  const calendar = new Calendar(state);
+  if (options.holidays !== undefined) calendar.useHolidays(options.holidays);
+  return calendar;
 }
 
 // Calendar files (RFC 5545) of the calendar's days: anniversaries, solar
 // terms, festivals and days off, in the shapes quorcal ics writes (docs/ics.md).
 
 const utf8Encoder = new TextEncoder();
-const CONTROL = /[\u0000-\u001f\u007f]/;
+// Control characters (C0, DEL, C1): no text of a calendar file holds one,
+// but for the line breaks a description may have.
+const CONTROL = /\p{Cc}/u;
+const LONGEST_TITLE = 200; // characters of a name or a summary
+const LONGEST_UID = 255;
 
 // A stable digest of a text: 64-bit FNV-1a of its UTF-8 bytes, 16 hex digits.
 function digestHex(text) {
@@ -847,38 +1050,38 @@ function digestHex(text) {
   return hash.toString(16).padStart(16, '0');
 }
 
-// A TEXT value: backslash, semicolon, comma and newlines escaped.
-const escapeText = (text) => text.replace(/[\\;,]/g, '\\$&').replace(/\r\n|\n|\r/g, '\\n');
+// A TEXT value (RFC 5545, 3.3.11): backslash, semicolon, comma and line breaks escaped.
+const escapeText = (text) => text.replace(/[\\;,]/g, '\\$&').replace(/\r\n|\n/g, '\\n');
 
-// A content line folded at 75 octets: each further line begins with a blank,
-// and a fold never falls inside a UTF-8 character.
+// The octets of a character of UTF-8, by its code point.
+const utf8Octets = (code) => (code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4);
+
+// A content line folded at 75 octets (RFC 5545, 3.1): each further line
+// begins with a blank, which counts, and a fold never falls inside a UTF-8
+// character. One pass over the line's characters, counting their octets.
 function fold(line) {
-  const bytes = utf8Encoder.encode(line);
-  if (bytes.length <= 75) return line;
+  if (line.length <= 25) return line; // at most 3 octets a UTF-16 unit
   const parts = [];
-  let start = 0, limit = 75;
-  while (bytes.length - start > limit) {
-    let end = start + limit;
-    while ((bytes[end] & 0xc0) === 0x80) end--; // back to the first byte of a character
-    parts.push(line.slice(...charRange(bytes, start, end)));
-    start = end;
-    limit = 74; // the blank that begins the line counts
+  let start = 0, octets = 0, limit = 75;
+  for (let at = 0; at < line.length;) {
+    const code = line.codePointAt(at), size = utf8Octets(code);
+    if (octets + size > limit) {
+      parts.push(line.slice(start, at));
+      start = at;
+      octets = 0;
+      limit = 74;
+    }
+    octets += size;
+    at += code > 0xffff ? 2 : 1;
   }
-  parts.push(line.slice(...charRange(bytes, start, bytes.length)));
+  parts.push(line.slice(start));
   return parts.join('\r\n ');
-}
-
-// The UTF-16 range of a byte range that starts and ends on character boundaries.
-function charRange(bytes, start, end) {
-  const decoder = new TextDecoder();
-  const before = decoder.decode(bytes.subarray(0, start)).length;
-  return [before, before + decoder.decode(bytes.subarray(start, end)).length];
 }
 
 const two = (n) => String(n).padStart(2, '0');
 const dateValue = ({ year, month, day }) => `${String(year).padStart(4, '0')}${two(month)}${two(day)}`;
 const nextDay = ({ year, month, day }) => {
-  const next = new Date(Date.UTC(year, month - 1, day + 1));
+  const next = new Date(0);
   next.setUTCFullYear(year, month - 1, day + 1);
   return { year: next.getUTCFullYear(), month: next.getUTCMonth() + 1, day: next.getUTCDate() };
 };
@@ -886,33 +1089,97 @@ const utcValue = (date) =>
   `${dateValue({ year: date.getUTCFullYear(), month: date.getUTCMonth() + 1, day: date.getUTCDate() })}T` +
   `${two(date.getUTCHours())}${two(date.getUTCMinutes())}${two(date.getUTCSeconds())}Z`;
 
-function checkTitle(text, what) {
-  if (typeof text !== 'string' || text === '' || text.length > 200 || CONTROL.test(text)) {
-    throw badArgument(what, text, 'a text of 1 to 200 characters without control characters');
+// A text of a calendar file: a string of UTF-16 that UTF-8 can hold (no lone
+// surrogate), without control characters (line breaks only where
+// `lineBreaks`), of at most `longest` characters.
+function checkText(text, what, { longest = LONGEST_TITLE, empty = false, lineBreaks = false } = {}) {
+  const expected = `a text of ${empty ? 0 : 1} to ${longest} characters without control characters`
+    .replace(' of 0 to Infinity characters', '');
+  if (typeof text !== 'string' || (!empty && text === '') || text.length > longest || !text.isWellFormed() ||
+    CONTROL.test(lineBreaks ? text.replace(/\r\n|\n/g, '') : text)) {
+    throw badArgument(what, text, expected);
   }
   return text;
+}
+
+const checkTitle = (text, what) => checkText(text, what);
+
+const isObject = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
+
+// An array whose every element, holes included, `check` accepts.
+function checkEach(value, what, check) {
+  if (!Array.isArray(value)) throw badArgument(what, value, 'an array');
+  for (let n = 0; n < value.length; n++) check(value[n], n);
+}
+
+// The years a DATE value writes (four digits), and a next day for DTEND.
+const FIRST_DATE = freezeDate(1, 1, 1), LAST_DATE = freezeDate(9999, 12, 30);
+
+// A Gregorian date { year, month, day } that exists, in years 1 .. 9999.
+function checkGregorianDate(date, what) {
+  if (!isObject(date)) throw badArgument(what, date, 'a date { year, month, day }');
+  const { year, month, day } = date;
+  try {
+    checkDate(year, month, day);
+  } catch (error) {
+    error.message = `${what}: ${error.message}`;
+    throw error;
+  }
+  if (dayNumber(year, month, day) < dayNumber(1, 1, 1) || dayNumber(year, month, day) > dayNumber(9999, 12, 30)) {
+    throw badArgument(what, `${year}-${month}-${day}`, `a date of ${dateValue(FIRST_DATE)} .. ${dateValue(LAST_DATE)}`);
+  }
+  return { year, month, day };
+}
+
+const FIRST_INSTANT = Date.parse('0001-01-01T00:00:00Z'), LAST_INSTANT = Date.parse('9999-12-31T23:59:59Z');
+
+function checkInstant(instant, what) {
+  if (!(instant instanceof Date) || !(instant.getTime() >= FIRST_INSTANT && instant.getTime() <= LAST_INSTANT)) {
+    throw badArgument(what, instant, 'a Date of the years 1 to 9999');
+  }
+  return instant;
+}
+
+// An event as icsCalendar writes it: a UID, a summary, and either a date
+// (all day) or an instant, with an optional description.
+function checkEvent(event, n) {
+  const what = (field) => `event ${n}'s ${field}`;
+  if (!isObject(event)) throw badArgument(`event ${n}`, event, 'an object { uid, summary, date or instant, description? }');
+  checkText(event.uid, what('uid'), { longest: LONGEST_UID });
+  checkTitle(event.summary, what('summary'));
+  if ((event.date === undefined) === (event.instant === undefined)) {
+    throw badArgument(`event ${n}`, event, 'an event with a date or an instant, not both');
+  }
+  if (event.date !== undefined) checkGregorianDate(event.date, what('date'));
+  else checkInstant(event.instant, what('instant'));
+  if (event.description !== undefined) {
+    checkText(event.description, what('description'), { longest: Infinity, empty: true, lineBreaks: true });
+  }
 }
 
 /**
  * A calendar file: `events` are all-day ({ uid, summary, date, description })
  * with an exclusive end on the next day, or moments ({ uid, summary, instant })
- * in UTC. `stamp` (a Date) is every event's DTSTAMP, by default now.
+ * in UTC. `stamp` (a Date) is every event's DTSTAMP, by default now. Every
+ * event is checked before a line is written.
  */
-export function icsCalendar({ name, events, stamp = new Date() }) {
+export function icsCalendar(calendar) {
+  if (!isObject(calendar)) throw badArgument('the calendar', calendar, 'an object { name, events, stamp? }');
+  const { name, events, stamp = new Date() } = calendar;
   checkTitle(name, 'the calendar name');
-  if (!Array.isArray(events)) throw badArgument('events', events, 'an array');
-  if (!(stamp instanceof Date) || Number.isNaN(stamp.getTime())) throw badArgument('stamp', stamp, 'a Date');
+  checkEach(events, 'events', checkEvent);
+  checkInstant(stamp, 'stamp');
   const lines = ['BEGIN:VCALENDAR', 'VERSION:2.0', 'PRODID:-//quor//quor-calendar//ZH', 'CALSCALE:GREGORIAN',
     'METHOD:PUBLISH', `X-WR-CALNAME:${escapeText(name)}`];
   const stampValue = utcValue(new Date(Math.floor(stamp.getTime() / 1000) * 1000));
   for (const event of events) {
-    lines.push('BEGIN:VEVENT', `UID:${event.uid}`, `DTSTAMP:${stampValue}`);
-    if (event.instant) {
+    lines.push('BEGIN:VEVENT', `UID:${escapeText(event.uid)}`, `DTSTAMP:${stampValue}`);
+    if (event.instant !== undefined) {
       lines.push(`DTSTART:${utcValue(event.instant)}`);
     } else {
       lines.push(`DTSTART;VALUE=DATE:${dateValue(event.date)}`, `DTEND;VALUE=DATE:${dateValue(nextDay(event.date))}`);
     }
-    lines.push(`SUMMARY:${escapeText(checkTitle(event.summary, 'a summary'))}`);
+    lines.push(`SUMMARY:${escapeText(event.summary)}`);
     if (event.description) lines.push(`DESCRIPTION:${escapeText(event.description)}`);
     lines.push('TRANSP:TRANSPARENT', 'END:VEVENT');
   }
@@ -922,6 +1189,15 @@ export function icsCalendar({ name, events, stamp = new Date() }) {
 
 const RULE_WORDS = { leapRule: ['regular', 'leap', 'both'], day30Rule: ['29th', 'next', 'skip'], eveRule: ['eve', 'date'] };
 
+// A lunar anniversary's day as calendar.anniversaries gives it.
+function checkAnniversary(day, n) {
+  const what = `day ${n}`;
+  if (!isObject(day)) throw badArgument(what, day, 'an anniversary { year, month, day, lunar }');
+  checkGregorianDate(day, what);
+  if (!isObject(day.lunar)) throw badArgument(`${what}'s lunar date`, day.lunar, 'an object { year, month, day, leap }');
+  checkLunarDate(day.lunar);
+}
+
 /**
  * The events of a lunar anniversary's days (calendar.anniversaries' answer):
  * one all-day event a day, its UID made of the lunar date, the rules, the
@@ -930,12 +1206,10 @@ const RULE_WORDS = { leapRule: ['regular', 'leap', 'both'], day30Rule: ['29th', 
  */
 export function anniversaryEvents(title, lunarDate, options, days) {
   checkTitle(title, 'the title');
-  const { year, month, day, leap = false } = lunarDate;
-  const rules = Object.entries(RULE_WORDS).map(([rule, words]) => {
-    const at = ANNIVERSARY_RULES[rule].indexOf(options?.[rule] ?? ANNIVERSARY_RULES[rule][0]);
-    if (at < 0) throw badArgument(rule, options[rule], ANNIVERSARY_RULES[rule].join(', '));
-    return words[at];
-  }).join('-');
+  const { year, month, day, leap } = checkLunarDate(lunarDate);
+  const { rules: codes } = checkAnniversaryOptions(options === undefined ? {} : options, year);
+  checkEach(days, 'the days', checkAnniversary);
+  const rules = Object.values(RULE_WORDS).map((words, n) => words[codes[n]]).join('-');
   const series = `lunar-${year}-${two(month)}-${two(day)}${leap ? '-leap' : ''}-${rules}-${digestHex(title)}`;
   return days.map((d) => ({
     uid: `${series}-${dateValue(d)}@quorcal`,
@@ -952,11 +1226,22 @@ const LUNAR_DAY_NAMES = ['初一', '初二', '初三', '初四', '初五', '初�
 
 /** The solar terms of a year (calendar.solarTerms' answer) as moments in UTC. */
 export function termEvents(year, terms) {
+  integerIn(year, 1, 9999, 'year');
+  checkEach(terms, 'the terms', (term, n) => {
+    if (!isObject(term)) throw badArgument(`term ${n}`, term, 'a solar term { index, name, instant }');
+    integerIn(term.index, 0, 23, `term ${n}'s index`);
+    checkTitle(term.name, `term ${n}'s name`);
+    checkInstant(term.instant, `term ${n}'s instant`);
+  });
   return terms.map((term) => ({ uid: `terms-${year}-${two(term.index)}@quorcal`, summary: term.name, instant: term.instant }));
 }
 
 /** Festivals as all-day events: [{ year, month, day, name }]. */
 export function festivalEvents(festivals) {
+  checkEach(festivals, 'the festivals', (f, n) => {
+    checkGregorianDate(f, `festival ${n}`);
+    checkTitle(f.name, `festival ${n}'s name`);
+  });
   return festivals.map((f) => ({
     uid: `festivals-${dateValue(f)}-${digestHex(f.name)}@quorcal`,
     summary: f.name,
@@ -964,8 +1249,17 @@ export function festivalEvents(festivals) {
   }));
 }
 
+const OFF_OR_MADE_UP = ['statutoryHoliday', 'restDay', 'makeUpWorkday'];
+
 /** A year's days off and make-up working days (calendar.holidays' days) as all-day events: 春节 休, 春节 班. */
 export function dayOffEvents(days) {
+  checkEach(days, 'the days', (d, n) => {
+    checkGregorianDate(d, `day ${n}`);
+    if (!OFF_OR_MADE_UP.includes(d.kind)) throw badArgument(`day ${n}'s kind`, d.kind, OFF_OR_MADE_UP.join(', '));
+    checkTitle(d.holiday, `day ${n}'s holiday`);
+    checkTitle(d.kindName, `day ${n}'s kind name`);
+    if (typeof d.provisional !== 'boolean') throw badArgument(`day ${n}'s provisional`, d.provisional, 'true or false');
+  });
   return days.map((d) => ({
     uid: `days-off-${dateValue(d)}@quorcal`,
     summary: `${d.holiday} ${d.kind === 'makeUpWorkday' ? '班' : '休'}`,

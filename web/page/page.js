@@ -105,11 +105,30 @@ function dayOffText({ kind, holiday, kindName, provisional }) {
   return provisional ? `${text}（按放假办法推算，尚无通知）` : text;
 }
 
-function download(fileName, text) {
+// The longest file name, in bytes of UTF-8, that file systems take (ext4,
+// NTFS, APFS): a browser cancels a download whose name is longer.
+const LONGEST_FILE_NAME = 255;
+const utf8 = new TextEncoder();
+
+// A file name of `stem` and `extension` within LONGEST_FILE_NAME bytes: the
+// stem cut at the end of a character as the reader sees it (a grapheme: 👨‍👩‍👧,
+// 🇨🇳 and a letter with its accents stay whole), never inside one.
+function fileName(stem, extension) {
+  const room = LONGEST_FILE_NAME - utf8.encode(extension).length;
+  let name = '', bytes = 0;
+  for (const { segment } of new Intl.Segmenter(undefined, { granularity: 'grapheme' }).segment(stem)) {
+    bytes += utf8.encode(segment).length;
+    if (bytes > room) break;
+    name += segment;
+  }
+  return name + extension;
+}
+
+function download(name, text) {
   const url = URL.createObjectURL(new Blob([text], { type: 'text/calendar;charset=utf-8' }));
   const link = element('a');
   link.href = url;
-  link.download = fileName;
+  link.download = fileName(name, '.ics');
   document.body.append(link);
   link.click();
   link.remove();
@@ -134,9 +153,12 @@ class CalendarPage {
   start() {
     const fromAddress = dateOfAddress(location.hash);
     if (fromAddress) this.selected = clampedDate(fromAddress.year, fromAddress.month, fromAddress.day);
+    // An address that names no date, or a date the calendar moves (2006-02-30,
+    // 1850-05-05), is corrected to the day shown.
     window.addEventListener('hashchange', () => {
       const date = dateOfAddress(location.hash);
-      if (date && isoDate(date) !== isoDate(this.selected)) this.select(clampedDate(date.year, date.month, date.day));
+      if (date) this.select(clampedDate(date.year, date.month, date.day));
+      else this.render();
     });
     document.addEventListener('keydown', (event) => this.onKey(event));
     $('previous-year').addEventListener('click', () => this.moveMonths(-12));
@@ -147,6 +169,7 @@ class CalendarPage {
     $('date-picker').addEventListener('change', (event) => {
       const date = parseIsoDate(event.target.value);
       if (date) this.select(clampedDate(date.year, date.month, date.day));
+      else this.renderNavigation(); // a cleared or impossible date: the day shown again
     });
     $('grid').addEventListener('click', (event) => {
       const cell = event.target.closest('[data-date]');
@@ -167,7 +190,9 @@ class CalendarPage {
     });
     $('day-panel').addEventListener('change', (event) => {
       if (event.target.id !== 'hour') return;
-      this.hour = Number(event.target.value);
+      // An hour of the day, or the one shown before (the picker shown again).
+      const text = event.target.value, hour = Number(text);
+      if (text.trim() !== '' && Number.isInteger(hour) && hour >= 0 && hour <= 23) this.hour = hour;
       this.render();
     });
     $('anniversary-from').value = String(this.today.year);
@@ -179,7 +204,7 @@ class CalendarPage {
     });
     $('anniversary-ics').addEventListener('click', () => {
       const answer = this.showAnniversaries();
-      if (answer) download(`${answer.title}.ics`, icsCalendar({ name: answer.title, events: answer.events }));
+      if (answer) download(answer.title, answer.file);
     });
     $('feeds-terms').addEventListener('click', () => this.downloadFeed('terms'));
     $('feeds-festivals').addEventListener('click', () => this.downloadFeed('festivals'));
@@ -200,8 +225,10 @@ class CalendarPage {
       list.replaceChildren();
       return null;
     };
-    const title = $('anniversary-name').value.trim();
-    if (!title || /[\u0000-\u001f\u007f]/.test(title)) return fail('请填写名称（不含控制字符）。');
+    const title = $('anniversary-name').value.trim(), longest = Number($('anniversary-name').maxLength);
+    if (!title || /\p{Cc}/u.test(title) || !title.isWellFormed() || title.length > longest) {
+      return fail(`请填写名称：1至${longest}个字符，不含控制字符。`);
+    }
     const fields = [['anniversary-year', '农历年'], ['anniversary-month', '月'], ['anniversary-day', '日'],
       ['anniversary-from', '起始年'], ['anniversary-to', '结束年']];
     const values = [];
@@ -234,9 +261,16 @@ class CalendarPage {
         element('span', 'note', `${report.lunarMonthName}${report.lunarDayName}${placements[d.placement] ?? ''}`));
       return item;
     }));
+    let file;
+    try {
+      file = icsCalendar({ name: title, events: anniversaryEvents(title, date, rules, days) });
+    } catch (error) {
+      if (!(error instanceof CalendarError)) throw error;
+      return fail(`无法写成日历文件：${error.message}`);
+    }
     answer.replaceChildren(element('span', '', `${title}：农历${from}至${to}年共${days.length}天`));
     answer.classList.remove('error');
-    return { title, events: anniversaryEvents(title, date, rules, days) };
+    return { title, file };
   }
 
   // A year's solar terms, festivals or days off as a calendar file.
@@ -259,7 +293,7 @@ class CalendarPage {
       name = `放假调休${year}`;
       events = dayOffEvents(schedule.days);
     }
-    download(`${name}.ics`, icsCalendar({ name, events }));
+    download(name, icsCalendar({ name, events }));
     answer.textContent = `${name}.ics：${events.length}个事件`;
     answer.classList.remove('error');
   }
@@ -522,8 +556,8 @@ class CalendarPage {
     return `农历${lunarYear}年的闰月是${leapMonth.name}，没有闰${lunarMonth}月。`;
   }
 
-  // Beijing time first (the calendar's own clock), then this device's zone,
-  // then every zone the browser knows.
+  // China's clocks first (the package's zone of a birth), then this device's
+  // zone, the fixed offsets, and every zone the browser knows.
   fillZones(select) {
     const here = Intl.DateTimeFormat().resolvedOptions().timeZone;
     const zones = typeof Intl.supportedValuesOf === 'function' ? Intl.supportedValuesOf('timeZone') : [];
@@ -532,9 +566,27 @@ class CalendarPage {
       node.value = value;
       return node;
     };
-    select.replaceChildren(option('', '北京时间 UTC+8'));
+    // China's clocks: Asia/Shanghai of the time zone database, its summer times of 1986–1991 included.
+    select.replaceChildren(option('', '中国时间'));
+    select.firstChild.title = 'Asia/Shanghai，含1986–1991年夏令时';
     if (here) select.append(option(here, `本机 ${here}`));
+    // Fixed offsets, for a clock read without its summer time.
+    for (let hours = -12; hours <= 14; hours++) {
+      const offset = `${hours < 0 ? '-' : '+'}${two(Math.abs(hours))}:00`;
+      select.append(option(offset, `UTC${offset}${hours === 8 ? ' 不计夏令时' : ''}`));
+    }
     for (const zone of zones) if (zone !== here) select.append(option(zone, zone));
+  }
+
+  // Why a birth time cannot be read on the clocks chosen: they skipped it or
+  // showed it twice (a change of summer time), with the offsets to choose.
+  clockProblem(error, zone) {
+    const where = zone ?? '中国';
+    if (!error.offsets) return `${where}的时钟读不出这个时间。`;
+    const [first, second] = error.offsets;
+    return error.kind === 'noSuchDate'
+      ? `${where}的时钟跳过了这个时间（由 UTC${first} 拨快到 UTC${second}）：请改选时区 UTC${first} 或 UTC${second}。`
+      : `${where}的时钟两次走过这个时间（先 UTC${first}，后 UTC${second}）：请改选时区 UTC${first} 或 UTC${second}。`;
   }
 
   showHoroscope() {
@@ -542,9 +594,15 @@ class CalendarPage {
     const time = /^(\d{2}):(\d{2})/.exec($('birth-time').value);
     const list = $('horoscope-answer');
     let answer = null;
-    if (date && time && date.day <= daysInMonth(date.year, date.month)) {
+    if (date && time && +time[1] <= 23 && +time[2] <= 59 && date.day <= daysInMonth(date.year, date.month)) {
       const zone = $('birth-zone').value || undefined;
-      answer = this.calendar.horoscope(date.year, date.month, date.day, +time[1], +time[2], zone);
+      try {
+        answer = this.calendar.horoscope(date.year, date.month, date.day, +time[1], +time[2], zone);
+      } catch (error) {
+        if (!(error instanceof CalendarError)) throw error;
+        list.replaceChildren(element('dd', 'note', this.clockProblem(error, zone)));
+        return;
+      }
     }
     if (!answer) {
       list.replaceChildren(element('dd', 'note', '请输入 1900-01-31 至 2300-12-31 之间的出生日期和时间。'));

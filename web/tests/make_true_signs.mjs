@@ -51,7 +51,7 @@ clock.forEach((c, i) => {
   const time = `${pad(c.getUTCHours())}:${pad(c.getUTCMinutes())}`;
   const [sun, moon] = answers[i].split(' ').map(Number);
   if (c.getUTCFullYear() <= 2050 && date >= '1900-01-31') {
-    const json = JSON.parse(execFileSync(quorcal, ['--json', 'horoscope', date, time], { encoding: 'utf8' }));
+    const json = JSON.parse(execFileSync(quorcal, ['--json', 'horoscope', '--zone', '+08:00', date, time], { encoding: 'utf8' }));
     if (json.sunSignEn !== english[sun] || json.moonSignEn !== english[moon]) {
       throw new Error(`${date} ${time}: quorcal ${json.sunSignEn}/${json.moonSignEn}, native ${english[sun]}/${english[moon]}`);
     }
@@ -60,7 +60,7 @@ clock.forEach((c, i) => {
   lines.push(`${date} ${time} ${sun} ${moon}`);
 });
 writeFileSync(`${root}tests/fixtures/true_signs.txt`, [
-  '# The true sun and moon signs (0 = Aries .. 11 = Pisces) of births on Beijing\'s clock: 1,000 random births of',
+  '# The true sun and moon signs (0 = Aries .. 11 = Pisces) of births on Beijing time (UTC+8): 1,000 random births of',
   '# 1900-01-31 .. 2300-12-31, then the minute before and the minute of every sign ingress of 2026. Written by',
   `# web/tests/make_true_signs.mjs from native builds (quorcal agreed on the ${checked} births to 2050 it serves).`,
   '# date time sun moon',

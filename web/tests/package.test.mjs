@@ -120,7 +120,10 @@ describe('the types', () => {
       ] });
       calendar.useHolidays(null);
       const lineOf = (error: CalendarError): number | undefined => error.line;
-      void [ics, lineOf];
+      const offsetsOf = (error: CalendarError): readonly string[] | undefined => error.offsets;
+      const zoned = calendar.horoscope(1990, 7, 22, 12, 30, '+08:00')?.moonSign;
+      const mine = await createCalendar({ holidays: null });
+      void [ics, lineOf, offsetsOf, zoned, mine];
       const terms: string[] | undefined = calendar.solarTerms(2023)?.map((term) => term.name);
       const classic: readonly string[] | undefined = calendar.classicDay(2006, 10, 6)?.festivals;
       const sun: string | undefined = calendar.classicHoroscope(1990, 6, 15, 14, 20)?.sunSignEn;
@@ -408,6 +411,13 @@ describe('lunarYear', () => {
     assert.deepEqual([1899, 2301, 2 ** 32 + 2006].map((y) => calendar.lunarYear(y)), [null, null, null]);
   });
 
+  test('answers lunar 2300 whole, as the C and Python answers do: 13 months, 腊月 beginning after the calendar\'s last day', () => {
+    const last = calendar.lunarYear(2300);
+    assert.deepEqual([last.name, last.leapMonth, last.months.length], ['庚辰', 2, 13]);
+    assert.deepEqual(last.months.at(-1), { month: 12, leap: false, name: '腊月', days: 30, first: { year: 2301, month: 1, day: 11 } });
+    assert.equal(last.months.reduce((days, month) => days + month.days, 0), last.days);
+  });
+
   test('has the months lunar-javascript has, 1900 .. 2300, with their first days and lengths', () => {
     const fixture = readFileSync(new URL('../../tests/fixtures/lunar_month_starts.txt', import.meta.url), 'utf8');
     const theirs = new Map();
@@ -420,7 +430,8 @@ describe('lunarYear', () => {
     const iso = ({ year, month, day }) => `${year}-${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}`;
     for (let y = 1900; y <= 2300; y++) {
       const ours = calendar.lunarYear(y).months.map(({ month, leap, first, days }) => `${month}${leap ? '+' : ''} ${iso(first)} ${days}`);
-      assert.deepEqual(ours, theirs.get(y), `lunar year ${y}`);
+      // The fixture ends on 2300-12-31; lunar 2300's 腊月 begins after it.
+      assert.deepEqual(y === 2300 ? ours.slice(0, -1) : ours, theirs.get(y), `lunar year ${y}`);
     }
   });
 });
@@ -435,7 +446,7 @@ describe('horoscope: the true signs', () => {
     for (const row of rows) {
       const [date, time, sun, moon] = row.split(' ');
       const [year, month, day] = date.split('-').map(Number), [hour, minute] = time.split(':').map(Number);
-      const signs = calendar.horoscope(year, month, day, hour, minute);
+      const signs = calendar.horoscope(year, month, day, hour, minute, '+08:00'); // the fixture's clock
       assert.deepEqual([signs.sunSign, signs.moonSign, signs.sunSignEn, signs.moonSignEn],
         [+sun, +moon, english[+sun], english[+moon]], row);
     }
@@ -804,7 +815,8 @@ describe('one rule for every function: null outside the calendar, a CalendarErro
   test('checks a lunar date object: integers, a leap flag that is a boolean', () => {
     for (const lunar of [null, undefined, 2030, '2030-08-15', [2030, 8, 15], { year: 2030, month: 8 },
       { year: '2030', month: 8, day: 15 }, { year: 2030, month: 8.5, day: 15 }, { year: 2030, month: 8, day: 15, leap: 0 },
-      { year: 2030, month: 8, day: 15, leap: 'false' }, { year: 2030, month: 8, day: 15, leap: null }]) {
+      { year: 2030, month: 8, day: 15, leap: 'false' }, { year: 2030, month: 8, day: 15, leap: null },
+      { year: 2030, month: 8, day: 15, lep: true }, { year: 2030, month: 8, day: 15, Leap: true }, new Date(2030, 7, 15)]) {
       assert.throws(() => calendar.lunarToGregorian(lunar), badArgument, JSON.stringify(lunar) ?? String(lunar));
     }
   });
@@ -852,8 +864,8 @@ describe('one rule for every function: null outside the calendar, a CalendarErro
 });
 
 describe('createCalendar', () => {
-  test('shares one instance, and gives an instance of its own for given bytes', async () => {
-    assert.equal(await pkg.createCalendar(), calendar);
+  test('gives a calendar of its own on every call, and a module of its own for given bytes', async () => {
+    assert.notEqual(await pkg.createCalendar(), calendar);
     const bytes = readFileSync(new URL(paths.wasm));
     const own = await pkg.createCalendar({ wasmBinary: bytes });
     assert.notEqual(own, calendar);
@@ -875,5 +887,282 @@ describe('createCalendar', () => {
     await assert.rejects(pkg.createCalendar({ wasmBinary: new Uint8Array([0, 97, 115, 109]) }), WebAssembly.CompileError);
     await assert.rejects(pkg.createCalendar({ wasmUrl: 'file:///nonexistent/calendar.wasm' }), { code: 'ENOENT' });
     await assert.rejects(pkg.createCalendar({ wasmUrl: new URL('file:///nonexistent/calendar.wasm') }), { code: 'ENOENT' });
+  });
+});
+
+describe('calendars of their own', () => {
+  const schedule = (title, kind) => `notice 2026 ${title}\nurl https://example.org/${kind}\n2026-02-14 ${kind} 春节\n`;
+  const kindOf = (cal) => `${cal.day(2026, 2, 14).dayKind.kind} ${cal.day(2026, 2, 14).dayKind.noticeTitle}`;
+
+  test('one caller\'s schedule of days off changes no other caller\'s answers, however their calls interleave', async () => {
+    const [a, b, c] = await Promise.all([pkg.createCalendar(), pkg.createCalendar(), pkg.createCalendar()]);
+    const builtIn = kindOf(c);
+    assert.match(builtIn, /^makeUpWorkday /);
+    a.useHolidays(schedule('甲的通知', 'rest'));
+    assert.equal(kindOf(b), builtIn, 'b keeps the built-in notices after a\'s');
+    assert.equal(kindOf(calendar), builtIn);
+    b.useHolidays(schedule('乙的通知', 'holiday'));
+    for (let round = 0; round < 3; round++) {
+      assert.deepEqual([kindOf(a), kindOf(b), kindOf(c)], ['restDay 甲的通知', 'statutoryHoliday 乙的通知', builtIn]);
+      assert.deepEqual([a.holidays(2026).notice.title, b.holidays(2026).notice.title], ['甲的通知', '乙的通知']);
+    }
+    // A schedule refused on one calendar leaves every calendar's in use.
+    assert.throws(() => b.useHolidays('notice 2026 坏\nnonsense\n'), { name: 'CalendarError', line: 2 });
+    assert.deepEqual([kindOf(a), kindOf(b), kindOf(c)], ['restDay 甲的通知', 'statutoryHoliday 乙的通知', builtIn]);
+    const own = await pkg.createCalendar({ holidays: schedule('丙的通知', 'rest') });
+    assert.deepEqual([kindOf(own), kindOf(a), kindOf(c)], ['restDay 丙的通知', 'restDay 甲的通知', builtIn]);
+    a.useHolidays(null);
+    assert.deepEqual([kindOf(a), kindOf(b)], [builtIn, 'statutoryHoliday 乙的通知']);
+  });
+});
+
+describe('horoscope: a birth on China\'s clocks', () => {
+  test('a birth without a zone is read on Asia/Shanghai\'s clock of that day, summer time of 1986–1991 included', () => {
+    // 1990-07-22 12:30 in China's summer time is 03:30 UTC, not 04:30: the Moon had not yet entered Leo.
+    const summer = calendar.horoscope(1990, 7, 22, 12, 30);
+    assert.deepEqual([summer.sunSignEn, summer.moonSignEn], ['Cancer', 'Cancer']);
+    assert.deepEqual(summer, calendar.horoscope(1990, 7, 22, 12, 30, 'Asia/Shanghai'));
+    assert.deepEqual(calendar.horoscope(1990, 7, 22, 11, 30, '+08:00'), summer);
+    assert.equal(calendar.horoscope(1990, 7, 22, 12, 30, '+08:00').moonSignEn, 'Leo');
+    // The same births of the fixture on UTC+8 and UTC+9: China's clocks showed UTC+9 in the summers of 1986–1991.
+    const cases = [[1988, 6, 20, 3, 31, '+09:00'], [1988, 12, 20, 3, 31, '+08:00'], [2026, 7, 1, 12, 0, '+08:00'],
+      [1950, 7, 1, 12, 0, '+08:00'], [1991, 9, 14, 12, 0, '+09:00'], [1991, 9, 16, 12, 0, '+08:00']];
+    for (const [year, month, day, hour, minute, offset] of cases) {
+      assert.deepEqual(calendar.horoscope(year, month, day, hour, minute), calendar.horoscope(year, month, day, hour, minute, offset),
+        `${year}-${month}-${day} on ${offset}`);
+    }
+  });
+
+  test('a time China\'s clocks skipped or showed twice is refused, naming the offsets to choose', () => {
+    // 1990-04-15 02:00 became 03:00; 1990-09-16 02:00 became 01:00 again.
+    assert.throws(() => calendar.horoscope(1990, 4, 15, 2, 30), { name: 'CalendarError', kind: 'noSuchDate',
+      message: "1990-04-15 02:30 did not happen in Asia/Shanghai: its clocks went on from UTC+08:00 to UTC+09:00 then; " +
+        "give the offset of the clock that was read, zone '+08:00' or '+09:00'" });
+    assert.throws(() => calendar.horoscope(1990, 4, 15, 2, 0), { offsets: ['+08:00', '+09:00'] });
+    assert.throws(() => calendar.horoscope(1990, 9, 16, 1, 0), { offsets: ['+09:00', '+08:00'] });
+    assert.throws(() => calendar.horoscope(1990, 9, 16, 1, 30), { name: 'CalendarError', kind: 'badArgument',
+      message: "1990-09-16 01:30 happened twice in Asia/Shanghai, in UTC+09:00 and then in UTC+08:00: give zone '+09:00' or '+08:00'" });
+    for (const [hour, minute] of [[1, 59], [3, 0]]) assert.ok(calendar.horoscope(1990, 4, 15, hour, minute), `${hour}:${minute}`);
+    for (const [hour, minute] of [[0, 59], [2, 0]]) assert.ok(calendar.horoscope(1990, 9, 16, hour, minute), `${hour}:${minute}`);
+  });
+
+  test('zones by any spelling Intl knows, or an offset as quorcal takes it; nothing else', () => {
+    const birth = [1990, 7, 22, 12, 30];
+    const shanghai = calendar.horoscope(...birth, 'Asia/Shanghai');
+    for (const zone of ['asia/shanghai', 'ASIA/SHANGHAI', 'PRC', 'Asia/Chongqing']) {
+      assert.deepEqual(calendar.horoscope(...birth, zone), shanghai, zone);
+    }
+    const eight = calendar.horoscope(...birth, 'Etc/GMT-8');
+    for (const zone of ['+08:00', '+0800', '+08', '+8']) assert.deepEqual(calendar.horoscope(...birth, zone), eight, zone);
+    assert.deepEqual(calendar.horoscope(...birth, '-05:00'), calendar.horoscope(...birth, 'Etc/GMT+5'));
+    // Before 1901 Shanghai kept local mean time, UTC+08:05:43: the clocks went back 5 min 43 s into 1901.
+    assert.throws(() => calendar.horoscope(1900, 12, 31, 23, 55), { message: /happened twice in Asia\/Shanghai, in UTC\+08:05:43 and then in UTC\+08:00: give zone '\+08:05:43' or '\+08:00'$/ });
+    for (const zone of ['+08:05:43', '+080543']) {
+      assert.deepEqual(calendar.horoscope(1900, 12, 31, 23, 50, zone), calendar.horoscope(1900, 12, 31, 23, 50), zone);
+    }
+    for (const zone of ['+08:60', '+15:00', '-13:00', '08:00', '+8:0', '+080', '+08:0543', '+08:05:60', 'Asia/Shanghai ', '']) {
+      assert.throws(() => calendar.horoscope(...birth, zone), { name: 'CalendarError', kind: 'badArgument' }, zone);
+    }
+    // More zones than are kept: each still read right when asked again.
+    const offsets = Array.from({ length: 26 * 60 + 1 }, (_, n) => n - 12 * 60);
+    const text = (minutes) => `${minutes < 0 ? '-' : '+'}${String(Math.trunc(Math.abs(minutes) / 60)).padStart(2, '0')}` +
+      `${String(Math.abs(minutes) % 60).padStart(2, '0')}`;
+    const answers = offsets.map((minutes) => calendar.horoscope(...birth, text(minutes)).moonSign);
+    for (const minutes of [-720, -300, 0, 480, 840]) {
+      assert.equal(calendar.horoscope(...birth, text(minutes)).moonSign, answers[minutes + 720], text(minutes));
+    }
+    assert.deepEqual(calendar.horoscope(...birth, 'asia/SHANGHAI'), shanghai);
+  });
+});
+
+describe('calendar files refuse what they cannot write', () => {
+  const stamp = new Date('2026-01-01T00:00:00Z');
+  const good = { uid: 'a@quorcal', summary: '生日', date: { year: 2026, month: 9, day: 25 } };
+  const write = (event) => pkg.icsCalendar({ name: '测试', events: [event], stamp });
+
+  test('a UID, a summary or a description with a control character, and a date that is no date, before a line is written', () => {
+    const cases = [
+      // the event's fields changed, the kind of the error
+      [{ uid: 'a\r\nBEGIN:VEVENT\r\nSUMMARY:injected' }, 'badArgument'],
+      [{ uid: 'a\nb' }, 'badArgument'], [{ uid: '' }, 'badArgument'], [{ uid: 42 }, 'badArgument'], [{ uid: 'x'.repeat(256) }, 'badArgument'],
+      [{ summary: 'a\u001b[31m' }, 'badArgument'], [{ summary: 'a\u0085b' }, 'badArgument'], [{ summary: '\ud800' }, 'badArgument'],
+      [{ description: 'a\u0007b' }, 'badArgument'], [{ description: 'a\rb' }, 'badArgument'], [{ description: 'a\u0000' }, 'badArgument'],
+      [{ description: 'a\u007fb' }, 'badArgument'], [{ description: '\udc00' }, 'badArgument'], [{ description: 5 }, 'badArgument'],
+      [{ date: { year: '2026\r\nX-INJ:1', month: 1, day: 1 } }, 'badArgument'], [{ date: { year: 2026, month: 13, day: 1 } }, 'badArgument'],
+      [{ date: { year: 2026, month: 2, day: 30 } }, 'noSuchDate'], [{ date: { year: 2026, month: 1, day: 1.5 } }, 'badArgument'],
+      [{ date: { year: 10000, month: 1, day: 1 } }, 'badArgument'], [{ date: { year: 9999, month: 12, day: 31 } }, 'badArgument'],
+      [{ date: { year: 0, month: 1, day: 1 } }, 'badArgument'], [{ date: '2026-01-01' }, 'badArgument'], [{ date: null }, 'badArgument'],
+      [{ date: undefined }, 'badArgument'], [{ instant: new Date('2026-01-01T00:00:00Z') }, 'badArgument'],
+      [{ date: undefined, instant: new Date(NaN) }, 'badArgument'], [{ date: undefined, instant: Date.now() }, 'badArgument'],
+      [{ date: undefined, instant: new Date(Date.UTC(10000, 0, 1)) }, 'badArgument'],
+    ];
+    for (const [change, kind] of cases) {
+      const event = { ...good, ...change };
+      assert.throws(() => write(event), { name: 'CalendarError', kind }, JSON.stringify(change));
+    }
+    for (const events of [[null], [undefined], ['x'], [[]], [good, 7], [, good], new Array(3)]) { // eslint-disable-line no-sparse-arrays
+      assert.throws(() => pkg.icsCalendar({ name: '测试', events, stamp }), { name: 'CalendarError', kind: 'badArgument' }, String(events));
+    }
+    for (const calendar of [null, undefined, 'x', [], { name: '测试', events: [], stamp: 'now' }, { name: '测试', events: [], stamp: new Date(NaN) }]) {
+      assert.throws(() => pkg.icsCalendar(calendar), { name: 'CalendarError', kind: 'badArgument' }, String(calendar));
+    }
+  });
+
+  test('escapes TEXT values as RFC 5545 does, line breaks of a description included', () => {
+    const text = write({ ...good, uid: 'a,b;c\\d@quorcal', summary: 'x:y,z', description: '第一行\n第二行\r\n第三行; 完' });
+    assert.ok(text.includes('\r\nUID:a\\,b\\;c\\\\d@quorcal\r\n'), text);
+    assert.ok(text.includes('\r\nSUMMARY:x:y\\,z\r\n'), text);
+    assert.ok(text.includes('\r\nDESCRIPTION:第一行\\n第二行\\n第三行\\; 完\r\n'), text);
+    assert.doesNotMatch(text.replace(/\r\n/g, ''), /[\r\n]/);
+  });
+
+  test('folds long lines of one-, two-, three- and four-octet characters at 75 octets, as late as each character allows', () => {
+    for (const unit of ['a', 'é', '中', '😀', 'a中😀é', '中a']) {
+      for (const count of [1, 24, 25, 26, 37, 38, 74, 75, 76, 1000]) {
+        const description = unit.repeat(count);
+        const text = write({ ...good, description });
+        const lines = text.split('\r\n');
+        const at = lines.findIndex((line) => line.startsWith('DESCRIPTION:'));
+        let end = at + 1;
+        while (lines[end].startsWith(' ')) end++;
+        const folded = lines.slice(at, end);
+        assert.equal(folded.map((line, n) => (n ? line.slice(1) : line)).join(''), `DESCRIPTION:${description}`, `${unit} × ${count}`);
+        folded.forEach((line, n) => {
+          const octets = Buffer.byteLength(line);
+          assert.ok(octets <= 75, `${unit} × ${count}, line ${n}: ${octets} octets`);
+          // A line is folded only when its next character would not fit.
+          if (n + 1 < folded.length) {
+            const next = String.fromCodePoint(folded[n + 1].codePointAt(1));
+            assert.ok(octets + Buffer.byteLength(next) > 75, `${unit} × ${count}, line ${n} folded early at ${octets} octets`);
+          }
+        });
+      }
+    }
+  });
+
+  test('the events\' makers check what they are given', () => {
+    const day = calendar.anniversaries({ year: 1990, month: 8, day: 15 }, { from: 2026, to: 2026 })[0];
+    const term = calendar.solarTerms(2026)[0];
+    const calls = [
+      () => pkg.anniversaryEvents('生日', { year: '1990\r\nX', month: 8, day: 15 }, {}, [day]),
+      () => pkg.anniversaryEvents('生日', { year: 1990, month: 8, day: 15 }, { to: 2026.5 }, [day]),
+      () => pkg.anniversaryEvents('生日', { year: 1990, month: 8, day: 15 }, { form: 2026 }, [day]),
+      () => pkg.anniversaryEvents('生日', { year: 1990, month: 8, day: 15 }, null, [day]),
+      () => pkg.anniversaryEvents('生日', { year: 1990, month: 8, day: 15 }, {}, [null]),
+      () => pkg.anniversaryEvents('生日', { year: 1990, month: 8, day: 15 }, {}, [{ ...day, month: 13 }]),
+      () => pkg.anniversaryEvents('生日', { year: 1990, month: 8, day: 15 }, {}, [{ ...day, lunar: { ...day.lunar, day: '1' } }]),
+      () => pkg.anniversaryEvents('生日', { year: 1990, month: 8, day: 15 }, {}, 'days'),
+      () => pkg.termEvents('2026\r\nX-INJ:1', [term]),
+      () => pkg.termEvents(2026, [{ ...term, index: 24 }]),
+      () => pkg.termEvents(2026, [{ ...term, instant: 0 }]),
+      () => pkg.termEvents(2026, [null]),
+      () => pkg.festivalEvents([{ year: 2026, month: 2, day: 29, name: '节' }]),
+      () => pkg.festivalEvents([{ year: 2026, month: 2, day: 1, name: 'a\nb' }]),
+      () => pkg.festivalEvents(null),
+      () => pkg.festivalEvents(new Array(2)),
+      () => pkg.anniversaryEvents('生日', { year: 1990, month: 8, day: 15 }, {}, [day, , day]), // eslint-disable-line no-sparse-arrays
+      () => pkg.dayOffEvents([{ year: 2026, month: 2, day: 14, kind: 'weekend', kindName: '周末', holiday: '春节', provisional: false }]),
+      () => pkg.dayOffEvents([{ year: 2026, month: 2, day: 14, kind: 'restDay', kindName: '调休', holiday: '春节', provisional: 'no' }]),
+      () => pkg.dayOffEvents([{ year: '2026', month: 2, day: 14, kind: 'restDay', kindName: '调休', holiday: '春节', provisional: false }]),
+    ];
+    calls.forEach((call, n) => assert.throws(call, (error) => error instanceof pkg.CalendarError, `call ${n}: ${call}`));
+  });
+});
+
+describe('a question of the wrong shape is a CalendarError, whatever the argument', () => {
+  // Each function with a good question, then each argument and each field of
+  // an argument in turn replaced by a value no question holds. Every call
+  // must throw a CalendarError, but for an argument that may be left out
+  // (`optional`: undefined; an object of options: {} too) or be null (`nullable`).
+  const HOSTILE = [undefined, null, NaN, Infinity, -Infinity, 1.5, -0.5, '2026', '', {}, [], [2026], 2 ** 53, -(2 ** 53), 1e308,
+    true, 10n, Symbol('x'), () => 2026, new Date(NaN), { valueOf: () => 2026 }];
+  const report = { lunarFestival: '', solarTerm: null, lunar: { day: 15 }, lunarMonthName: '八月', lunarDayName: '十五', festivals: ['老人节'] };
+  const anniversary = { year: 2026, month: 9, day: 25, lunar: { year: 2026, month: 8, day: 15, leap: false } };
+  const questions = () => ({
+    day: [[2006, 10, 6, 12], ['3']],
+    month: [[2006, 10], []],
+    classicDay: [[2006, 10, 6], []],
+    horoscope: [[2000, 3, 20, 18, 0, 'Asia/Shanghai'], ['5']],
+    classicHoroscope: [[2000, 3, 20, 18, 0], []],
+    solarTerms: [[2025], []],
+    lunarYear: [[2006], []],
+    dayKind: [[2026, 2, 14], []],
+    holidays: [[2026], []],
+    lunarToGregorian: [[{ year: 2030, month: 8, day: 15, leap: false }], ['0.leap']],
+    anniversaries: [[{ year: 1990, month: 8, day: 15, leap: false },
+      { from: 2026, to: 2030, leapRule: 'regularMonth', day30Rule: 'on29th', eveRule: 'kept' }],
+    ['0.leap', '1', '1.from', '1.to', '1.leapRule', '1.day30Rule', '1.eveRule']],
+    useHolidays: [['notice 2026 测试\nurl https://example.org/\n2026-02-14 rest 春节\n'], [], ['0']],
+    daysInMonth: [[2006, 2], []],
+    cellOf: [[report], []],
+    festivalKind: [['国庆节'], []],
+    icsCalendar: [[{ name: '测试', stamp: new Date(0), events: [
+      { uid: 'a', summary: 's', date: { year: 2026, month: 1, day: 1 }, description: 'd' },
+      { uid: 'b', summary: 's', instant: new Date(0) }] }], ['0.stamp', '0.events.0.description']],
+    anniversaryEvents: [['生日', { year: 1990, month: 8, day: 15, leap: false }, { from: 2026, to: 2026, leapRule: 'regularMonth' },
+      [anniversary]], ['1.leap', '2', '2.from', '2.to', '2.leapRule', '3.0.lunar.leap']],
+    termEvents: [[2026, [{ index: 0, name: '小寒', instant: new Date(0) }]], []],
+    festivalEvents: [[[{ year: 2026, month: 10, day: 1, name: '国庆节' }]], []],
+    dayOffEvents: [[[{ year: 2026, month: 2, day: 14, kind: 'makeUpWorkday', kindName: '调休上班日', holiday: '春节',
+      provisional: false }]], []],
+  });
+  // The paths of an argument list: each argument, each field of an object, each element of an array, to the leaves.
+  function paths(value, path = []) {
+    const found = path.length ? [path] : [];
+    if (Array.isArray(value)) value.forEach((item, i) => found.push(...paths(item, [...path, String(i)])));
+    else if (typeof value === 'object' && value !== null && !(value instanceof Date)) {
+      for (const key of Object.keys(value)) found.push(...paths(value[key], [...path, key]));
+    }
+    return found;
+  }
+  const clone = (value) => (value instanceof Date ? new Date(value) : Array.isArray(value) ? value.map(clone)
+    : typeof value === 'object' && value !== null ? Object.fromEntries(Object.entries(value).map(([k, v]) => [k, clone(v)])) : value);
+  function replaced(args, path, value) {
+    const copy = clone(args);
+    let holder = copy;
+    for (const key of path.slice(0, -1)) holder = holder[key];
+    holder[path.at(-1)] = value;
+    return copy;
+  }
+
+  test('every exported function and every method, each argument and field replaced by each hostile value', async () => {
+    let calls = 0;
+    const own = await pkg.createCalendar(); // for useHolidays
+    for (const [name, [args, optional, nullable = []]] of Object.entries(questions())) {
+      const call = (list) => (name in pkg ? pkg[name](...list) : own[name](...list));
+      assert.doesNotThrow(() => call(args), name);
+      for (const path of paths(args)) {
+        for (const value of HOSTILE) {
+          const where = `${name}: ${path.join('.')} = ${typeof value === 'symbol' ? 'a symbol' : String(value).slice(0, 20)}`;
+          calls++;
+          // Another text or truth value may be a good question too (the text
+          // tests cover texts); so may an empty list.
+          const good = path.reduce((holder, key) => holder[key], args);
+          if (Object.is(good, value) || (['string', 'boolean'].includes(typeof good) && typeof value === typeof good) ||
+            (Array.isArray(good) && Array.isArray(value) && value.length === 0)) continue;
+          // An optional argument may be left out, and an object of options may have none.
+          const isOptional = optional.includes(path.join('.'));
+          const isOptions = isOptional && typeof args[path[0]] === 'object' && path.length === 1;
+          if ((isOptional && (value === undefined || (isOptions && value?.constructor === Object && Object.keys(value).length === 0))) ||
+            (value === null && nullable.includes(path.join('.')))) {
+            assert.doesNotThrow(() => call(replaced(args, path, value)), where);
+            continue;
+          }
+          assert.throws(() => call(replaced(args, path, value)), (error) => {
+            assert.ok(error instanceof pkg.CalendarError, `${where}: ${error}`);
+            assert.ok(error.message.length < 200, `${where}: ${error.message}`);
+            return true;
+          }, where);
+        }
+      }
+    }
+    assert.ok(calls > 2000, `${calls} calls`);
+  });
+
+  test('createCalendar refuses options it cannot use, with a CalendarError', async () => {
+    for (const options of [null, 'x', 5, [], { holiday: 'x' }, { wasmBinary: 'x' }, { wasmBinary: {} }, { wasmUrl: 5 },
+      { wasmUrl: {} }, { holidays: 5 }, { holidays: {} }, { holidays: 'nonsense' }]) {
+      await assert.rejects(pkg.createCalendar(options), { name: 'CalendarError' }, JSON.stringify(options));
+    }
   });
 });

@@ -377,6 +377,125 @@ describe('the page', () => {
     }
   });
 
+  test('a download\'s file name stays within 255 bytes of UTF-8, cut between the characters a reader sees', async () => {
+    const page = await openPage(`${server.url}#2026-02-14`);
+    await page.fill('#anniversary-from', '2026');
+    await page.fill('#anniversary-to', '2027');
+    const cases = [
+      // title, the file name expected
+      ['中'.repeat(90), '中'.repeat(83) + '.ics'], // 270 bytes: cut to 249, and 4 for .ics
+      ['中'.repeat(83) + 'e\u0301' + '中'.repeat(10), '中'.repeat(83) + '.ics'], // é whole or not at all
+      ['中'.repeat(82) + 'ab' + '中'.repeat(10), '中'.repeat(82) + 'ab中.ics'], // 255 bytes exactly
+      ['外婆忌日', '外婆忌日.ics'],
+    ];
+    for (const [title, expected] of cases) {
+      await page.fill('#anniversary-name', title);
+      const [file] = await Promise.all([page.waitForEvent('download'), page.click('#anniversary-ics')]);
+      assert.equal(file.suggestedFilename(), expected, `${title.length} characters`);
+      assert.ok(Buffer.byteLength(file.suggestedFilename()) <= 255);
+      const text = await (await import('node:fs/promises')).readFile(await file.path(), 'utf8');
+      assert.ok(text.replace(/\r\n /g, '').includes(`X-WR-CALNAME:${title}\r\n`), 'the calendar keeps the whole title');
+    }
+    await page.context().close();
+  });
+
+  test('an address that is no date, or a date the calendar moves, is corrected to the day shown', async () => {
+    const page = await openPage(`${server.url}#2006-10-06`);
+    const cases = [
+      // address set, the day shown and the address after
+      ['#nonsense', '2006-10-06'], ['#2006-13-01', '2006-10-06'], ['#%', '2006-10-06'], ['#2006-02-30', '2006-02-28'],
+      ['#2006-10', '2006-10-01'], ['#1850-05-05', '1900-01-31'], ['#', '1900-01-31'], ['#2400-01-01', '2300-12-31'],
+      ['#2006-10-06', '2006-10-06'],
+    ];
+    for (const [hash, shown] of cases) {
+      await page.evaluate((address) => { location.hash = address; }, hash);
+      await page.waitForFunction((date) => location.hash === `#${date}`, shown, { timeout: 2000 }).catch(() => {});
+      assert.equal(await page.evaluate(() => location.hash), `#${shown}`, `after ${hash}`);
+      assert.equal(await page.locator('.day.selected').getAttribute('data-date'), shown, `after ${hash}`);
+    }
+    for (const [hash, shown] of [['#2006-13-01', localIsoToday()], ['#2006-10', '2006-10-01'], ['#%E0%A4%A', localIsoToday()]]) {
+      const opened = await openPage(`${server.url}${hash}`);
+      assert.equal(await opened.evaluate(() => location.hash), `#${shown}`, `opened at ${hash}`);
+      await opened.context().close();
+    }
+    // A date picker cleared shows the day shown again.
+    await page.evaluate(() => {
+      const picker = document.getElementById('date-picker');
+      picker.value = '';
+      picker.dispatchEvent(new Event('change', { bubbles: true }));
+    });
+    assert.equal(await page.inputValue('#date-picker'), '2006-10-06');
+    await page.context().close();
+  });
+
+  test('a birth is read on China\'s clocks of that day, and a time they skipped or showed twice is said in words', async () => {
+    const page = await openPage(server.url);
+    const answer = page.locator('#horoscope-answer');
+    const ask = async (date, time, zone) => {
+      await page.selectOption('#birth-zone', zone);
+      await page.fill('#birth-date', date);
+      await page.fill('#birth-time', time);
+      await page.click('#horoscope-form button');
+      return answer.innerText();
+    };
+    // China's summer time of 1990: 12:30 was 03:30 UTC, the Moon still in Cancer; on UTC+8 it was in Leo.
+    assert.equal(await ask('1990-07-22', '12:30', ''), '太阳星座\n巨蟹座 Cancer\n月亮星座\n巨蟹座 Cancer');
+    assert.equal(await ask('1990-07-22', '12:30', '+08:00'), '太阳星座\n巨蟹座 Cancer\n月亮星座\n狮子座 Leo');
+    assert.equal(await ask('1990-04-15', '02:30', ''),
+      '中国的时钟跳过了这个时间（由 UTC+08:00 拨快到 UTC+09:00）：请改选时区 UTC+08:00 或 UTC+09:00。');
+    assert.equal(await ask('1990-09-16', '01:30', ''),
+      '中国的时钟两次走过这个时间（先 UTC+09:00，后 UTC+08:00）：请改选时区 UTC+09:00 或 UTC+08:00。');
+    assert.match(await ask('1990-09-16', '01:30', '+09:00'), /^太阳星座\n/);
+    await page.context().close();
+  });
+
+  test('no input of any form ends in an uncaught error: each field given each hostile value, each button pressed', async () => {
+    const page = await openPage(`${server.url}#2026-02-14`);
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    const hostile = ['', ' ', '0', '-1', '1.5', '1e3', '2030', '9'.repeat(400), 'NaN', 'abc', '<b>x</b>', '\u0007', 'a\u0085b',
+      '\ud800', 'x'.repeat(300), '中'.repeat(150), '2300-12-31', '1900-01-30', '0001-01-01', '275760-09-13', '1990-04-15',
+      '02:30', '24:00', '+08:00', 'Mars/Base', 'regularMonth', 'skipped'];
+    const forms = {
+      '#anniversary-form button[type="submit"]': ['anniversary-name', 'anniversary-year', 'anniversary-month', 'anniversary-day',
+        'anniversary-from', 'anniversary-to', 'anniversary-leap-rule', 'anniversary-day30-rule', 'anniversary-eve-rule'],
+      '#anniversary-ics': ['anniversary-name', 'anniversary-from', 'anniversary-to'],
+      '#converter-form button': ['lunar-year', 'lunar-month', 'lunar-day'],
+      '#horoscope-form button': ['birth-date', 'birth-time', 'birth-zone'],
+      '#feeds-terms': ['feeds-year'],
+      '#feeds-days-off': ['feeds-year'],
+      // Fields that answer on their own change.
+      '': ['date-picker', 'hour'],
+    };
+    page.on('download', (download) => download.cancel().catch(() => {}));
+    for (const [button, fields] of Object.entries(forms)) {
+      for (const id of fields) {
+        const before = await page.evaluate((field) => document.getElementById(field).value, id);
+        for (const value of hostile) {
+          // As a script or an old browser may set it: past maxlength, min and max, and the input's type.
+          await page.evaluate(([field, text]) => {
+            const input = document.getElementById(field);
+            if (input.tagName === 'SELECT') input.append(new Option(text, text));
+            input.value = text;
+            input.dispatchEvent(new Event('change', { bubbles: true }));
+          }, [id, value]);
+          if (button) await page.click(button);
+        }
+        await page.evaluate(([field, text]) => {
+          const input = document.getElementById(field);
+          input.value = text;
+          input.dispatchEvent(new Event('change', { bubbles: true }));
+        }, [id, before]);
+      }
+    }
+    await page.evaluate(() => new Promise(requestAnimationFrame));
+    assert.deepEqual(errors, []);
+    await page.context().close();
+    // The browser's warnings on the values set here that an input of the type cannot hold are this test's, not the page's.
+    const own = (problem) => /^console warning: The specified value .* (cannot be parsed|does not conform)/s.test(problem);
+    problems.splice(0, problems.length, ...problems.filter((problem) => !own(problem)));
+  });
+
   test('loads nothing from outside and logs no error', () => {
     assert.deepEqual(problems, []);
   });

@@ -37,3 +37,44 @@ test('a port that is no port: one line, exit 2', () => {
     assert.match(stderr, /^serve\.mjs: the port must be a number from 0 to 65535, not '/);
   }
 });
+
+test('serves the page and the package and nothing else of the repository; an address that cannot be decoded is 400', async () => {
+  const { serve } = await import('../serve.mjs');
+  const server = await serve(0);
+  const origin = new URL(server.url).origin;
+  const cases = [
+    // address, status, the start of the content type
+    ['/', 302, ''], ['/page', 302, ''], ['/page/', 200, 'text/html'], ['/page/page.js', 200, 'text/javascript'],
+    ['/package/calendar.js', 200, 'text/javascript'], ['/package/calendar.wasm', 200, 'application/wasm'],
+    ['/package/calendar.d.ts', 200, 'text/plain'],
+    ['/%', 400, 'text/plain'], ['/page/%', 400, 'text/plain'], ['/%E0%A4%A', 400, 'text/plain'], ['/%ZZ', 400, 'text/plain'],
+    ['/serve.mjs', 404, 'text/plain'], ['/tests/package.test.mjs', 404, 'text/plain'], ['/CMakeLists.txt', 404, 'text/plain'],
+    ['/true_signs.cpp', 404, 'text/plain'], ['/build.sh', 404, 'text/plain'], ['/tests/node_modules/playwright-core/package.json', 404, 'text/plain'],
+    ['/page/%2e%2e/serve.mjs', 404, 'text/plain'], ['/package/..%2fserve.mjs', 404, 'text/plain'],
+    ['/package/%2e%2e%2f%2e%2e%2fREADME.md', 404, 'text/plain'], ['/page/..%5c..%5cserve.mjs', 404, 'text/plain'],
+    ['/package/%00', 404, 'text/plain'], ['/page/nothing.js', 404, 'text/plain'], ['/package/', 404, 'text/plain'],
+    ['/pagex/index.html', 404, 'text/plain'], ['/package/.gitignore', 404, 'text/plain'], ['/package/package.json', 200, 'application/json'],
+    ['/package/README.md', 200, 'text/plain'], ['/package/LICENSE', 200, 'text/plain'],
+  ];
+  try {
+    for (const [path, status, type] of cases) {
+      const response = await fetch(origin + path, { redirect: 'manual' });
+      assert.equal(response.status, status, path);
+      assert.ok((response.headers.get('content-type') ?? '').startsWith(type), `${path}: ${response.headers.get('content-type')}`);
+      await response.arrayBuffer();
+    }
+    // The raw path, as a client that sends it unnormalised does.
+    const { request } = await import('node:http');
+    for (const [path, status] of [['/page/../serve.mjs', 404], ['/package/../../README.md', 404], ['/%', 400]]) {
+      const got = await new Promise((resolve, reject) => {
+        request(origin + '/', { path }).on('response', (response) => {
+          response.resume();
+          resolve(response.statusCode);
+        }).on('error', reject).end();
+      });
+      assert.equal(got, status, `raw ${path}`);
+    }
+  } finally {
+    await server.close();
+  }
+});
