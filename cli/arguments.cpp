@@ -464,7 +464,7 @@ std::optional<quor::cli::Zone> zoneOf(const std::string& text, std::string& prob
         problem = "offsets run from -12:00 to +14:00";
         return std::nullopt;
     }
-    return Zone::named(text);
+    return Zone::named(text, &problem);
 }
 
 quor::cli::Zone zoneNamed(const std::string& text) {
@@ -491,8 +491,8 @@ quor::cli::Zone zoneOfTz(const std::string& tz) {
         const int east = parts[1] == "-" ? west : -west;
         if (east >= kWestmostOffsetMinutes && east <= kEastmostOffsetMinutes) return quor::cli::Zone::fixed(east);
     }
-    throw UsageError("TZ=" + shownArgument(tz) + " is not a zone quorcal knows: set TZ to " + kZoneForms +
-                     ", or give --zone");
+    throw UsageError("TZ=" + shownArgument(tz) + " is not a zone quorcal knows" +
+                     (problem.empty() ? "" : ": " + problem) + ": set TZ to " + kZoneForms + ", or give --zone");
 }
 
 // name, short name, values, how the value is given, value when bare, forms,

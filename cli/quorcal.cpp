@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -399,9 +400,11 @@ int main(int argc, char** argv) {
     using namespace quor::cli;
     // Display widths of UTF-8 text come from wcwidth(3) under this locale.
     std::setlocale(LC_CTYPE, "C.UTF-8");
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (quor::cli::isFeedCommand(arguments)) return quor::cli::runFeedCommand(arguments);
+    // Whatever goes wrong ends in one line on standard error and an exit
+    // status, never in std::terminate.
     try {
+        const std::vector<std::string> arguments(argv + 1, argv + argc);
+        if (quor::cli::isFeedCommand(arguments)) return quor::cli::runFeedCommand(arguments);
         const Request request = parseArguments(arguments, std::getenv("TZ"));
         if (!request.holidaysFile.empty()) {
             if (request.calendar == CalendarKind::Classic) {
@@ -417,8 +420,14 @@ int main(int argc, char** argv) {
     } catch (const UsageError& error) {
         std::fprintf(stderr, "quorcal: %s\n", error.what());
         return 2;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "quorcal: out of memory\n");
+        return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quorcal: %s\n", error.what());
+        return 1;
+    } catch (...) {
+        std::fprintf(stderr, "quorcal: an unexpected error\n");
         return 1;
     }
 }

@@ -38,8 +38,10 @@ class Zone {
 public:
     static Zone fixed(int offsetMinutes);
     // The database's zone of that name (America/New_York, EST, UTC), or
-    // nothing when it has none or there is no database.
-    static std::optional<Zone> named(const std::string& name);
+    // nothing when it has none or there is no database. A name that leads to
+    // a file that is no regular file (a FIFO, a device) or is too large is
+    // not read: nothing, with the reason in *problem.
+    static std::optional<Zone> named(const std::string& name, std::string* problem = nullptr);
 
     // America/New_York, or UTC+08:00 and UTC for fixed offsets.
     const std::string& name() const { return name_; }

@@ -1131,6 +1131,70 @@ class Holidays(unittest.TestCase):
         self.assertEqual(run("--classic", "--holidays", self.write(self.SCHEDULE), "2027-02-20").returncode, 2)
 
 
+def limited_memory():
+    # A fault that reads a device whole fails fast instead of taking the
+    # machine's memory: 1 GiB of address space is ample for quorcal.
+    import resource
+    resource.setrlimit(resource.RLIMIT_AS, (1 << 30, 1 << 30))
+
+
+class FilesRead(unittest.TestCase):
+    """A file quorcal reads is a regular file within a limit: a device, a
+    FIFO (which would wait for a writer for ever), a directory or a huge file
+    is refused in one line, at once, and nothing is written."""
+    LIMIT = 1 << 20  # the manual's 1 MiB
+
+    def setUp(self):
+        directory = tempfile.mkdtemp(prefix="quorcal-files-")
+        self.addCleanup(shutil.rmtree, directory)
+        self.fifo = os.path.join(directory, "fifo")
+        os.mkfifo(self.fifo)
+        self.huge = os.path.join(directory, "huge.txt")
+        with open(self.huge, "wb") as file:
+            file.truncate(3 << 30)  # 3 GiB, sparse
+        self.directory = directory
+
+    def schedule(self, size):
+        path = os.path.join(self.directory, f"schedule-{size}.txt")
+        text = Holidays.SCHEDULE.encode()
+        with open(path, "wb") as file:
+            file.write(text + b"#" * (size - len(text) - 1) + b"\n")
+        return path
+
+    def refused(self, arguments, words, **variables):
+        result = subprocess.run([QUORCAL, *arguments], capture_output=True, timeout=20, preexec_fn=limited_memory,
+                                env=environment(**variables))
+        message = result.stderr.decode()
+        self.assertEqual((result.returncode, result.stdout), (2, b""), message)
+        self.assertTrue(message.startswith("quorcal: ") and message.count("\n") == 1, message)
+        for word in words:
+            self.assertIn(word, message)
+
+    def test_only_regular_files_within_the_limit(self):
+        cases = [
+            (["--holidays", "/dev/zero", "2027-02-20"], {}, ["'/dev/zero'", "a device, not a regular file"]),
+            (["--holidays", self.fifo, "2027"], {}, ["a FIFO, not a regular file"]),
+            (["--holidays", self.directory, "holidays", "2027"], {}, ["a directory, not a regular file"]),
+            (["--holidays", self.huge, "2027"], {}, ["larger than 1 MiB"]),
+            (["--holidays", self.schedule(self.LIMIT + 1), "2027"], {}, ["larger than 1 MiB"]),
+            (["--zone", self.fifo, "terms", "2026"], {}, ["is not a zone: it is a FIFO"]),
+            (["--zone", "file:" + self.fifo, "horoscope", "2026-01-01", "12:00"], {}, ["a FIFO"]),
+            (["--zone", "/dev/zero", "terms", "2026"], {}, ["a device"]),
+            (["terms", "2026"], {"TZ": self.fifo}, ["TZ=", "a FIFO"]),
+            (["horoscope", "2026-01-01", "12:00"], {"TZ": ":" + self.fifo}, ["TZ=", "a FIFO"]),
+        ]
+        for arguments, variables, words in cases:
+            with self.subTest(arguments=arguments, variables=variables):
+                self.refused(arguments, words, **variables)
+
+    def test_a_file_of_the_limit_is_read(self):
+        result = run("--holidays", self.schedule(self.LIMIT), "2027-02-20")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("调休上班（春节）", result.stdout.decode())
+        # A zone's file given by its path is read as before.
+        self.assertEqual(run("--zone", "/usr/share/zoneinfo/Asia/Tokyo", "terms", "2026").returncode, 0)
+
+
 if __name__ == "__main__":
     QUORCAL, MANPAGE, VERSION = sys.argv[1:4]
     unittest.main(argv=[sys.argv[0]] + sys.argv[4:], verbosity=2)
