@@ -11,7 +11,6 @@ ICALJS_DIR holds occurrences.mjs with ical.js installed beside it.
 import datetime
 import json
 import os
-import resource
 import re
 import subprocess
 import sys
@@ -31,13 +30,7 @@ MID_AUTUMN_2026_2030 = ["2026-09-25", "2027-09-15", "2028-10-03", "2029-09-22", 
 
 def run(*arguments, epoch="1767225600"):
     env = dict(os.environ, SOURCE_DATE_EPOCH=epoch)
-    return subprocess.run([QUORCAL, *arguments], capture_output=True, timeout=120, env=env, preexec_fn=limited_memory)
-
-
-def limited_memory():
-    # A fault that reads a device whole fails fast instead of taking the
-    # machine's memory: 1 GiB of address space is ample for quorcal.
-    resource.setrlimit(resource.RLIMIT_AS, (1 << 30, 1 << 30))
+    return subprocess.run([QUORCAL, *arguments], capture_output=True, timeout=120, env=env)
 
 
 def ics(*arguments, **kwargs):

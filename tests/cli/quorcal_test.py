@@ -1131,13 +1131,6 @@ class Holidays(unittest.TestCase):
         self.assertEqual(run("--classic", "--holidays", self.write(self.SCHEDULE), "2027-02-20").returncode, 2)
 
 
-def limited_memory():
-    # A fault that reads a device whole fails fast instead of taking the
-    # machine's memory: 1 GiB of address space is ample for quorcal.
-    import resource
-    resource.setrlimit(resource.RLIMIT_AS, (1 << 30, 1 << 30))
-
-
 class FilesRead(unittest.TestCase):
     """A file quorcal reads is a regular file within a limit: a device, a
     FIFO (which would wait for a writer for ever), a directory or a huge file
@@ -1162,7 +1155,7 @@ class FilesRead(unittest.TestCase):
         return path
 
     def refused(self, arguments, words, **variables):
-        result = subprocess.run([QUORCAL, *arguments], capture_output=True, timeout=20, preexec_fn=limited_memory,
+        result = subprocess.run([QUORCAL, *arguments], capture_output=True, timeout=20,
                                 env=environment(**variables))
         message = result.stderr.decode()
         self.assertEqual((result.returncode, result.stdout), (2, b""), message)
