@@ -243,6 +243,33 @@ FeedZone zoneNamed(const std::string& text) {
                      ": the zones are Asia/Shanghai (Beijing time, the default), UTC and offsets from -12:00 to +14:00");
 }
 
+// The file -o replaces: the path itself, or where a symbolic link leads, so
+// that the link stays and its target gets the calendar. Only a regular file
+// is replaced (a device, a FIFO or a directory is refused), or a new file
+// made.
+std::string outputTarget(const std::string& path) {
+    const std::string shown = "-o " + shownArgument(path);
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return path;  // a new file, or an error when it is written
+    std::string target = path;
+    if (S_ISLNK(status.st_mode)) {
+        char* resolved = ::realpath(path.c_str(), nullptr);
+        if (resolved == nullptr) {
+            throw UsageError(shown + ": a symbolic link that leads nowhere (" + std::strerror(errno) +
+                             "); give the file it should name");
+        }
+        target = resolved;
+        std::free(resolved);
+        if (::stat(target.c_str(), &status) != 0) throw UsageError(shown + ": " + std::strerror(errno));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        const char* kind = S_ISDIR(status.st_mode) ? "a directory" : S_ISFIFO(status.st_mode) ? "a FIFO" : "a device";
+        throw UsageError(shown + ": it is " + std::string(kind) +
+                         ", not a regular file; -o replaces a file whole (leave out -o to write to standard output)");
+    }
+    return target;
+}
+
 void refuse(bool given, const char* option, const std::string& why) {
     if (given) throw UsageError(std::string(option) + " does not apply: " + why);
 }
@@ -358,15 +385,15 @@ FeedRequest parseFeedArguments(const std::vector<std::string>& arguments, std::i
     }
     if (options.output) {
         if (options.output->empty()) throw UsageError("-o needs a file name");
-        request.outputPath = *options.output;
+        request.outputPath = outputTarget(*options.output);
     }
     return request;
 }
 
 namespace {
 
-// The whole text into path, or nothing there: a new file beside it, synced,
-// then renamed over it.
+// The whole text into path (a regular file or none: outputTarget), or
+// nothing there: a new file beside it, synced, then renamed over it.
 bool writeFileWhole(const std::string& path, const std::string& text, std::string& error) {
     std::string temporary = path + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
@@ -381,10 +408,23 @@ bool writeFileWhole(const std::string& path, const std::string& text, std::strin
         if (n <= 0) break;
         written += static_cast<std::size_t>(n);
     }
-    // The file gets the permissions a new file gets (mkstemp makes it 0600).
-    const mode_t mask = umask(0);
-    umask(mask);
-    bool ok = written == text.size() && fchmod(fd, 0666 & ~mask) == 0 && fsync(fd) == 0;
+    // A file replaced keeps its permissions (and, where the user may give
+    // them, its owner and group); a new one gets those a new file gets
+    // (mkstemp makes it 0600).
+    struct stat existing {};
+    mode_t mode = 0;
+    if (::stat(path.c_str(), &existing) == 0) {
+        mode = existing.st_mode & 07777;
+        if (fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+            // Not the owner's to give: the file becomes the writer's, as any
+            // program that rewrites it makes it.
+        }
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool ok = written == text.size() && fchmod(fd, mode) == 0 && fsync(fd) == 0;
     if (!ok) error = std::strerror(errno);
     if (::close(fd) != 0 && ok) {
         ok = false;

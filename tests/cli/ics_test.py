@@ -12,6 +12,7 @@ import datetime
 import json
 import os
 import re
+import stat
 import subprocess
 import sys
 import tempfile
@@ -507,6 +508,62 @@ class BadInput(unittest.TestCase):
             missing = run("ics", "--terms", "--years", "2025", "-o", os.path.join(directory, "no", "feed.ics"))
             self.assertEqual(missing.returncode, 1)
             self.assertIn("cannot write", missing.stderr.decode())
+
+    def test_output_file_keeps_its_mode_and_its_links(self):
+        expected = ics("--terms", "--years", "2025")
+        with tempfile.TemporaryDirectory() as directory:
+            # A file kept private stays private; a shared one stays shared.
+            for mode in (0o600, 0o640, 0o664):
+                with self.subTest(mode=oct(mode)):
+                    path = written(directory, f"feed-{mode:o}.ics", b"old")
+                    os.chmod(path, mode)
+                    self.assertEqual(run("ics", "--terms", "--years", "2025", "-o", path).returncode, 0)
+                    with open(path, "rb") as file:
+                        self.assertEqual(file.read(), expected)
+                    self.assertEqual(os.stat(path).st_mode & 0o7777, mode)
+            # A link, relative and to another directory, stays a link: the
+            # file it names gets the calendar, written beside that file.
+            elsewhere = os.path.join(directory, "elsewhere")
+            os.mkdir(elsewhere)
+            target = written(elsewhere, "real.ics", b"old")
+            os.chmod(target, 0o600)
+            link = os.path.join(directory, "link.ics")
+            os.symlink(os.path.join("elsewhere", "real.ics"), link)
+            result = run("ics", "--terms", "--years", "2025", "-o", link)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertTrue(os.path.islink(link))
+            with open(target, "rb") as file:
+                self.assertEqual(file.read(), expected)
+            self.assertEqual(os.stat(target).st_mode & 0o7777, 0o600)
+            self.assertEqual(os.listdir(elsewhere), ["real.ics"])
+            # A new file gets the mode of new files.
+            fresh = os.path.join(directory, "fresh.ics")
+            self.assertEqual(run("ics", "--terms", "--years", "2025", "-o", fresh).returncode, 0)
+            mask = os.umask(0)
+            os.umask(mask)
+            self.assertEqual(os.stat(fresh).st_mode & 0o7777, 0o666 & ~mask)
+
+    def test_output_that_is_no_regular_file_is_refused(self):
+        with tempfile.TemporaryDirectory() as directory:
+            fifo = os.path.join(directory, "fifo")
+            os.mkfifo(fifo)
+            dangling = os.path.join(directory, "dangling.ics")
+            os.symlink(os.path.join(directory, "missing", "feed.ics"), dangling)
+            to_fifo = os.path.join(directory, "to-fifo")
+            os.symlink("fifo", to_fifo)
+            for path, words in [(fifo, ["a FIFO, not a regular file"]), (to_fifo, ["a FIFO"]),
+                                (directory, ["a directory, not a regular file"]),
+                                (dangling, ["a symbolic link that leads nowhere"])]:
+                with self.subTest(path=os.path.basename(path)):
+                    result = run("ics", "--terms", "--years", "2025", "-o", path)
+                    error = result.stderr.decode()
+                    self.assertEqual((result.returncode, result.stdout), (2, b""), error)
+                    self.assertTrue(error.startswith("quorcal: -o ") and error.count("\n") == 1, error)
+                    for word in words:
+                        self.assertIn(word, error)
+            self.assertTrue(stat.S_ISFIFO(os.lstat(fifo).st_mode))
+            self.assertTrue(os.path.islink(dangling) and os.path.islink(to_fifo))
+            self.assertEqual(sorted(os.listdir(directory)), ["dangling.ics", "fifo", "to-fifo"])
 
 
 class AnniversariesJson(unittest.TestCase):
