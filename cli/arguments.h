@@ -65,6 +65,17 @@ std::vector<std::string> commandNames();
 std::string commandUsage(const std::string& name);
 // The options that apply to a command, as the option list writes them.
 std::string optionsOf(const std::string& name);
+// Every option of the forms above, as the option list writes them.
+std::string optionList();
+
+// The commands with their own command line, quorcal ics and quorcal
+// anniversaries (ics_command.h).
+bool isFeedCommandName(const std::string& word);
+
+// The candidate a mistyped word is nearest to, when it is only a slip away
+// (a letter or two added, dropped, changed or swapped; a few more in a long
+// word); empty for none. Case is ignored.
+std::string nearestWord(const std::string& word, const std::vector<std::string>& candidates);
 
 }  // namespace quor::cli
 

@@ -106,7 +106,7 @@ bool isCleanText(const std::string& text) {
 
 void setValue(Options& options, const std::string& name, std::optional<std::string> Options::*field,
               const std::string& value) {
-    if (options.*field) throw UsageError(name + " is given twice");
+    if (options.*field) throw UsageError(name + " is given twice: give it once");
     options.*field = value;
 }
 
@@ -114,7 +114,7 @@ Options readOptions(const std::vector<std::string>& arguments, std::string& comm
     Options options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (command.empty() && (argument == "ics" || argument == "anniversaries")) {
+        if (command.empty() && isFeedCommandName(argument)) {
             command = argument;
             continue;
         }
@@ -124,6 +124,7 @@ Options readOptions(const std::vector<std::string>& arguments, std::string& comm
         for (const FlagOption& flag : kFlagOptions) {
             if (name != flag.name) continue;
             if (equals != std::string::npos) throw UsageError(name + " takes no value: " + shownArgument(argument));
+            if (options.*(flag.field)) throw UsageError(name + " is given twice: give it once");
             options.*(flag.field) = true;
             known = true;
         }
@@ -145,8 +146,15 @@ Options readOptions(const std::vector<std::string>& arguments, std::string& comm
             known = true;
         }
         if (!known) {
-            throw UsageError("unexpected argument " + shownArgument(argument) + " for quorcal " +
-                             (command.empty() ? std::string("ics") : command) + " (quorcal ics --help)");
+            const std::string of = command.empty() ? std::string("ics") : command;
+            const std::string nearest =
+                name.size() > 2 && name[0] == '-' && name[1] == '-' ? nearestWord(name, feedOptionNames()) : "";
+            if (!nearest.empty()) {
+                throw UsageError("unknown option " + shownArgument(argument) + " for quorcal " + of +
+                                 "; did you mean '" + nearest + "'?");
+            }
+            throw UsageError("unexpected argument " + shownArgument(argument) + " for quorcal " + of +
+                             " (quorcal ics --help)");
         }
     }
     return options;
@@ -276,6 +284,15 @@ void refuse(bool given, const char* option, const std::string& why) {
 
 }  // namespace
 
+std::vector<std::string> feedOptionNames() {
+    std::vector<std::string> names{"--festivals"};
+    for (const ValueOption& option : kValueOptions) names.emplace_back(option.name);
+    for (const FlagOption& flag : kFlagOptions) names.emplace_back(flag.name);
+    return names;
+}
+
+std::string feedHelp() { return kUsage; }
+
 bool isFeedCommand(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -284,7 +301,7 @@ bool isFeedCommand(const std::vector<std::string>& arguments) {
             ++i;  // its file
             continue;
         }
-        return argument == "ics" || argument == "anniversaries";
+        return isFeedCommandName(argument);
     }
     return false;
 }

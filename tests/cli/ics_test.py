@@ -475,6 +475,11 @@ class BadInput(unittest.TestCase):
         (["--terms", "--holidays", "/nonexistent", "--years", "2026"], "--holidays does not apply"),
         (["--days-off", "--holidays", "/nonexistent/holidays.txt", "--years", "2026"], "the file cannot be read"),
         (["--days-off", "--holidays", "/dev/zero", "--years", "2026"], "a device, not a regular file"),
+        (["--terms", "--terms", "--years", "2026"], "--terms is given twice: give it once"),
+        (["--lunar", "1990-08-15", "--years", "2026", "--years", "2027"], "--years is given twice"),
+        (["--terms", "--years", "2026", "-o", "x.ics"], "-o is given twice"),
+        (["--festivals", "--festivals=all", "--years", "2026"], "--festivals is given twice"),
+        (["--terms", "--years", "2026", "-h", "--help"], "is given twice"),
         (["--days-off", "--holidays", "/", "--years", "2026"], "a directory, not a regular file"),
     ]
 

@@ -713,11 +713,43 @@ class Commands(unittest.TestCase):
                 self.assertEqual((result.returncode, result.stdout), (2, b""))
                 self.assertTrue(result.stderr.decode().startswith(
                     f"quorcal: unknown command '{word}'; did you mean '{nearest}'?"), result.stderr)
+        # A mistyped command before options of its own: the command is named,
+        # not its first option.
+        for arguments, nearest in [(["anniversary", "--lunar", "1990-08-15", "--years", "2026"], "anniversaries"),
+                                   (["--json", "aniversaries", "--lunar", "1990-08-15", "--years", "2026"],
+                                    "anniversaries"),
+                                   (["icss", "--terms", "--years", "2026"], "ics"),
+                                   (["help", "anniversary"], "anniversaries"), (["help", "isc"], "ics")]:
+            with self.subTest(arguments=arguments):
+                result = run(*arguments)
+                self.assertEqual((result.returncode, result.stdout), (2, b""))
+                self.assertIn(f"; did you mean '{nearest}'? (quorcal {nearest} ", result.stderr.decode())
         for word in ["calendar", "x"]:
             with self.subTest(word=word):
                 message = run(word).stderr.decode()
-                self.assertIn(f"unknown command '{word}': the commands are horoscope, lunar, terms, holidays, help", message)
+                self.assertIn(f"unknown command '{word}': the commands are horoscope, lunar, terms, holidays, help, ics, "
+                              "anniversaries", message)
                 self.assertNotIn("did you mean", message)
+
+    def test_a_mistyped_option_is_named(self):
+        # arguments, the option meant
+        for arguments, nearest in [(["--jsn", "2026-02-17"], "--json"), (["--zome", "UTC", "terms", "2026"], "--zone"),
+                                   (["--holiday", "x.txt", "2027"], "--holidays"), (["--mondya", "2026-02"], "--monday"),
+                                   (["--Classic", "2026-02-17"], "--classic"),
+                                   (["ics", "--luner", "1990-08-15", "--years", "2026"], "--lunar"),
+                                   (["anniversaries", "--lunar", "1990-08-15", "--yeras", "2026"], "--years"),
+                                   (["ics", "--days-of", "--years", "2026"], "--days-off"),
+                                   (["ics", "--festival", "--years", "2026"], "--festivals")]:
+            with self.subTest(arguments=arguments):
+                result = run(*arguments)
+                self.assertEqual((result.returncode, result.stdout), (2, b""))
+                message = result.stderr.decode()
+                self.assertTrue(message.startswith("quorcal: unknown option"), message)
+                self.assertIn(f"; did you mean '{nearest}'?", message)
+        # An option of ics given to quorcal's own forms says whose it is.
+        message = run("--lunar", "1990-08-15").stderr.decode()
+        self.assertIn("--lunar is an option of quorcal ics and quorcal anniversaries", message)
+        self.assertIn("the options are --json", run("--frobnicate", "2026").stderr.decode())
 
     def test_help_of_a_command(self):
         for command, words in [("lunar", ["lunar [--leap] YYYY-MM-DD", "--leap", "闰七月初一"]),
@@ -734,6 +766,13 @@ class Commands(unittest.TestCase):
                     self.assertIn(word, text)
                 self.assertNotIn("--monday", text)
         self.assertEqual(run("help").stdout, run("--help").stdout)
+        # ics and anniversaries have one help, however it is asked for.
+        texts = [run(*arguments) for arguments in [["help", "ics"], ["ics", "--help"], ["--help", "ics"], ["ics", "-h"],
+                                                   ["help", "anniversaries"], ["anniversaries", "--help"]]]
+        for result in texts:
+            self.assertEqual((result.returncode, result.stderr, result.stdout), (0, b"", texts[0].stdout))
+        for word in ["quorcal ics --lunar YYYY-MM-DD", "quorcal [--json] anniversaries --lunar", "--days-off"]:
+            self.assertIn(word, texts[0].stdout.decode())
         for arguments, words in [(["help", "lunr"], ["did you mean 'lunar'"]), (["help", "lunar", "terms"], ["help"]),
                                  (["--json", "help", "lunar"], ["--json", "help"])]:
             with self.subTest(arguments=arguments):
@@ -997,6 +1036,15 @@ class BadInput(unittest.TestCase):
         (["--compare-classic", "--classic", "2026-12-01"], ["--compare-classic", "--classic"]),
         (["--json", "--help"], ["--help", "stands alone"]),
         (["--version", "2006"], ["--version", "stands alone"]),
+        # each option once
+        (["--json", "--json", "2006-10-06"], ["--json is given twice: give it once"]),
+        (["--classic", "--classic", "2006-10-06"], ["--classic is given twice"]),
+        (["--zone", "UTC", "--zone", "+08:00", "terms", "2025"], ["--zone is given twice", "'--zone UTC'",
+                                                                  "'--zone +08:00'"]),
+        (["--festivals", "all", "--festivals=none", "2026-12"], ["--festivals is given twice"]),
+        (["--utc", "--zone", "+08:00", "terms", "2025"], ["'--utc' and '--zone +08:00' both set the zone"]),
+        (["-h", "--help"], ["--help is given twice"]),
+        (["--zone", "UTC", "ics", "--terms", "--years", "2026"], ["quorcal ics takes its options after its name"]),
     ]
 
     def test_one_line_and_status_2(self):
@@ -1053,14 +1101,22 @@ class HelpAndVersion(unittest.TestCase):
             self.assertEqual((result.returncode, result.stdout), (0, f"quorcal {VERSION}\n".encode()))
 
     def test_help_and_manual_page_describe_every_option(self):
+        # --help is a screenful: every form, command and option by name,
+        # pointing to the manual page, which describes them all.
         result = run("--help")
         self.assertEqual(result.returncode, 0)
         self.assertEqual(run("-h").stdout, result.stdout)
+        usage = result.stdout.decode()
+        self.assertTrue(usage.startswith("usage: quorcal "), usage)
+        self.assertLessEqual(len(usage.splitlines()), 30, usage)
+        self.assertLessEqual(max(len(line) for line in usage.splitlines()), 80, usage)
+        for word in [w for w in self.OPTIONS if w.startswith("--") or w.islower()] + [
+                "ics", "anniversaries", "1900-01-31", "2050-12-31", "2300-12-31", "YYYYMMDD", "man quorcal"]:
+            self.assertIn(word, usage)
         with open(MANPAGE, encoding="utf-8") as file:
             manual = file.read().replace("\\-", "-")
-        for text in [result.stdout.decode(), manual]:
-            for word in self.OPTIONS + ["1900-01-31", "2050-12-31", "2300-12-31", "正月", "冬月", "腊月", "EXIT STATUS"]:
-                self.assertIn(word, text)
+        for word in self.OPTIONS + ["1900-01-31", "2050-12-31", "2300-12-31", "正月", "冬月", "腊月", "EXIT STATUS"]:
+            self.assertIn(word, manual)
         self.assertNotIn("@", manual)
         # quorcal ics and anniversaries have their own help; the manual page
         # describes them too.
