@@ -139,13 +139,20 @@ void readTime(const std::string& text, Request& request) {
     }
 }
 
-const char* const kHoroscopeUsage = "horoscope YYYY-MM-DD HH:MM";
+const char* const kHoroscopeUsage = "horoscope YYYY-MM-DD [HH:MM]";
 
-// operands: horoscope DATE TIME. The true signs are given for the true
-// calendar's range, QuorHoroscope's (--classic) for the classic one.
+// operands: horoscope DATE [TIME]. The true signs are given for the true
+// calendar's range, QuorHoroscope's (--classic) for the classic one, which
+// needs the time.
 void readBirth(const std::vector<std::string>& operands, Request& request) {
     const CalendarKind calendar = request.calendar;
-    if (operands.size() != 3) {
+    if (operands.size() == 2 && (calendar == CalendarKind::Classic || request.compareClassic)) {
+        throw UsageError(std::string(calendar == CalendarKind::Classic ? "--classic" : "--compare-classic") +
+                         " horoscope takes a birth time too: the library's signs need it (quorcal " +
+                         (calendar == CalendarKind::Classic ? "--classic" : "--compare-classic") +
+                         " horoscope YYYY-MM-DD HH:MM)");
+    }
+    if (operands.size() != 2 && operands.size() != 3) {
         throw UsageError(std::string("horoscope takes a birth date and time: quorcal ") + kHoroscopeUsage + " (" +
                          dateRangeText(calendar) + ")");
     }
@@ -156,7 +163,8 @@ void readBirth(const std::vector<std::string>& operands, Request& request) {
     }
     request.command = Command::Horoscope;
     request.date = checkedDate(operands[1], *date, calendar);
-    readTime(operands[2], request);
+    request.birthTimeGiven = operands.size() == 3;
+    if (request.birthTimeGiven) readTime(operands[2], request);
 }
 
 const char* const kLunarUsage = "lunar [--leap] YYYY-MM-DD";
@@ -818,8 +826,15 @@ Request parseArguments(const std::vector<std::string>& arguments, const char* tz
     for (const GivenOption& option : options) checkApplies(option, request);
     const bool usesClock = request.command == Command::Terms ||
                            (request.command == Command::Horoscope && request.calendar == CalendarKind::True);
-    if (usesClock && !request.zoneGiven && tz != nullptr && tz[0] != '\0') request.zone = zoneOfTz(tz);
-    if (request.command == Command::Horoscope && request.calendar == CalendarKind::True) placeBirth(request);
+    const bool trueSigns = request.command == Command::Horoscope && request.calendar == CalendarKind::True;
+    if (usesClock && !request.zoneGiven && tz != nullptr && tz[0] != '\0') {
+        request.zone = zoneOfTz(tz);
+    } else if (trueSigns && !request.zoneGiven) {
+        // A birth in China is read on China's clock of its day, summer time
+        // (1986 to 1991) included.
+        request.zone = chinaClock();
+    }
+    if (trueSigns && request.birthTimeGiven) placeBirth(request);
     return request;
 }
 

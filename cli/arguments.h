@@ -32,10 +32,11 @@ struct Request {
     Date date{};
     int hour = 0;    // Horoscope
     int minute = 0;  // Horoscope
+    bool birthTimeGiven = true;  // Horoscope: false for a date alone, which the sun sign of the day answers
     CalendarKind calendar = CalendarKind::True;
     bool leapMonth = false;                     // Lunar: the date is in the leap month
     // Horoscope and Terms: the zone of clock times, from --zone or --utc, else
-    // from TZ, else Beijing time.
+    // from TZ, else Beijing time (for Horoscope China's clock: Asia/Shanghai).
     quor::cli::Zone zone = quor::cli::beijingTime();
     bool zoneGiven = false;
     // Horoscope of the true signs: the birth instant, and the offset and its

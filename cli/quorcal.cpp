@@ -44,13 +44,20 @@ std::vector<CommandHelp> commandHelps() {
         (30° each from the equinox, 白羊座 Aries first) the Sun and the Moon
         stood in at that instant, with their longitudes. The time (24-hour
         clock, 00:00 to 23:59) is read in the zone of --zone or --utc, else
-        of TZ, else Beijing time (UTC+08:00); a named zone's summer time is
-        its own (a time its clocks skipped or showed twice is refused, naming
-        the offsets to choose from). Births run from )" + first + " to " + last + R"(.
-        --classic gives instead the library's old signs (QuorHoroscope: the
-        sun sign by fixed dates, the moon sign by the lunar day), for births
-        to )" + classicLast + R"(; --compare-classic adds them as a last line
-        旧版星座.
+        of TZ, else on China's clock of that day (Asia/Shanghai: UTC+08:00,
+        with summer time, UTC+09:00, from 1986 to 1991); a named zone's
+        summer time is its own (a time its clocks skipped or showed twice is
+        refused, naming the offsets to choose from). Births run from
+        )" + first + " to " + last + R"(. --classic gives instead the library's
+        old signs (QuorHoroscope: the sun sign by fixed dates, the moon sign
+        by the lunar day), for births to )" + classicLast + R"(; --compare-classic adds
+        them as a last line 旧版星座.
+
+    quorcal horoscope YYYY-MM-DD
+        The sun sign of a date alone, in the same zone: one sign all day
+        (全天), or on the day the Sun enters the next sign, at a major term,
+        both, with the second from which the later one holds (双鱼座 Pisces，
+        15:35:15 起 白羊座 Aries（春分）). The moon sign needs the time.
 )"},
         {"lunar", R"(    quorcal lunar YYYY-MM-DD, quorcal lunar --leap YYYY-MM-DD
         The Gregorian date of a lunar date (year, month 1 to 12, day 1 to
@@ -158,6 +165,10 @@ std::string dayReport(const Request& request, const TextCodec& codec) {
 }
 
 std::string horoscopeReport(const Request& request, const TextCodec& codec) {
+    if (!request.birthTimeGiven) {
+        const DaySunSign day = daySunSignOf(request.date, request.zone);
+        return request.json ? daySunSignJson(day, request.zone) + "\n" : daySunSignView(codec, day, request.zone);
+    }
     Birth birth;
     birth.date = request.date;
     birth.hour = request.hour;

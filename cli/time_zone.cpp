@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "file_input.h"
 #include "gregorian.h"
@@ -106,7 +107,22 @@ ClockInstants Zone::instantsOf(Date date, int hour, int minute) const {
     }
 }
 
+std::int64_t Zone::startOfDay(Date date) const {
+    if (isFixed()) {
+        return gregorian::daysFromCivil(date.year, date.month, date.day) * gregorian::kSecondsPerDay - offsetSeconds_;
+    }
+    const cctz::time_zone::civil_lookup found = zone_->lookup(cctz::civil_second(date.year, date.month, date.day, 0, 0, 0));
+    // A repeated midnight counts from its first time (pre).
+    return utcSecondsOf(found.kind == cctz::time_zone::civil_lookup::SKIPPED ? found.trans : found.pre);
+}
+
 Zone beijingTime() { return Zone::fixed(kBeijingOffsetMinutes); }
+
+Zone chinaClock() {
+    if (std::optional<Zone> china = Zone::named("Asia/Shanghai")) return *china;
+    throw std::runtime_error("the time zone database has no Asia/Shanghai, China's clock of a birth (Debian: "
+                             "apt-get install tzdata); give --zone +08:00 for Beijing time without summer time");
+}
 
 std::string offsetText(int offsetSeconds) {
     const int size = offsetSeconds < 0 ? -offsetSeconds : offsetSeconds;

@@ -49,6 +49,9 @@ public:
 
     ZoneClock clockAt(std::int64_t utcSeconds) const;
     ClockInstants instantsOf(Date date, int hour, int minute) const;
+    // The first second of a day on the zone's clock: its midnight, or where
+    // the clocks skipped midnight the instant they went on.
+    std::int64_t startOfDay(Date date) const;
 
 private:
     std::optional<cctz::time_zone> zone_;  // none for a fixed offset
@@ -58,6 +61,10 @@ private:
 
 // Beijing time, the calendar's own clock.
 Zone beijingTime();
+// The clock of a birth in China: the database's Asia/Shanghai, Beijing time
+// with the summer time of 1986 to 1991 (and local mean time before 1901).
+// Throws std::runtime_error when the database lacks it.
+Zone chinaClock();
 
 // +08:00, -04:00, +08:05:43 (an old local mean time's seconds).
 std::string offsetText(int offsetSeconds);

@@ -108,8 +108,8 @@ class TextForms(unittest.TestCase):
     # 2024-02-10 is 春节 and a statutory holiday; 2030-09-12 (中秋) one
     # computed from the regulation, no notice being known; 2033 has its leap month after the
     # eleventh (闰冬月 from 12-22); 2300-12-31 closes the range; 八月十五 of
-    # 2030 is 09-12; the moon of 1990-06-15 14:20 Beijing time stood at 342°
-    # (Pisces).
+    # 2030 is 09-12; the moon of 1990-06-15 14:20 on China's clock, then
+    # summer time (UTC+09:00), stood at 341.7° (Pisces).
     CASES = [
         (["--classic", "2006-10-06"], "day-2006-10-06.txt"),
         (["--classic", "2006-08-24"], "day-2006-08-24.txt"),
@@ -402,11 +402,12 @@ class JsonForms(unittest.TestCase):
         birth = {"date": "1990-06-15", "year": 1990, "month": 6, "day": 15, "hour": 14, "minute": 20}
         old = {"sunSignCn": "双子座", "sunSignEn": "Gemini", "moonSignCn": "双鱼座", "moonSignEn": "Pisces"}
         self.assertEqual(self.classic("horoscope", "1990-06-15", "14:20"), {**birth, "classic": old})
+        # China kept summer time in 1990: 14:20 was 05:20 UTC.
         signs = self.load("horoscope", "1990-06-15", "14:20")
-        self.assertAlmostEqual(signs.pop("sunLongitude"), 83.9, delta=0.05)
-        self.assertAlmostEqual(signs.pop("moonLongitude"), 342.2, delta=0.05)
-        self.assertEqual(signs, {**birth, "zone": "UTC+08:00", "utcOffset": "+08:00", "offsetSeconds": 28800,
-                                 "instant": "1990-06-15T14:20:00+08:00", "utcSeconds": 645430800,
+        self.assertAlmostEqual(signs.pop("sunLongitude"), 83.86, delta=0.05)
+        self.assertAlmostEqual(signs.pop("moonLongitude"), 341.7, delta=0.05)
+        self.assertEqual(signs, {**birth, "zone": "Asia/Shanghai", "utcOffset": "+09:00", "offsetSeconds": 32400,
+                                 "instant": "1990-06-15T14:20:00+09:00", "utcSeconds": 645427200,
                                  "sunSignCn": "双子座", "sunSignEn": "Gemini", "moonSignCn": "双鱼座",
                                  "moonSignEn": "Pisces"})
         compared = self.load("--compare-classic", "horoscope", "1990-06-15", "14:20")
@@ -588,8 +589,10 @@ class TrueSigns(unittest.TestCase):
                 self.assertEqual(self.signs("--utc", "horoscope", *at)["sunSignEn"], sign)
 
     def test_the_zone_names_the_same_instant(self):
+        # China's clock of 1990-06-15 was summer time, UTC+09:00.
         beijing = self.signs("horoscope", "1990-06-15", "14:20")
-        for options, time in [(["--utc"], "06:20"), (["--zone", "-05:00"], "01:20"), (["--zone", "+08:00"], "14:20")]:
+        for options, time in [(["--utc"], "05:20"), (["--zone", "-05:00"], "00:20"), (["--zone", "+09:00"], "14:20"),
+                              (["--zone", "+08:00"], "13:20"), (["--zone", "Asia/Shanghai"], "14:20")]:
             with self.subTest(options=options):
                 other = self.signs(*options, "horoscope", "1990-06-15", time)
                 for name in ["sunLongitude", "moonLongitude", "sunSignEn", "moonSignEn", "utcSeconds"]:
@@ -608,6 +611,68 @@ class TrueSigns(unittest.TestCase):
                     signs = self.signs("horoscope", day["date"], "12:00")
                     apart = (signs["moonLongitude"] - signs["sunLongitude"] + 180) % 360 - 180
                     self.assertLess(abs(apart), 8, (day["date"], signs))
+
+
+class ChinasClock(unittest.TestCase):
+    """A birth in China is read on China's clock of its day: Asia/Shanghai,
+    which kept summer time (UTC+09:00) from 1986 to 1991; and a date alone
+    has the sun sign of its day."""
+
+    def test_a_birth_on_chinas_clock_as_pythons_zoneinfo_reads_it(self):
+        from zoneinfo import ZoneInfo
+        china = ZoneInfo("Asia/Shanghai")
+        for date, time in [("1985-07-01", "12:00"), ("1986-05-04", "12:00"), ("1987-08-01", "08:00"),
+                           ("1990-07-22", "12:30"), ("1991-09-14", "23:00"), ("1991-09-16", "12:00"),
+                           ("1992-07-01", "12:00"), ("2026-06-21", "16:24")]:
+            with self.subTest(date=date):
+                birth = load("horoscope", date, time)
+                local = datetime.datetime.fromisoformat(f"{date}T{time}").replace(tzinfo=china)
+                self.assertEqual((birth["zone"], birth["utcSeconds"], birth["utcOffset"]),
+                                 ("Asia/Shanghai", int(local.timestamp()), local.isoformat()[-6:]))
+        # 12:30 of 1990-07-22 was 03:30 UTC, the Moon then in Cancer; read as
+        # UTC+08:00 it would be an hour later, in Leo.
+        self.assertEqual(load("horoscope", "1990-07-22", "12:30")["moonSignEn"], "Cancer")
+        self.assertEqual(load("--zone", "+08:00", "horoscope", "1990-07-22", "12:30")["moonSignEn"], "Leo")
+        text = run("horoscope", "1990-07-22", "12:30").stdout.decode()
+        self.assertIn("1990年7月22日 12:30 Asia/Shanghai (CDT, UTC+09:00)", text)
+        # The clocks went from 02:00 to 03:00 on 1986-05-04.
+        skipped = run("horoscope", "1986-05-04", "02:30")
+        self.assertEqual(skipped.returncode, 2)
+        self.assertIn("did not happen in Asia/Shanghai", skipped.stderr.decode())
+        # TZ and --zone still say which clock was read.
+        self.assertEqual(load("horoscope", "1990-07-22", "12:30", )["utcSeconds"] + 3600,
+                         json.loads(run("--json", "horoscope", "1990-07-22", "12:30", TZ="CST-8").stdout)["utcSeconds"])
+
+    def test_the_sun_sign_of_a_date_alone(self):
+        # The Sun enters each sign at a major term: on that day a date alone
+        # has both signs, the later one from the term's second on; on the
+        # days around it one sign all day.
+        for options, zone in [([], None), (["--zone", "America/New_York"], "America/New_York"), (["--utc"], None)]:
+            terms = load(*options, "terms", "2026")["terms"]
+            for term in terms[1::2]:
+                with self.subTest(options=options, term=term["name"]):
+                    day = load(*options, "horoscope", term["date"])
+                    self.assertEqual(day["ingress"]["utcSeconds"], term["utcSeconds"])
+                    self.assertEqual(day["ingress"]["term"], term["name"])
+                    self.assertEqual(day["ingress"]["instant"][:16], term["date"] + "T" + term["time"])
+                    # A birth the minute before the term has the day's first
+                    # sign, one two minutes after it the entered one.
+                    before = load(*options, "horoscope", term["date"], term["time"])
+                    instant = datetime.datetime.fromisoformat(term["instant"]) + datetime.timedelta(minutes=2)
+                    after = load(*options, "horoscope", instant.strftime("%Y-%m-%d"), instant.strftime("%H:%M"))
+                    self.assertEqual((day["sunSignEn"], day["ingress"]["sunSignEn"]),
+                                     (before["sunSignEn"], after["sunSignEn"]))
+                    self.assertEqual(SIGNS.index(after["sunSignEn"]), (SIGNS.index(before["sunSignEn"]) + 1) % 12)
+                    for shift in (-1, 1):
+                        other = (datetime.date.fromisoformat(term["date"]) + datetime.timedelta(days=shift)).isoformat()
+                        quiet = load(*options, "horoscope", other)
+                        self.assertIsNone(quiet["ingress"])
+                        self.assertEqual(quiet["sunSignEn"], before["sunSignEn"] if shift < 0 else after["sunSignEn"])
+        text = run("horoscope", "2000-03-20").stdout.decode()
+        self.assertEqual(text, "出生日期  2000年3月20日 Asia/Shanghai (CST, UTC+08:00)\n"
+                               "太阳星座  双鱼座 Pisces，15:35:15 起 白羊座 Aries（春分）\n"
+                               "月亮星座  须有出生时间：quorcal horoscope 2000-03-20 HH:MM\n")
+        self.assertIn("太阳星座  白羊座 Aries（全天）\n", run("horoscope", "2000-03-21").stdout.decode())
 
 
 class Zones(unittest.TestCase):
@@ -753,7 +818,8 @@ class Commands(unittest.TestCase):
 
     def test_help_of_a_command(self):
         for command, words in [("lunar", ["lunar [--leap] YYYY-MM-DD", "--leap", "闰七月初一"]),
-                               ("horoscope", ["horoscope YYYY-MM-DD HH:MM", "--zone Z", "--compare-classic", "TZ"]),
+                               ("horoscope", ["horoscope YYYY-MM-DD [HH:MM]", "--zone Z", "--compare-classic", "TZ",
+                                              "Asia/Shanghai"]),
                                ("terms", ["terms YYYY", "--utc", "EDT"])]:
             with self.subTest(command=command):
                 texts = [run("help", command), run(command, "--help"), run("--help", command), run(command, "-h")]
@@ -965,9 +1031,11 @@ class BadInput(unittest.TestCase):
         (["horoscope", "1990-02-30", "10:00"], ["1990-02-30", "February 1990 has 28 days"]),
         (["horoscope", "2301-01-01", "10:00"], ["2301-01-01", "1900-01-31", "2300-12-31"]),
         (["--classic", "horoscope", "2051-01-01", "10:00"], ["2051-01-01", "2050-12-31 with --classic"]),
-        (["horoscope", "1990-06-15"], ["YYYY-MM-DD HH:MM"]),
+        (["--classic", "horoscope", "1990-06-15"], ["--classic horoscope takes a birth time", "HH:MM"]),
+        (["--compare-classic", "horoscope", "1990-06-15"], ["--compare-classic horoscope takes a birth time"]),
+        (["horoscope"], ["YYYY-MM-DD [HH:MM]"]),
         (["horoscope", "1990-06", "10:00"], ["1990-06", "YYYY-MM-DD"]),
-        (["horoscope", "1990-06-15", "10:00", "x"], ["YYYY-MM-DD HH:MM"]),
+        (["horoscope", "1990-06-15", "10:00", "x"], ["YYYY-MM-DD [HH:MM]"]),
         (["horoscope", "1990-06-15", "-1:00"], ["'-1:00' is not a time of day", "00:00"]),
         (["horoscope", "1990-06-15", "14:5"], ["'14:5' is not a time of day", "HH:MM"]),
         (["horoscope", "1990-06-15", "24:00"], ["24:00", "00 to 23"]),
