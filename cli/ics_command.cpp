@@ -52,8 +52,9 @@ quorcal anniversaries: the days of a lunar anniversary (text, or --json)
 --holidays F   the days off from schedule file F (the format of quorcal
                --holidays) for the years it arranges
 --no-rscale    leave out the RSCALE=CHINESE rule, keep the listed days
--o FILE        write FILE whole or not at all (standard output otherwise)
-See docs/ics.md.
+-o FILE        write FILE whole or not at all (standard output otherwise),
+               keeping its permissions; a link's target is written
+See docs/ics.md and man quorcal.
 )";
 
 struct Options {
