@@ -311,6 +311,8 @@ std::vector<std::string> everyCommandName() {
     return names;
 }
 
+std::vector<std::string> optionNames();  // the long names of the options, below
+
 [[noreturn]] void unknownCommand(const std::string& word) {
     const std::string nearest = nearestWord(word, everyCommandName());
     if (!nearest.empty()) {
@@ -321,6 +323,11 @@ std::vector<std::string> everyCommandName() {
         }
         throw UsageError("unknown command " + shownArgument(word) + "; did you mean '" + nearest + "'? (quorcal " +
                          usage + ")");
+    }
+    // An option without its dashes (quorcal json 2026).
+    const std::string option = nearestWord("--" + word, optionNames());
+    if (!option.empty()) {
+        throw UsageError("unknown command " + shownArgument(word) + "; did you mean the option '" + option + "'?");
     }
     throw UsageError("unknown command " + shownArgument(word) + ": the commands are " + commandList() +
                      ", or give a date, month or year");
@@ -572,6 +579,12 @@ const OptionRule kOptions[] = {
      [](Request& request, const std::string&) { request.command = Command::Version; }},
 };
 
+std::vector<std::string> optionNames() {
+    std::vector<std::string> names;
+    for (const OptionRule& rule : kOptions) names.emplace_back(rule.name);
+    return names;
+}
+
 bool standsAlone(const OptionRule& rule) { return (rule.forms & kReports) == 0; }
 
 // An option as the user gave it: the rule and the words, for messages.
@@ -597,9 +610,7 @@ UsageError unknownOption(const std::string& argument) {
                               "(quorcal help ics)");
         }
     }
-    std::vector<std::string> names;
-    for (const OptionRule& rule : kOptions) names.emplace_back(rule.name);
-    const std::string nearest = name.size() > 2 && name[1] == '-' ? nearestWord(name, names) : std::string();
+    const std::string nearest = name.size() > 2 && name[1] == '-' ? nearestWord(name, optionNames()) : std::string();
     if (!nearest.empty()) return UsageError("unknown option " + shownArgument(argument) + "; did you mean '" + nearest + "'?");
     return UsageError("unknown option " + shownArgument(argument) + ": the options are " + optionList());
 }

@@ -148,11 +148,14 @@ Options readOptions(const std::vector<std::string>& arguments, std::string& comm
         }
         if (!known) {
             const std::string of = command.empty() ? std::string("ics") : command;
+            // A mistyped option, or one without its dashes (quorcal ics terms).
+            const bool dashed = name.size() > 2 && name[0] == '-' && name[1] == '-';
             const std::string nearest =
-                name.size() > 2 && name[0] == '-' && name[1] == '-' ? nearestWord(name, feedOptionNames()) : "";
+                dashed ? nearestWord(name, feedOptionNames())
+                       : name.empty() || name[0] == '-' ? std::string() : nearestWord("--" + name, feedOptionNames());
             if (!nearest.empty()) {
-                throw UsageError("unknown option " + shownArgument(argument) + " for quorcal " + of +
-                                 "; did you mean '" + nearest + "'?");
+                throw UsageError(std::string(dashed ? "unknown option " : "unexpected argument ") +
+                                 shownArgument(argument) + " for quorcal " + of + "; did you mean '" + nearest + "'?");
             }
             throw UsageError("unexpected argument " + shownArgument(argument) + " for quorcal " + of +
                              " (quorcal ics --help)");

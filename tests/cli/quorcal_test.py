@@ -804,13 +804,15 @@ class Commands(unittest.TestCase):
                                    (["ics", "--luner", "1990-08-15", "--years", "2026"], "--lunar"),
                                    (["anniversaries", "--lunar", "1990-08-15", "--yeras", "2026"], "--years"),
                                    (["ics", "--days-of", "--years", "2026"], "--days-off"),
-                                   (["ics", "--festival", "--years", "2026"], "--festivals")]:
+                                   (["ics", "--festival", "--years", "2026"], "--festivals"),
+                                   (["json", "2026"], "--json"), (["ics", "terms", "--years", "2026"], "--terms")]:
             with self.subTest(arguments=arguments):
                 result = run(*arguments)
                 self.assertEqual((result.returncode, result.stdout), (2, b""))
                 message = result.stderr.decode()
-                self.assertTrue(message.startswith("quorcal: unknown option"), message)
-                self.assertIn(f"; did you mean '{nearest}'?", message)
+                self.assertTrue(message.startswith("quorcal: unknown") or message.startswith("quorcal: unexpected"),
+                                message)
+                self.assertIn(f"did you mean {'the option ' if arguments[0] == 'json' else ''}'{nearest}'?", message)
         # An option of ics given to quorcal's own forms says whose it is.
         message = run("--lunar", "1990-08-15").stderr.decode()
         self.assertIn("--lunar is an option of quorcal ics and quorcal anniversaries", message)
