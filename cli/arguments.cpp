@@ -153,7 +153,8 @@ void readBirth(const std::vector<std::string>& operands, Request& request) {
                          " horoscope YYYY-MM-DD HH:MM)");
     }
     if (operands.size() != 2 && operands.size() != 3) {
-        throw UsageError(std::string("horoscope takes a birth date and time: quorcal ") + kHoroscopeUsage + " (" +
+        throw UsageError(std::string("horoscope takes a birth date, and its time where known: quorcal ") +
+                         kHoroscopeUsage + " (" +
                          dateRangeText(calendar) + ")");
     }
     const auto date = dateForm(operands[1], true);
@@ -302,8 +303,8 @@ std::size_t editDistance(const std::string& a, const std::string& b) {
     return d[a.size()][b.size()];
 }
 
-// A word that is not a command: the command it is nearest to, when only a
-// slip of one or two letters away.
+// The words that name a command: quorcal's forms, ics and anniversaries,
+// and today.
 std::vector<std::string> everyCommandName() {
     std::vector<std::string> names = commandNames();
     for (const FeedForm& form : kFeedForms) names.emplace_back(form.keyword);
@@ -313,6 +314,8 @@ std::vector<std::string> everyCommandName() {
 
 std::vector<std::string> optionNames();  // the long names of the options, below
 
+// A word that is not a command: the command it is nearest to, when only a
+// slip of a letter or two away, or the option it would be with its dashes.
 [[noreturn]] void unknownCommand(const std::string& word) {
     const std::string nearest = nearestWord(word, everyCommandName());
     if (!nearest.empty()) {
@@ -611,7 +614,9 @@ UsageError unknownOption(const std::string& argument) {
         }
     }
     const std::string nearest = name.size() > 2 && name[1] == '-' ? nearestWord(name, optionNames()) : std::string();
-    if (!nearest.empty()) return UsageError("unknown option " + shownArgument(argument) + "; did you mean '" + nearest + "'?");
+    if (!nearest.empty()) {
+        return UsageError("unknown option " + shownArgument(argument) + "; did you mean '" + nearest + "'?");
+    }
     return UsageError("unknown option " + shownArgument(argument) + ": the options are " + optionList());
 }
 
@@ -656,7 +661,8 @@ void checkGivenOnce(const std::vector<GivenOption>& options) {
                                                        shownArgument(options[i].spelling) + ")") +
                                  ": give it once");
             }
-            const bool bothSetTheZone = (options[j].rule->forms & ~kClocks) == 0 && (options[i].rule->forms & ~kClocks) == 0;
+            const bool bothSetTheZone =
+                (options[j].rule->forms & ~kClocks) == 0 && (options[i].rule->forms & ~kClocks) == 0;
             if (bothSetTheZone) {
                 throw UsageError(shownArgument(options[j].spelling) + " and " + shownArgument(options[i].spelling) +
                                  " both set the zone: give one");
