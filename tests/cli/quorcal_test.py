@@ -294,7 +294,7 @@ class GbkEncoding(unittest.TestCase):
             return re.sub(" +", " ", text)
 
         for arguments in [["2006-10-13"], ["2006-10"], ["horoscope", "1990-06-15", "14:20"], ["2023-06-21"],
-                          ["terms", "2025"], ["--classic", "2006-10-13"], ["--classic", "horoscope", "1990-06-15", "14:20"]]:
+                          ["horoscope", "2000-03-20"], ["terms", "2025"], ["--classic", "2006-10-13"], ["--classic", "horoscope", "1990-06-15", "14:20"]]:
             with self.subTest(arguments=arguments):
                 utf8 = run(*arguments).stdout.decode()
                 gbk = run("--encoding", "gbk", *arguments)
@@ -973,6 +973,8 @@ class RangeEdges(unittest.TestCase):
         (["--classic", "horoscope", "2050-12-31", "23:59"], "2050年12月31日 23:59"),
         (["horoscope", "1990-06-15", "14:05"], "14:05"),
         (["horoscope", "1990-06-15", "9:00"], "09:00"),
+        (["horoscope", "1900-01-31"], "水瓶座 Aquarius（全天）"),  # the day begins before 1900-01-31 Beijing time
+        (["--zone", "-12:00", "horoscope", "2300-12-21"], "21:01:01 起 摩羯座 Capricorn（冬至）"),
     ]
 
     def test_edges_are_served(self):
