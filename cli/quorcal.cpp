@@ -79,7 +79,7 @@ std::vector<CommandHelp> commandHelps() {
         addresses of the State Council's notices they come from; for a year
         without a known notice, the statutory days of the holiday regulation
         in force, marked as computed. --holidays FILE reads a newer schedule
-        in the same format.
+        in the same format (a regular file of at most 1 MiB).
 )"},
         {"help", R"(    quorcal help [COMMAND], quorcal COMMAND --help
         This help, or a command's own.
