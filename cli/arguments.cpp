@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "day_facts.h"
+#include "ics_command.h"
 #include "shown_argument.h"
 
 namespace quor::cli {
@@ -138,14 +139,22 @@ void readTime(const std::string& text, Request& request) {
     }
 }
 
-const char* const kHoroscopeUsage = "horoscope YYYY-MM-DD HH:MM";
+const char* const kHoroscopeUsage = "horoscope YYYY-MM-DD [HH:MM]";
 
-// operands: horoscope DATE TIME. The true signs are given for the true
-// calendar's range, QuorHoroscope's (--classic) for the classic one.
+// operands: horoscope DATE [TIME]. The true signs are given for the true
+// calendar's range, QuorHoroscope's (--classic) for the classic one, which
+// needs the time.
 void readBirth(const std::vector<std::string>& operands, Request& request) {
     const CalendarKind calendar = request.calendar;
-    if (operands.size() != 3) {
-        throw UsageError(std::string("horoscope takes a birth date and time: quorcal ") + kHoroscopeUsage + " (" +
+    if (operands.size() == 2 && (calendar == CalendarKind::Classic || request.compareClassic)) {
+        throw UsageError(std::string(calendar == CalendarKind::Classic ? "--classic" : "--compare-classic") +
+                         " horoscope takes a birth time too: the library's signs need it (quorcal " +
+                         (calendar == CalendarKind::Classic ? "--classic" : "--compare-classic") +
+                         " horoscope YYYY-MM-DD HH:MM)");
+    }
+    if (operands.size() != 2 && operands.size() != 3) {
+        throw UsageError(std::string("horoscope takes a birth date, and its time where known: quorcal ") +
+                         kHoroscopeUsage + " (" +
                          dateRangeText(calendar) + ")");
     }
     const auto date = dateForm(operands[1], true);
@@ -155,7 +164,8 @@ void readBirth(const std::vector<std::string>& operands, Request& request) {
     }
     request.command = Command::Horoscope;
     request.date = checkedDate(operands[1], *date, calendar);
-    readTime(operands[2], request);
+    request.birthTimeGiven = operands.size() == 3;
+    if (request.birthTimeGiven) readTime(operands[2], request);
 }
 
 const char* const kLunarUsage = "lunar [--leap] YYYY-MM-DD";
@@ -259,9 +269,20 @@ const KeywordForm* keywordForm(const std::string& word) {
     return nullptr;
 }
 
+// The commands of quorcal ics's own command line, and how each begins.
+struct FeedForm {
+    const char* keyword;
+    const char* usage;
+};
+const FeedForm kFeedForms[] = {
+    {"ics", "ics --lunar YYYY-MM-DD --years A..B | --terms | --festivals | --days-off ..."},
+    {"anniversaries", "anniversaries --lunar YYYY-MM-DD --years A..B"},
+};
+
 std::string commandList() {
     std::string list;
     for (const KeywordForm& form : kKeywordForms) list += std::string(list.empty() ? "" : ", ") + form.keyword;
+    for (const FeedForm& form : kFeedForms) list += std::string(", ") + form.keyword;
     return list;
 }
 
@@ -282,26 +303,34 @@ std::size_t editDistance(const std::string& a, const std::string& b) {
     return d[a.size()][b.size()];
 }
 
+// The words that name a command: quorcal's forms, ics and anniversaries,
+// and today.
+std::vector<std::string> everyCommandName() {
+    std::vector<std::string> names = commandNames();
+    for (const FeedForm& form : kFeedForms) names.emplace_back(form.keyword);
+    names.emplace_back("today");
+    return names;
+}
+
+std::vector<std::string> optionNames();  // the long names of the options, below
+
 // A word that is not a command: the command it is nearest to, when only a
-// slip of one or two letters away.
+// slip of a letter or two away, or the option it would be with its dashes.
 [[noreturn]] void unknownCommand(const std::string& word) {
-    std::string lowered;
-    for (const char c : word) lowered += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const KeywordForm* nearest = nullptr;
-    std::size_t nearestEdits = 3;
-    for (const KeywordForm& form : kKeywordForms) {
-        const std::size_t edits = editDistance(lowered, form.keyword);
-        if (edits < nearestEdits && edits < std::string(form.keyword).size() / 2 + 1) {
-            nearest = &form;
-            nearestEdits = edits;
+    const std::string nearest = nearestWord(word, everyCommandName());
+    if (!nearest.empty()) {
+        std::string usage = nearest;
+        if (const KeywordForm* form = keywordForm(nearest)) usage = form->usage;
+        for (const FeedForm& form : kFeedForms) {
+            if (nearest == form.keyword) usage = form.usage;
         }
+        throw UsageError("unknown command " + shownArgument(word) + "; did you mean '" + nearest + "'? (quorcal " +
+                         usage + ")");
     }
-    if (nearest != nullptr) {
-        throw UsageError("unknown command " + shownArgument(word) + "; did you mean '" + nearest->keyword +
-                         "'? (quorcal " + nearest->usage + ")");
-    }
-    if (editDistance(lowered, "today") < 3) {
-        throw UsageError("unknown command " + shownArgument(word) + "; did you mean 'today'? (quorcal today)");
+    // An option without its dashes (quorcal json 2026).
+    const std::string option = nearestWord("--" + word, optionNames());
+    if (!option.empty()) {
+        throw UsageError("unknown command " + shownArgument(word) + "; did you mean the option '" + option + "'?");
     }
     throw UsageError("unknown command " + shownArgument(word) + ": the commands are " + commandList() +
                      ", or give a date, month or year");
@@ -320,6 +349,10 @@ void readHelp(const std::vector<std::string>& operands, Request& request) {
     if (operands.size() > 2) throw UsageError(std::string("help takes at most one command: quorcal ") + kHelpUsage);
     request.command = Command::Help;
     if (operands.size() == 1) return;
+    if (isFeedCommandName(operands[1])) {
+        request.helpTopic = operands[1];
+        return;
+    }
     const KeywordForm* form = keywordForm(operands[1]);
     if (form == nullptr) unknownCommand(operands[1]);
     request.helpTopic = form->keyword;
@@ -340,6 +373,10 @@ bool readMonthAndYear(const std::vector<std::string>& operands, Request& request
 void readForm(const std::vector<std::string>& operands, Request& request) {
     if (operands.empty()) return readCurrentMonth(request);
     if (const KeywordForm* form = keywordForm(operands[0])) return form->read(operands, request);
+    if (isFeedCommandName(operands[0])) {
+        throw UsageError("quorcal " + operands[0] + " takes its options after its name: quorcal " + operands[0] +
+                         " --help");
+    }
     if (looksLikeCommand(operands[0])) unknownCommand(operands[0]);
     if (readMonthAndYear(operands, request)) return;
     if (operands.size() > 1) {
@@ -464,7 +501,7 @@ std::optional<quor::cli::Zone> zoneOf(const std::string& text, std::string& prob
         problem = "offsets run from -12:00 to +14:00";
         return std::nullopt;
     }
-    return Zone::named(text);
+    return Zone::named(text, &problem);
 }
 
 quor::cli::Zone zoneNamed(const std::string& text) {
@@ -491,8 +528,8 @@ quor::cli::Zone zoneOfTz(const std::string& tz) {
         const int east = parts[1] == "-" ? west : -west;
         if (east >= kWestmostOffsetMinutes && east <= kEastmostOffsetMinutes) return quor::cli::Zone::fixed(east);
     }
-    throw UsageError("TZ=" + shownArgument(tz) + " is not a zone quorcal knows: set TZ to " + kZoneForms +
-                     ", or give --zone");
+    throw UsageError("TZ=" + shownArgument(tz) + " is not a zone quorcal knows" +
+                     (problem.empty() ? "" : ": " + problem) + ": set TZ to " + kZoneForms + ", or give --zone");
 }
 
 // name, short name, values, how the value is given, value when bare, forms,
@@ -545,18 +582,13 @@ const OptionRule kOptions[] = {
      [](Request& request, const std::string&) { request.command = Command::Version; }},
 };
 
-bool standsAlone(const OptionRule& rule) { return (rule.forms & kReports) == 0; }
-
-std::string optionList() {
-    std::string list;
-    for (const OptionRule& rule : kOptions) {
-        if (!list.empty()) list += ", ";
-        list += rule.name;
-        if (rule.value == Value::Required) list += std::string(" ") + rule.valueText;
-        if (rule.value == Value::OptionalAfterEquals) list += std::string("[=") + rule.valueText + "]";
-    }
-    return list;
+std::vector<std::string> optionNames() {
+    std::vector<std::string> names;
+    for (const OptionRule& rule : kOptions) names.emplace_back(rule.name);
+    return names;
 }
+
+bool standsAlone(const OptionRule& rule) { return (rule.forms & kReports) == 0; }
 
 // An option as the user gave it: the rule and the words, for messages.
 struct GivenOption {
@@ -570,8 +602,27 @@ bool looksLikeOption(const std::string& argument) {
     return argument.size() >= 2 && argument[0] == '-' && !std::isdigit(static_cast<unsigned char>(argument[1]));
 }
 
-// Reads the option at arguments[i], and its value (moving i past it).
-GivenOption readOption(const std::vector<std::string>& arguments, std::size_t& i, Request& request) {
+// An option quorcal does not know: the one meant, when it is a slip away, or
+// the command it belongs to.
+UsageError unknownOption(const std::string& argument) {
+    const std::string name = argument.substr(0, argument.find('='));
+    for (const std::string& feedOption : feedOptionNames()) {
+        if (name == feedOption) {
+            return UsageError("unknown option " + shownArgument(argument) + ": " + name +
+                              " is an option of quorcal ics and quorcal anniversaries, after their name " +
+                              "(quorcal help ics)");
+        }
+    }
+    const std::string nearest = name.size() > 2 && name[1] == '-' ? nearestWord(name, optionNames()) : std::string();
+    if (!nearest.empty()) {
+        return UsageError("unknown option " + shownArgument(argument) + "; did you mean '" + nearest + "'?");
+    }
+    return UsageError("unknown option " + shownArgument(argument) + ": the options are " + optionList());
+}
+
+// Reads the option at arguments[i], and its value (moving i past it);
+// nothing for an option quorcal does not know.
+std::optional<GivenOption> readOption(const std::vector<std::string>& arguments, std::size_t& i, Request& request) {
     const std::string& argument = arguments[i];
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
@@ -592,9 +643,32 @@ GivenOption readOption(const std::vector<std::string>& arguments, std::size_t& i
             value = rule.bareValue;
         }
         rule.apply(request, value);
-        return {&rule, equals == std::string::npos && rule.value == Value::Required ? name + " " + value : argument};
+        return GivenOption{&rule,
+                           equals == std::string::npos && rule.value == Value::Required ? name + " " + value : argument};
     }
-    throw UsageError("unknown option " + shownArgument(argument) + ": the options are " + optionList());
+    return std::nullopt;
+}
+
+// Each option once: a second --zone (or --utc with --zone) would leave one
+// of them unheard.
+void checkGivenOnce(const std::vector<GivenOption>& options) {
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (options[j].rule == options[i].rule) {
+                const bool sameWords = options[j].spelling == options[i].spelling;
+                throw UsageError(std::string(options[i].rule->name) + " is given twice" +
+                                 (sameWords ? "" : " (" + shownArgument(options[j].spelling) + ", " +
+                                                       shownArgument(options[i].spelling) + ")") +
+                                 ": give it once");
+            }
+            const bool bothSetTheZone =
+                (options[j].rule->forms & ~kClocks) == 0 && (options[i].rule->forms & ~kClocks) == 0;
+            if (bothSetTheZone) {
+                throw UsageError(shownArgument(options[j].spelling) + " and " + shownArgument(options[i].spelling) +
+                                 " both set the zone: give one");
+            }
+        }
+    }
 }
 
 void checkApplies(const GivenOption& option, const Request& request) {
@@ -652,7 +726,7 @@ void placeBirth(Request& request) {
 // command's help.
 bool asksForCommandHelp(const std::vector<GivenOption>& options, const std::vector<std::string>& operands) {
     return options.size() == 1 && std::string(options[0].rule->name) == "--help" && operands.size() == 1 &&
-           keywordForm(operands[0]) != nullptr;
+           (keywordForm(operands[0]) != nullptr || isFeedCommandName(operands[0]));
 }
 
 }  // namespace
@@ -682,20 +756,73 @@ std::string optionsOf(const std::string& name) {
     return list;
 }
 
+std::string optionList() {
+    std::string list;
+    for (const OptionRule& rule : kOptions) {
+        if (!list.empty()) list += ", ";
+        list += rule.name;
+        if (rule.value == Value::Required) list += std::string(" ") + rule.valueText;
+        if (rule.value == Value::OptionalAfterEquals) list += std::string("[=") + rule.valueText + "]";
+    }
+    return list;
+}
+
+bool isFeedCommandName(const std::string& word) {
+    for (const FeedForm& form : kFeedForms) {
+        if (word == form.keyword) return true;
+    }
+    return false;
+}
+
+std::string nearestWord(const std::string& word, const std::vector<std::string>& candidates) {
+    constexpr std::size_t kLongestWord = 64;  // past any candidate: no slip of one
+    if (word.size() > kLongestWord) return std::string();
+    std::string lowered;
+    for (const char c : word) lowered += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string nearest;
+    std::size_t nearestEdits = 0;
+    for (const std::string& candidate : candidates) {
+        // Two slips in any word, one more for each four letters past eight
+        // (anniversary for anniversaries); never half the word.
+        const std::size_t allowed = std::max<std::size_t>(2, candidate.size() / 4);
+        const std::size_t edits = editDistance(lowered, candidate);
+        if (edits <= allowed && edits < candidate.size() / 2 + 1 && (nearest.empty() || edits < nearestEdits)) {
+            nearest = candidate;
+            nearestEdits = edits;
+        }
+    }
+    return nearest;
+}
+
 Request parseArguments(const std::vector<std::string>& arguments, const char* tz) {
     Request request;
     std::vector<GivenOption> options;
     std::vector<std::string> operands;
+    std::optional<UsageError> unknown;  // the first unknown option
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (optionsEnded || !looksLikeOption(arguments[i])) {
             operands.push_back(arguments[i]);
         } else if (arguments[i] == "--") {
             optionsEnded = true;
-        } else {
-            options.push_back(readOption(arguments, i, request));
+        } else if (const std::optional<GivenOption> option = readOption(arguments, i, request)) {
+            options.push_back(*option);
+        } else if (!unknown) {
+            unknown = unknownOption(arguments[i]);
         }
     }
+    // A mistyped command first: its options are unknown here because the
+    // command was not recognised (quorcal anniversary --lunar ...).
+    if (unknown && !operands.empty() && isFeedCommandName(operands[0])) {
+        throw UsageError("quorcal " + operands[0] + " takes its options after its name: quorcal " + operands[0] +
+                         " --help");
+    }
+    if (unknown && !operands.empty() && !keywordForm(operands[0]) && looksLikeCommand(operands[0]) &&
+        !nearestWord(operands[0], everyCommandName()).empty()) {
+        unknownCommand(operands[0]);
+    }
+    if (unknown) throw *unknown;
+    checkGivenOnce(options);
     if (asksForCommandHelp(options, operands)) {
         request.helpTopic = operands[0];
         return request;
@@ -716,8 +843,15 @@ Request parseArguments(const std::vector<std::string>& arguments, const char* tz
     for (const GivenOption& option : options) checkApplies(option, request);
     const bool usesClock = request.command == Command::Terms ||
                            (request.command == Command::Horoscope && request.calendar == CalendarKind::True);
-    if (usesClock && !request.zoneGiven && tz != nullptr && tz[0] != '\0') request.zone = zoneOfTz(tz);
-    if (request.command == Command::Horoscope && request.calendar == CalendarKind::True) placeBirth(request);
+    const bool trueSigns = request.command == Command::Horoscope && request.calendar == CalendarKind::True;
+    if (usesClock && !request.zoneGiven && tz != nullptr && tz[0] != '\0') {
+        request.zone = zoneOfTz(tz);
+    } else if (trueSigns && !request.zoneGiven) {
+        // A birth in China is read on China's clock of its day, summer time
+        // (1986 to 1991) included.
+        request.zone = chinaClock();
+    }
+    if (trueSigns && request.birthTimeGiven) placeBirth(request);
     return request;
 }
 

@@ -32,10 +32,11 @@ struct Request {
     Date date{};
     int hour = 0;    // Horoscope
     int minute = 0;  // Horoscope
+    bool birthTimeGiven = true;  // Horoscope: false for a date alone, which the sun sign of the day answers
     CalendarKind calendar = CalendarKind::True;
     bool leapMonth = false;                     // Lunar: the date is in the leap month
     // Horoscope and Terms: the zone of clock times, from --zone or --utc, else
-    // from TZ, else Beijing time.
+    // from TZ, else Beijing time (for Horoscope China's clock: Asia/Shanghai).
     quor::cli::Zone zone = quor::cli::beijingTime();
     bool zoneGiven = false;
     // Horoscope of the true signs: the birth instant, and the offset and its
@@ -65,6 +66,17 @@ std::vector<std::string> commandNames();
 std::string commandUsage(const std::string& name);
 // The options that apply to a command, as the option list writes them.
 std::string optionsOf(const std::string& name);
+// Every option of the forms above, as the option list writes them.
+std::string optionList();
+
+// The commands with their own command line, quorcal ics and quorcal
+// anniversaries (ics_command.h).
+bool isFeedCommandName(const std::string& word);
+
+// The candidate a mistyped word is nearest to, when it is only a slip away
+// (a letter or two added, dropped, changed or swapped; a few more in a long
+// word); empty for none. Case is ignored.
+std::string nearestWord(const std::string& word, const std::vector<std::string>& candidates);
 
 }  // namespace quor::cli
 

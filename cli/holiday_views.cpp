@@ -1,12 +1,11 @@
 #include "holiday_views.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
 #include "arguments.h"
 #include "day_facts.h"
+#include "file_input.h"
 #include "json_views.h"
 #include "Quortruecalendar.h"
 #include "shown_argument.h"
@@ -38,14 +37,9 @@ bool DayKindFacts::isMakeUpDay() const { return kind == QUOR_DAY_MAKE_UP_WORKDAY
 bool DayKindFacts::isProvisional() const { return source == QUOR_DAY_SOURCE_REGULATION; }
 
 void useHolidayScheduleFile(const std::string& path) {
-    std::ifstream input(path, std::ios::binary);
-    if (!input) throw UsageError("--holidays " + shownArgument(path) + ": the file cannot be read");
-    std::ostringstream content;
-    content << input.rdbuf();
     ScheduleFile& file = scheduleFile();
     file.loaded = false;
-    file.text = content.str();
-    if (file.text.size() > 1 << 20) throw UsageError("--holidays " + shownArgument(path) + ": the file is over 1 MB");
+    file.text = readBoundedFile(path, kLargestScheduleFile, "--holidays " + shownArgument(path));
     int32_t line = 0;
     char message[128] = {};
     if (QuorParseHolidaySchedule(file.text.data(), static_cast<int32_t>(file.text.size()), file.buffer, &line,

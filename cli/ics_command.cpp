@@ -52,8 +52,9 @@ quorcal anniversaries: the days of a lunar anniversary (text, or --json)
 --holidays F   the days off from schedule file F (the format of quorcal
                --holidays) for the years it arranges
 --no-rscale    leave out the RSCALE=CHINESE rule, keep the listed days
--o FILE        write FILE whole or not at all (standard output otherwise)
-See docs/ics.md.
+-o FILE        write FILE whole or not at all (standard output otherwise),
+               keeping its permissions; a link's target is written
+See docs/ics.md and man quorcal.
 )";
 
 struct Options {
@@ -106,7 +107,7 @@ bool isCleanText(const std::string& text) {
 
 void setValue(Options& options, const std::string& name, std::optional<std::string> Options::*field,
               const std::string& value) {
-    if (options.*field) throw UsageError(name + " is given twice");
+    if (options.*field) throw UsageError(name + " is given twice: give it once");
     options.*field = value;
 }
 
@@ -114,7 +115,7 @@ Options readOptions(const std::vector<std::string>& arguments, std::string& comm
     Options options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (command.empty() && (argument == "ics" || argument == "anniversaries")) {
+        if (command.empty() && isFeedCommandName(argument)) {
             command = argument;
             continue;
         }
@@ -124,6 +125,7 @@ Options readOptions(const std::vector<std::string>& arguments, std::string& comm
         for (const FlagOption& flag : kFlagOptions) {
             if (name != flag.name) continue;
             if (equals != std::string::npos) throw UsageError(name + " takes no value: " + shownArgument(argument));
+            if (options.*(flag.field)) throw UsageError(name + " is given twice: give it once");
             options.*(flag.field) = true;
             known = true;
         }
@@ -145,8 +147,18 @@ Options readOptions(const std::vector<std::string>& arguments, std::string& comm
             known = true;
         }
         if (!known) {
-            throw UsageError("unexpected argument " + shownArgument(argument) + " for quorcal " +
-                             (command.empty() ? std::string("ics") : command) + " (quorcal ics --help)");
+            const std::string of = command.empty() ? std::string("ics") : command;
+            // A mistyped option, or one without its dashes (quorcal ics terms).
+            const bool dashed = name.size() > 2 && name[0] == '-' && name[1] == '-';
+            const std::string nearest =
+                dashed ? nearestWord(name, feedOptionNames())
+                       : name.empty() || name[0] == '-' ? std::string() : nearestWord("--" + name, feedOptionNames());
+            if (!nearest.empty()) {
+                throw UsageError(std::string(dashed ? "unknown option " : "unexpected argument ") +
+                                 shownArgument(argument) + " for quorcal " + of + "; did you mean '" + nearest + "'?");
+            }
+            throw UsageError("unexpected argument " + shownArgument(argument) + " for quorcal " + of +
+                             " (quorcal ics --help)");
         }
     }
     return options;
@@ -243,11 +255,47 @@ FeedZone zoneNamed(const std::string& text) {
                      ": the zones are Asia/Shanghai (Beijing time, the default), UTC and offsets from -12:00 to +14:00");
 }
 
+// The file -o replaces: the path itself, or where a symbolic link leads, so
+// that the link stays and its target gets the calendar. Only a regular file
+// is replaced (a device, a FIFO or a directory is refused), or a new file
+// made.
+std::string outputTarget(const std::string& path) {
+    const std::string shown = "-o " + shownArgument(path);
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return path;  // a new file, or an error when it is written
+    std::string target = path;
+    if (S_ISLNK(status.st_mode)) {
+        char* resolved = ::realpath(path.c_str(), nullptr);
+        if (resolved == nullptr) {
+            throw UsageError(shown + ": a symbolic link that leads nowhere (" + std::strerror(errno) +
+                             "); give the file it should name");
+        }
+        target = resolved;
+        std::free(resolved);
+        if (::stat(target.c_str(), &status) != 0) throw UsageError(shown + ": " + std::strerror(errno));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        const char* kind = S_ISDIR(status.st_mode) ? "a directory" : S_ISFIFO(status.st_mode) ? "a FIFO" : "a device";
+        throw UsageError(shown + ": it is " + std::string(kind) +
+                         ", not a regular file; -o replaces a file whole (leave out -o to write to standard output)");
+    }
+    return target;
+}
+
 void refuse(bool given, const char* option, const std::string& why) {
     if (given) throw UsageError(std::string(option) + " does not apply: " + why);
 }
 
 }  // namespace
+
+std::vector<std::string> feedOptionNames() {
+    std::vector<std::string> names{"--festivals"};
+    for (const ValueOption& option : kValueOptions) names.emplace_back(option.name);
+    for (const FlagOption& flag : kFlagOptions) names.emplace_back(flag.name);
+    return names;
+}
+
+std::string feedHelp() { return kUsage; }
 
 bool isFeedCommand(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -257,7 +305,7 @@ bool isFeedCommand(const std::vector<std::string>& arguments) {
             ++i;  // its file
             continue;
         }
-        return argument == "ics" || argument == "anniversaries";
+        return isFeedCommandName(argument);
     }
     return false;
 }
@@ -358,15 +406,15 @@ FeedRequest parseFeedArguments(const std::vector<std::string>& arguments, std::i
     }
     if (options.output) {
         if (options.output->empty()) throw UsageError("-o needs a file name");
-        request.outputPath = *options.output;
+        request.outputPath = outputTarget(*options.output);
     }
     return request;
 }
 
 namespace {
 
-// The whole text into path, or nothing there: a new file beside it, synced,
-// then renamed over it.
+// The whole text into path (a regular file or none: outputTarget), or
+// nothing there: a new file beside it, synced, then renamed over it.
 bool writeFileWhole(const std::string& path, const std::string& text, std::string& error) {
     std::string temporary = path + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
@@ -381,10 +429,23 @@ bool writeFileWhole(const std::string& path, const std::string& text, std::strin
         if (n <= 0) break;
         written += static_cast<std::size_t>(n);
     }
-    // The file gets the permissions a new file gets (mkstemp makes it 0600).
-    const mode_t mask = umask(0);
-    umask(mask);
-    bool ok = written == text.size() && fchmod(fd, 0666 & ~mask) == 0 && fsync(fd) == 0;
+    // A file replaced keeps its permissions (and, where the user may give
+    // them, its owner and group); a new one gets those a new file gets
+    // (mkstemp makes it 0600).
+    struct stat existing {};
+    mode_t mode = 0;
+    if (::stat(path.c_str(), &existing) == 0) {
+        mode = existing.st_mode & 07777;
+        if (fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+            // Not the owner's to give: the file becomes the writer's, as any
+            // program that rewrites it makes it.
+        }
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool ok = written == text.size() && fchmod(fd, mode) == 0 && fsync(fd) == 0;
     if (!ok) error = std::strerror(errno);
     if (::close(fd) != 0 && ok) {
         ok = false;

@@ -14,6 +14,11 @@ namespace quor::cli {
 // anniversaries: the first argument other than --json names it.
 bool isFeedCommand(const std::vector<std::string>& arguments);
 
+// The options of ics and anniversaries (--lunar, --years ...).
+std::vector<std::string> feedOptionNames();
+// Their help, as quorcal ics --help and quorcal help ics show it.
+std::string feedHelp();
+
 // Reads the arguments; throws UsageError. `nowSeconds` stamps the events.
 FeedRequest parseFeedArguments(const std::vector<std::string>& arguments, std::int64_t nowSeconds);
 

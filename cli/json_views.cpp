@@ -186,6 +186,32 @@ std::string horoscopeJson(const Birth& birth, const TrueSigns* signs, const Libr
     return horoscope.str();
 }
 
+std::string daySunSignJson(const DaySunSign& day, const quor::cli::Zone& zone) {
+    const quor::cli::ZoneClock start = zone.clockAt(day.startUtcSeconds);
+    JsonObject answer;
+    answer.text("date", isoText(day.date))
+        .number("year", day.date.year)
+        .number("month", day.date.month)
+        .number("day", day.date.day)
+        .text("zone", zone.name())
+        .text("dayStart", instantText(start))
+        .number("dayStartUtcSeconds", static_cast<long>(day.startUtcSeconds))
+        .text("sunSignCn", signNameCn(day.sign))
+        .text("sunSignEn", signNameEn(day.sign));
+    if (day.ingress) {
+        answer.raw("ingress", JsonObject()
+                                  .text("sunSignCn", signNameCn(day.ingress->sign))
+                                  .text("sunSignEn", signNameEn(day.ingress->sign))
+                                  .text("term", day.ingress->term)
+                                  .text("instant", instantText(zone.clockAt(day.ingress->utcSeconds)))
+                                  .number("utcSeconds", static_cast<long>(day.ingress->utcSeconds))
+                                  .str());
+    } else {
+        answer.raw("ingress", "null");
+    }
+    return answer.str();
+}
+
 std::string termsJson(int year, const std::vector<TermFacts>& terms, const quor::cli::Zone& zone) {
     std::vector<std::string> objects;
     for (const TermFacts& term : terms) {

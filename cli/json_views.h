@@ -8,6 +8,7 @@
 #include "birth_signs.h"
 #include "dates.h"
 #include "day_facts.h"
+#include "day_sun_sign.h"
 #include "time_zone.h"
 
 namespace quor::cli {
@@ -24,6 +25,10 @@ std::string yearJson(int year, CalendarKind calendar);
 // The birth, its true signs (sunSignCn ...) with the zone and instant when
 // given, and the library's signs as an object "classic" when given.
 std::string horoscopeJson(const Birth& birth, const TrueSigns* signs, const LibrarySigns* library);
+// The sun sign of a date alone: the date, the zone, the day's first instant,
+// the sign then, and "ingress" (null, or the sign the Sun enters that day,
+// the term and the instant).
+std::string daySunSignJson(const DaySunSign& day, const quor::cli::Zone& zone);
 // {"year": Y, "zone": "America/New_York", "terms": [24 objects]}, each term's
 // clock time with the offset its zone had then.
 std::string termsJson(int year, const std::vector<TermFacts>& terms, const quor::cli::Zone& zone);

@@ -358,6 +358,30 @@ std::string horoscopeView(const TextCodec& codec, const Birth& birth, const True
     return view;
 }
 
+std::string daySunSignView(const TextCodec& codec, const DaySunSign& day, const quor::cli::Zone& zone) {
+    const quor::cli::ZoneClock start = zone.clockAt(day.startUtcSeconds);
+    std::string sun = signNameCn(day.sign) + " " + signNameEn(day.sign);
+    if (day.ingress) {
+        // 双鱼座 Pisces，15:35:15 起 白羊座 Aries（春分）: a birth before that
+        // second has the first sign, from it on the second.
+        const quor::cli::ZoneClock at = zone.clockAt(day.ingress->utcSeconds);
+        char clock[16];
+        std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", at.hour, at.minute, at.second);
+        const std::string offset =
+            at.offsetSeconds == start.offsetSeconds ? "" : " " + offsetName(at.offsetSeconds, at.abbreviation);
+        sun += "，" + std::string(clock) + offset + " 起 " + signNameCn(day.ingress->sign) + " " +
+               signNameEn(day.ingress->sign) + (day.ingress->term.empty() ? "" : "（" + day.ingress->term + "）");
+    } else {
+        sun += "（全天）";
+    }
+    return labelledLine(codec, "出生日期",
+                        gregorianDateText(codec, day.date) + " " +
+                            codec.fromProgram(zoneAndOffsetText(zone.name(), start.offsetSeconds, start.abbreviation))) +
+           labelledLine(codec, "太阳星座", codec.fromProgram(sun)) +
+           labelledLine(codec, "月亮星座",
+                        codec.fromProgram("须有出生时间：quorcal horoscope " + isoText(day.date) + " HH:MM"));
+}
+
 std::string termsView(const TextCodec& codec, int year, const std::vector<TermFacts>& terms,
                       const quor::cli::Zone& zone) {
     std::string view = codec.fromProgram(std::to_string(year) + "年二十四节气  " + zone.name()) + "\n";

@@ -9,6 +9,7 @@
 #include "birth_signs.h"
 #include "dates.h"
 #include "day_facts.h"
+#include "day_sun_sign.h"
 #include "text_codec.h"
 #include "time_zone.h"
 #include "festival_choice.h"
@@ -44,6 +45,9 @@ std::string classicHoroscopeView(const TextCodec& codec, const Birth& birth, con
 // The true signs, and the library's after them when given (--compare-classic).
 std::string horoscopeView(const TextCodec& codec, const Birth& birth, const TrueSigns& signs,
                           const LibrarySigns* library);
+// The sun sign of a date alone; where the Sun enters another sign that day,
+// both, with the instant on the zone's clock.
+std::string daySunSignView(const TextCodec& codec, const DaySunSign& day, const quor::cli::Zone& zone);
 // The 24 terms of a year, one a line, at their clock time in the zone.
 std::string termsView(const TextCodec& codec, int year, const std::vector<TermFacts>& terms,
                       const quor::cli::Zone& zone);

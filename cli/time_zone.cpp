@@ -4,7 +4,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
 
+#include "file_input.h"
 #include "gregorian.h"
 
 namespace quor::cli {
@@ -28,6 +31,20 @@ ZoneClock clockOf(std::int64_t utcSeconds, int offsetSeconds, std::string abbrev
             std::move(abbreviation)};
 }
 
+// The file cctz opens for a zone's name: the name itself when it is a path
+// (after "file:", which cctz also takes), else the name under TZDIR, by
+// default the system's database.
+std::string zoneFilePath(const std::string& name) {
+    const std::size_t start = name.compare(0, 5, "file:") == 0 ? 5 : 0;
+    if (start < name.size() && name[start] == '/') return name.substr(start);
+    const char* directory = std::getenv("TZDIR");
+    return std::string(directory != nullptr && directory[0] != '\0' ? directory : "/usr/share/zoneinfo") + "/" +
+           name.substr(start);
+}
+
+// A zone's file of the database takes a few kilobytes.
+constexpr std::size_t kLargestZoneFile = std::size_t{1} << 20;  // 1 MiB
+
 }  // namespace
 
 Zone Zone::fixed(int offsetMinutes) {
@@ -37,12 +54,19 @@ Zone Zone::fixed(int offsetMinutes) {
     return zone;
 }
 
-std::optional<Zone> Zone::named(const std::string& name) {
+std::optional<Zone> Zone::named(const std::string& name, std::string* problem) {
     // cctz reads the zone's file of the database (/usr/share/zoneinfo), and
     // past its last transition the rule the file ends in, so summer time
-    // goes on to 2300 as the zone keeps it now.
+    // goes on to 2300 as the zone keeps it now. The file is looked at first:
+    // cctz would wait on a FIFO for ever.
+    if (name.empty()) return std::nullopt;
+    const std::string unreadable = zoneFileProblem(zoneFilePath(name), kLargestZoneFile);
+    if (!unreadable.empty()) {
+        if (problem != nullptr) *problem = unreadable;
+        return std::nullopt;
+    }
     cctz::time_zone found;
-    if (name.empty() || !cctz::load_time_zone(name, &found)) return std::nullopt;  // no such zone, or no database
+    if (!cctz::load_time_zone(name, &found)) return std::nullopt;  // no such zone, or no database
     Zone zone;
     zone.zone_ = found;
     zone.name_ = name;
@@ -83,7 +107,22 @@ ClockInstants Zone::instantsOf(Date date, int hour, int minute) const {
     }
 }
 
+std::int64_t Zone::startOfDay(Date date) const {
+    if (isFixed()) {
+        return gregorian::daysFromCivil(date.year, date.month, date.day) * gregorian::kSecondsPerDay - offsetSeconds_;
+    }
+    const cctz::time_zone::civil_lookup found = zone_->lookup(cctz::civil_second(date.year, date.month, date.day, 0, 0, 0));
+    // A repeated midnight counts from its first time (pre).
+    return utcSecondsOf(found.kind == cctz::time_zone::civil_lookup::SKIPPED ? found.trans : found.pre);
+}
+
 Zone beijingTime() { return Zone::fixed(kBeijingOffsetMinutes); }
+
+Zone chinaClock() {
+    if (std::optional<Zone> china = Zone::named("Asia/Shanghai")) return *china;
+    throw std::runtime_error("the time zone database has no Asia/Shanghai, China's clock of a birth (Debian: "
+                             "apt-get install tzdata); give --zone +08:00 for Beijing time without summer time");
+}
 
 std::string offsetText(int offsetSeconds) {
     const int size = offsetSeconds < 0 ? -offsetSeconds : offsetSeconds;

@@ -38,8 +38,10 @@ class Zone {
 public:
     static Zone fixed(int offsetMinutes);
     // The database's zone of that name (America/New_York, EST, UTC), or
-    // nothing when it has none or there is no database.
-    static std::optional<Zone> named(const std::string& name);
+    // nothing when it has none or there is no database. A name that leads to
+    // a file that is no regular file (a FIFO, a device) or is too large is
+    // not read: nothing, with the reason in *problem.
+    static std::optional<Zone> named(const std::string& name, std::string* problem = nullptr);
 
     // America/New_York, or UTC+08:00 and UTC for fixed offsets.
     const std::string& name() const { return name_; }
@@ -47,6 +49,9 @@ public:
 
     ZoneClock clockAt(std::int64_t utcSeconds) const;
     ClockInstants instantsOf(Date date, int hour, int minute) const;
+    // The first second of a day on the zone's clock: its midnight, or where
+    // the clocks skipped midnight the instant they went on.
+    std::int64_t startOfDay(Date date) const;
 
 private:
     std::optional<cctz::time_zone> zone_;  // none for a fixed offset
@@ -56,6 +61,10 @@ private:
 
 // Beijing time, the calendar's own clock.
 Zone beijingTime();
+// The clock of a birth in China: the database's Asia/Shanghai, Beijing time
+// with the summer time of 1986 to 1991 (and local mean time before 1901).
+// Throws std::runtime_error when the database lacks it.
+Zone chinaClock();
 
 // +08:00, -04:00, +08:05:43 (an old local mean time's seconds).
 std::string offsetText(int offsetSeconds);

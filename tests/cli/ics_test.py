@@ -12,6 +12,7 @@ import datetime
 import json
 import os
 import re
+import stat
 import subprocess
 import sys
 import tempfile
@@ -473,6 +474,13 @@ class BadInput(unittest.TestCase):
         (["--days-off", "--years", "26"], "years of four digits"),
         (["--terms", "--holidays", "/nonexistent", "--years", "2026"], "--holidays does not apply"),
         (["--days-off", "--holidays", "/nonexistent/holidays.txt", "--years", "2026"], "the file cannot be read"),
+        (["--days-off", "--holidays", "/dev/zero", "--years", "2026"], "a device, not a regular file"),
+        (["--terms", "--terms", "--years", "2026"], "--terms is given twice: give it once"),
+        (["--lunar", "1990-08-15", "--years", "2026", "--years", "2027"], "--years is given twice"),
+        (["--terms", "--years", "2026", "-o", "x.ics"], "-o is given twice"),
+        (["--festivals", "--festivals=all", "--years", "2026"], "--festivals is given twice"),
+        (["--terms", "--years", "2026", "-h", "--help"], "is given twice"),
+        (["--days-off", "--holidays", "/", "--years", "2026"], "a directory, not a regular file"),
     ]
 
     def test_errors_write_nothing(self):
@@ -505,6 +513,62 @@ class BadInput(unittest.TestCase):
             missing = run("ics", "--terms", "--years", "2025", "-o", os.path.join(directory, "no", "feed.ics"))
             self.assertEqual(missing.returncode, 1)
             self.assertIn("cannot write", missing.stderr.decode())
+
+    def test_output_file_keeps_its_mode_and_its_links(self):
+        expected = ics("--terms", "--years", "2025")
+        with tempfile.TemporaryDirectory() as directory:
+            # A file kept private stays private; a shared one stays shared.
+            for mode in (0o600, 0o640, 0o664):
+                with self.subTest(mode=oct(mode)):
+                    path = written(directory, f"feed-{mode:o}.ics", b"old")
+                    os.chmod(path, mode)
+                    self.assertEqual(run("ics", "--terms", "--years", "2025", "-o", path).returncode, 0)
+                    with open(path, "rb") as file:
+                        self.assertEqual(file.read(), expected)
+                    self.assertEqual(os.stat(path).st_mode & 0o7777, mode)
+            # A link, relative and to another directory, stays a link: the
+            # file it names gets the calendar, written beside that file.
+            elsewhere = os.path.join(directory, "elsewhere")
+            os.mkdir(elsewhere)
+            target = written(elsewhere, "real.ics", b"old")
+            os.chmod(target, 0o600)
+            link = os.path.join(directory, "link.ics")
+            os.symlink(os.path.join("elsewhere", "real.ics"), link)
+            result = run("ics", "--terms", "--years", "2025", "-o", link)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertTrue(os.path.islink(link))
+            with open(target, "rb") as file:
+                self.assertEqual(file.read(), expected)
+            self.assertEqual(os.stat(target).st_mode & 0o7777, 0o600)
+            self.assertEqual(os.listdir(elsewhere), ["real.ics"])
+            # A new file gets the mode of new files.
+            fresh = os.path.join(directory, "fresh.ics")
+            self.assertEqual(run("ics", "--terms", "--years", "2025", "-o", fresh).returncode, 0)
+            mask = os.umask(0)
+            os.umask(mask)
+            self.assertEqual(os.stat(fresh).st_mode & 0o7777, 0o666 & ~mask)
+
+    def test_output_that_is_no_regular_file_is_refused(self):
+        with tempfile.TemporaryDirectory() as directory:
+            fifo = os.path.join(directory, "fifo")
+            os.mkfifo(fifo)
+            dangling = os.path.join(directory, "dangling.ics")
+            os.symlink(os.path.join(directory, "missing", "feed.ics"), dangling)
+            to_fifo = os.path.join(directory, "to-fifo")
+            os.symlink("fifo", to_fifo)
+            for path, words in [(fifo, ["a FIFO, not a regular file"]), (to_fifo, ["a FIFO"]),
+                                (directory, ["a directory, not a regular file"]),
+                                (dangling, ["a symbolic link that leads nowhere"])]:
+                with self.subTest(path=os.path.basename(path)):
+                    result = run("ics", "--terms", "--years", "2025", "-o", path)
+                    error = result.stderr.decode()
+                    self.assertEqual((result.returncode, result.stdout), (2, b""), error)
+                    self.assertTrue(error.startswith("quorcal: -o ") and error.count("\n") == 1, error)
+                    for word in words:
+                        self.assertIn(word, error)
+            self.assertTrue(stat.S_ISFIFO(os.lstat(fifo).st_mode))
+            self.assertTrue(os.path.islink(dangling) and os.path.islink(to_fifo))
+            self.assertEqual(sorted(os.listdir(directory)), ["dangling.ics", "fifo", "to-fifo"])
 
 
 class AnniversariesJson(unittest.TestCase):

@@ -108,8 +108,8 @@ class TextForms(unittest.TestCase):
     # 2024-02-10 is 春节 and a statutory holiday; 2030-09-12 (中秋) one
     # computed from the regulation, no notice being known; 2033 has its leap month after the
     # eleventh (闰冬月 from 12-22); 2300-12-31 closes the range; 八月十五 of
-    # 2030 is 09-12; the moon of 1990-06-15 14:20 Beijing time stood at 342°
-    # (Pisces).
+    # 2030 is 09-12; the moon of 1990-06-15 14:20 on China's clock, then
+    # summer time (UTC+09:00), stood at 341.7° (Pisces).
     CASES = [
         (["--classic", "2006-10-06"], "day-2006-10-06.txt"),
         (["--classic", "2006-08-24"], "day-2006-08-24.txt"),
@@ -294,7 +294,7 @@ class GbkEncoding(unittest.TestCase):
             return re.sub(" +", " ", text)
 
         for arguments in [["2006-10-13"], ["2006-10"], ["horoscope", "1990-06-15", "14:20"], ["2023-06-21"],
-                          ["terms", "2025"], ["--classic", "2006-10-13"], ["--classic", "horoscope", "1990-06-15", "14:20"]]:
+                          ["horoscope", "2000-03-20"], ["terms", "2025"], ["--classic", "2006-10-13"], ["--classic", "horoscope", "1990-06-15", "14:20"]]:
             with self.subTest(arguments=arguments):
                 utf8 = run(*arguments).stdout.decode()
                 gbk = run("--encoding", "gbk", *arguments)
@@ -402,11 +402,12 @@ class JsonForms(unittest.TestCase):
         birth = {"date": "1990-06-15", "year": 1990, "month": 6, "day": 15, "hour": 14, "minute": 20}
         old = {"sunSignCn": "双子座", "sunSignEn": "Gemini", "moonSignCn": "双鱼座", "moonSignEn": "Pisces"}
         self.assertEqual(self.classic("horoscope", "1990-06-15", "14:20"), {**birth, "classic": old})
+        # China kept summer time in 1990: 14:20 was 05:20 UTC.
         signs = self.load("horoscope", "1990-06-15", "14:20")
-        self.assertAlmostEqual(signs.pop("sunLongitude"), 83.9, delta=0.05)
-        self.assertAlmostEqual(signs.pop("moonLongitude"), 342.2, delta=0.05)
-        self.assertEqual(signs, {**birth, "zone": "UTC+08:00", "utcOffset": "+08:00", "offsetSeconds": 28800,
-                                 "instant": "1990-06-15T14:20:00+08:00", "utcSeconds": 645430800,
+        self.assertAlmostEqual(signs.pop("sunLongitude"), 83.86, delta=0.05)
+        self.assertAlmostEqual(signs.pop("moonLongitude"), 341.7, delta=0.05)
+        self.assertEqual(signs, {**birth, "zone": "Asia/Shanghai", "utcOffset": "+09:00", "offsetSeconds": 32400,
+                                 "instant": "1990-06-15T14:20:00+09:00", "utcSeconds": 645427200,
                                  "sunSignCn": "双子座", "sunSignEn": "Gemini", "moonSignCn": "双鱼座",
                                  "moonSignEn": "Pisces"})
         compared = self.load("--compare-classic", "horoscope", "1990-06-15", "14:20")
@@ -588,8 +589,10 @@ class TrueSigns(unittest.TestCase):
                 self.assertEqual(self.signs("--utc", "horoscope", *at)["sunSignEn"], sign)
 
     def test_the_zone_names_the_same_instant(self):
+        # China's clock of 1990-06-15 was summer time, UTC+09:00.
         beijing = self.signs("horoscope", "1990-06-15", "14:20")
-        for options, time in [(["--utc"], "06:20"), (["--zone", "-05:00"], "01:20"), (["--zone", "+08:00"], "14:20")]:
+        for options, time in [(["--utc"], "05:20"), (["--zone", "-05:00"], "00:20"), (["--zone", "+09:00"], "14:20"),
+                              (["--zone", "+08:00"], "13:20"), (["--zone", "Asia/Shanghai"], "14:20")]:
             with self.subTest(options=options):
                 other = self.signs(*options, "horoscope", "1990-06-15", time)
                 for name in ["sunLongitude", "moonLongitude", "sunSignEn", "moonSignEn", "utcSeconds"]:
@@ -608,6 +611,68 @@ class TrueSigns(unittest.TestCase):
                     signs = self.signs("horoscope", day["date"], "12:00")
                     apart = (signs["moonLongitude"] - signs["sunLongitude"] + 180) % 360 - 180
                     self.assertLess(abs(apart), 8, (day["date"], signs))
+
+
+class ChinasClock(unittest.TestCase):
+    """A birth in China is read on China's clock of its day: Asia/Shanghai,
+    which kept summer time (UTC+09:00) from 1986 to 1991; and a date alone
+    has the sun sign of its day."""
+
+    def test_a_birth_on_chinas_clock_as_pythons_zoneinfo_reads_it(self):
+        from zoneinfo import ZoneInfo
+        china = ZoneInfo("Asia/Shanghai")
+        for date, time in [("1985-07-01", "12:00"), ("1986-05-04", "12:00"), ("1987-08-01", "08:00"),
+                           ("1990-07-22", "12:30"), ("1991-09-14", "23:00"), ("1991-09-16", "12:00"),
+                           ("1992-07-01", "12:00"), ("2026-06-21", "16:24")]:
+            with self.subTest(date=date):
+                birth = load("horoscope", date, time)
+                local = datetime.datetime.fromisoformat(f"{date}T{time}").replace(tzinfo=china)
+                self.assertEqual((birth["zone"], birth["utcSeconds"], birth["utcOffset"]),
+                                 ("Asia/Shanghai", int(local.timestamp()), local.isoformat()[-6:]))
+        # 12:30 of 1990-07-22 was 03:30 UTC, the Moon then in Cancer; read as
+        # UTC+08:00 it would be an hour later, in Leo.
+        self.assertEqual(load("horoscope", "1990-07-22", "12:30")["moonSignEn"], "Cancer")
+        self.assertEqual(load("--zone", "+08:00", "horoscope", "1990-07-22", "12:30")["moonSignEn"], "Leo")
+        text = run("horoscope", "1990-07-22", "12:30").stdout.decode()
+        self.assertIn("1990年7月22日 12:30 Asia/Shanghai (CDT, UTC+09:00)", text)
+        # The clocks went from 02:00 to 03:00 on 1986-05-04.
+        skipped = run("horoscope", "1986-05-04", "02:30")
+        self.assertEqual(skipped.returncode, 2)
+        self.assertIn("did not happen in Asia/Shanghai", skipped.stderr.decode())
+        # TZ and --zone still say which clock was read.
+        self.assertEqual(load("horoscope", "1990-07-22", "12:30", )["utcSeconds"] + 3600,
+                         json.loads(run("--json", "horoscope", "1990-07-22", "12:30", TZ="CST-8").stdout)["utcSeconds"])
+
+    def test_the_sun_sign_of_a_date_alone(self):
+        # The Sun enters each sign at a major term: on that day a date alone
+        # has both signs, the later one from the term's second on; on the
+        # days around it one sign all day.
+        for options, zone in [([], None), (["--zone", "America/New_York"], "America/New_York"), (["--utc"], None)]:
+            terms = load(*options, "terms", "2026")["terms"]
+            for term in terms[1::2]:
+                with self.subTest(options=options, term=term["name"]):
+                    day = load(*options, "horoscope", term["date"])
+                    self.assertEqual(day["ingress"]["utcSeconds"], term["utcSeconds"])
+                    self.assertEqual(day["ingress"]["term"], term["name"])
+                    self.assertEqual(day["ingress"]["instant"][:16], term["date"] + "T" + term["time"])
+                    # A birth the minute before the term has the day's first
+                    # sign, one two minutes after it the entered one.
+                    before = load(*options, "horoscope", term["date"], term["time"])
+                    instant = datetime.datetime.fromisoformat(term["instant"]) + datetime.timedelta(minutes=2)
+                    after = load(*options, "horoscope", instant.strftime("%Y-%m-%d"), instant.strftime("%H:%M"))
+                    self.assertEqual((day["sunSignEn"], day["ingress"]["sunSignEn"]),
+                                     (before["sunSignEn"], after["sunSignEn"]))
+                    self.assertEqual(SIGNS.index(after["sunSignEn"]), (SIGNS.index(before["sunSignEn"]) + 1) % 12)
+                    for shift in (-1, 1):
+                        other = (datetime.date.fromisoformat(term["date"]) + datetime.timedelta(days=shift)).isoformat()
+                        quiet = load(*options, "horoscope", other)
+                        self.assertIsNone(quiet["ingress"])
+                        self.assertEqual(quiet["sunSignEn"], before["sunSignEn"] if shift < 0 else after["sunSignEn"])
+        text = run("horoscope", "2000-03-20").stdout.decode()
+        self.assertEqual(text, "出生日期  2000年3月20日 Asia/Shanghai (CST, UTC+08:00)\n"
+                               "太阳星座  双鱼座 Pisces，15:35:15 起 白羊座 Aries（春分）\n"
+                               "月亮星座  须有出生时间：quorcal horoscope 2000-03-20 HH:MM\n")
+        self.assertIn("太阳星座  白羊座 Aries（全天）\n", run("horoscope", "2000-03-21").stdout.decode())
 
 
 class Zones(unittest.TestCase):
@@ -713,15 +778,50 @@ class Commands(unittest.TestCase):
                 self.assertEqual((result.returncode, result.stdout), (2, b""))
                 self.assertTrue(result.stderr.decode().startswith(
                     f"quorcal: unknown command '{word}'; did you mean '{nearest}'?"), result.stderr)
+        # A mistyped command before options of its own: the command is named,
+        # not its first option.
+        for arguments, nearest in [(["anniversary", "--lunar", "1990-08-15", "--years", "2026"], "anniversaries"),
+                                   (["--json", "aniversaries", "--lunar", "1990-08-15", "--years", "2026"],
+                                    "anniversaries"),
+                                   (["icss", "--terms", "--years", "2026"], "ics"),
+                                   (["help", "anniversary"], "anniversaries"), (["help", "isc"], "ics")]:
+            with self.subTest(arguments=arguments):
+                result = run(*arguments)
+                self.assertEqual((result.returncode, result.stdout), (2, b""))
+                self.assertIn(f"; did you mean '{nearest}'? (quorcal {nearest} ", result.stderr.decode())
         for word in ["calendar", "x"]:
             with self.subTest(word=word):
                 message = run(word).stderr.decode()
-                self.assertIn(f"unknown command '{word}': the commands are horoscope, lunar, terms, holidays, help", message)
+                self.assertIn(f"unknown command '{word}': the commands are horoscope, lunar, terms, holidays, help, ics, "
+                              "anniversaries", message)
                 self.assertNotIn("did you mean", message)
+
+    def test_a_mistyped_option_is_named(self):
+        # arguments, the option meant
+        for arguments, nearest in [(["--jsn", "2026-02-17"], "--json"), (["--zome", "UTC", "terms", "2026"], "--zone"),
+                                   (["--holiday", "x.txt", "2027"], "--holidays"), (["--mondya", "2026-02"], "--monday"),
+                                   (["--Classic", "2026-02-17"], "--classic"),
+                                   (["ics", "--luner", "1990-08-15", "--years", "2026"], "--lunar"),
+                                   (["anniversaries", "--lunar", "1990-08-15", "--yeras", "2026"], "--years"),
+                                   (["ics", "--days-of", "--years", "2026"], "--days-off"),
+                                   (["ics", "--festival", "--years", "2026"], "--festivals"),
+                                   (["json", "2026"], "--json"), (["ics", "terms", "--years", "2026"], "--terms")]:
+            with self.subTest(arguments=arguments):
+                result = run(*arguments)
+                self.assertEqual((result.returncode, result.stdout), (2, b""))
+                message = result.stderr.decode()
+                self.assertTrue(message.startswith("quorcal: unknown") or message.startswith("quorcal: unexpected"),
+                                message)
+                self.assertIn(f"did you mean {'the option ' if arguments[0] == 'json' else ''}'{nearest}'?", message)
+        # An option of ics given to quorcal's own forms says whose it is.
+        message = run("--lunar", "1990-08-15").stderr.decode()
+        self.assertIn("--lunar is an option of quorcal ics and quorcal anniversaries", message)
+        self.assertIn("the options are --json", run("--frobnicate", "2026").stderr.decode())
 
     def test_help_of_a_command(self):
         for command, words in [("lunar", ["lunar [--leap] YYYY-MM-DD", "--leap", "闰七月初一"]),
-                               ("horoscope", ["horoscope YYYY-MM-DD HH:MM", "--zone Z", "--compare-classic", "TZ"]),
+                               ("horoscope", ["horoscope YYYY-MM-DD [HH:MM]", "--zone Z", "--compare-classic", "TZ",
+                                              "Asia/Shanghai"]),
                                ("terms", ["terms YYYY", "--utc", "EDT"])]:
             with self.subTest(command=command):
                 texts = [run("help", command), run(command, "--help"), run("--help", command), run(command, "-h")]
@@ -734,6 +834,13 @@ class Commands(unittest.TestCase):
                     self.assertIn(word, text)
                 self.assertNotIn("--monday", text)
         self.assertEqual(run("help").stdout, run("--help").stdout)
+        # ics and anniversaries have one help, however it is asked for.
+        texts = [run(*arguments) for arguments in [["help", "ics"], ["ics", "--help"], ["--help", "ics"], ["ics", "-h"],
+                                                   ["help", "anniversaries"], ["anniversaries", "--help"]]]
+        for result in texts:
+            self.assertEqual((result.returncode, result.stderr, result.stdout), (0, b"", texts[0].stdout))
+        for word in ["quorcal ics --lunar YYYY-MM-DD", "quorcal [--json] anniversaries --lunar", "--days-off"]:
+            self.assertIn(word, texts[0].stdout.decode())
         for arguments, words in [(["help", "lunr"], ["did you mean 'lunar'"]), (["help", "lunar", "terms"], ["help"]),
                                  (["--json", "help", "lunar"], ["--json", "help"])]:
             with self.subTest(arguments=arguments):
@@ -866,6 +973,8 @@ class RangeEdges(unittest.TestCase):
         (["--classic", "horoscope", "2050-12-31", "23:59"], "2050年12月31日 23:59"),
         (["horoscope", "1990-06-15", "14:05"], "14:05"),
         (["horoscope", "1990-06-15", "9:00"], "09:00"),
+        (["horoscope", "1900-01-31"], "水瓶座 Aquarius（全天）"),  # the day begins before 1900-01-31 Beijing time
+        (["--zone", "-12:00", "horoscope", "2300-12-21"], "21:01:01 起 摩羯座 Capricorn（冬至）"),
     ]
 
     def test_edges_are_served(self):
@@ -926,9 +1035,11 @@ class BadInput(unittest.TestCase):
         (["horoscope", "1990-02-30", "10:00"], ["1990-02-30", "February 1990 has 28 days"]),
         (["horoscope", "2301-01-01", "10:00"], ["2301-01-01", "1900-01-31", "2300-12-31"]),
         (["--classic", "horoscope", "2051-01-01", "10:00"], ["2051-01-01", "2050-12-31 with --classic"]),
-        (["horoscope", "1990-06-15"], ["YYYY-MM-DD HH:MM"]),
+        (["--classic", "horoscope", "1990-06-15"], ["--classic horoscope takes a birth time", "HH:MM"]),
+        (["--compare-classic", "horoscope", "1990-06-15"], ["--compare-classic horoscope takes a birth time"]),
+        (["horoscope"], ["YYYY-MM-DD [HH:MM]"]),
         (["horoscope", "1990-06", "10:00"], ["1990-06", "YYYY-MM-DD"]),
-        (["horoscope", "1990-06-15", "10:00", "x"], ["YYYY-MM-DD HH:MM"]),
+        (["horoscope", "1990-06-15", "10:00", "x"], ["YYYY-MM-DD [HH:MM]"]),
         (["horoscope", "1990-06-15", "-1:00"], ["'-1:00' is not a time of day", "00:00"]),
         (["horoscope", "1990-06-15", "14:5"], ["'14:5' is not a time of day", "HH:MM"]),
         (["horoscope", "1990-06-15", "24:00"], ["24:00", "00 to 23"]),
@@ -997,6 +1108,15 @@ class BadInput(unittest.TestCase):
         (["--compare-classic", "--classic", "2026-12-01"], ["--compare-classic", "--classic"]),
         (["--json", "--help"], ["--help", "stands alone"]),
         (["--version", "2006"], ["--version", "stands alone"]),
+        # each option once
+        (["--json", "--json", "2006-10-06"], ["--json is given twice: give it once"]),
+        (["--classic", "--classic", "2006-10-06"], ["--classic is given twice"]),
+        (["--zone", "UTC", "--zone", "+08:00", "terms", "2025"], ["--zone is given twice", "'--zone UTC'",
+                                                                  "'--zone +08:00'"]),
+        (["--festivals", "all", "--festivals=none", "2026-12"], ["--festivals is given twice"]),
+        (["--utc", "--zone", "+08:00", "terms", "2025"], ["'--utc' and '--zone +08:00' both set the zone"]),
+        (["-h", "--help"], ["--help is given twice"]),
+        (["--zone", "UTC", "ics", "--terms", "--years", "2026"], ["quorcal ics takes its options after its name"]),
     ]
 
     def test_one_line_and_status_2(self):
@@ -1053,14 +1173,22 @@ class HelpAndVersion(unittest.TestCase):
             self.assertEqual((result.returncode, result.stdout), (0, f"quorcal {VERSION}\n".encode()))
 
     def test_help_and_manual_page_describe_every_option(self):
+        # --help is a screenful: every form, command and option by name,
+        # pointing to the manual page, which describes them all.
         result = run("--help")
         self.assertEqual(result.returncode, 0)
         self.assertEqual(run("-h").stdout, result.stdout)
+        usage = result.stdout.decode()
+        self.assertTrue(usage.startswith("usage: quorcal "), usage)
+        self.assertLessEqual(len(usage.splitlines()), 30, usage)
+        self.assertLessEqual(max(len(line) for line in usage.splitlines()), 80, usage)
+        for word in [w for w in self.OPTIONS if w.startswith("--") or w.islower()] + [
+                "ics", "anniversaries", "1900-01-31", "2050-12-31", "2300-12-31", "YYYYMMDD", "man quorcal"]:
+            self.assertIn(word, usage)
         with open(MANPAGE, encoding="utf-8") as file:
             manual = file.read().replace("\\-", "-")
-        for text in [result.stdout.decode(), manual]:
-            for word in self.OPTIONS + ["1900-01-31", "2050-12-31", "2300-12-31", "正月", "冬月", "腊月", "EXIT STATUS"]:
-                self.assertIn(word, text)
+        for word in self.OPTIONS + ["1900-01-31", "2050-12-31", "2300-12-31", "正月", "冬月", "腊月", "EXIT STATUS"]:
+            self.assertIn(word, manual)
         self.assertNotIn("@", manual)
         # quorcal ics and anniversaries have their own help; the manual page
         # describes them too.
@@ -1129,6 +1257,63 @@ class Holidays(unittest.TestCase):
         self.assertEqual((missing.returncode, missing.stderr.decode().strip()),
                          (2, "quorcal: --holidays '/nonexistent/holidays.txt': the file cannot be read"))
         self.assertEqual(run("--classic", "--holidays", self.write(self.SCHEDULE), "2027-02-20").returncode, 2)
+
+
+class FilesRead(unittest.TestCase):
+    """A file quorcal reads is a regular file within a limit: a device, a
+    FIFO (which would wait for a writer for ever), a directory or a huge file
+    is refused in one line, at once, and nothing is written."""
+    LIMIT = 1 << 20  # the manual's 1 MiB
+
+    def setUp(self):
+        directory = tempfile.mkdtemp(prefix="quorcal-files-")
+        self.addCleanup(shutil.rmtree, directory)
+        self.fifo = os.path.join(directory, "fifo")
+        os.mkfifo(self.fifo)
+        self.huge = os.path.join(directory, "huge.txt")
+        with open(self.huge, "wb") as file:
+            file.truncate(3 << 30)  # 3 GiB, sparse
+        self.directory = directory
+
+    def schedule(self, size):
+        path = os.path.join(self.directory, f"schedule-{size}.txt")
+        text = Holidays.SCHEDULE.encode()
+        with open(path, "wb") as file:
+            file.write(text + b"#" * (size - len(text) - 1) + b"\n")
+        return path
+
+    def refused(self, arguments, words, **variables):
+        result = subprocess.run([QUORCAL, *arguments], capture_output=True, timeout=20,
+                                env=environment(**variables))
+        message = result.stderr.decode()
+        self.assertEqual((result.returncode, result.stdout), (2, b""), message)
+        self.assertTrue(message.startswith("quorcal: ") and message.count("\n") == 1, message)
+        for word in words:
+            self.assertIn(word, message)
+
+    def test_only_regular_files_within_the_limit(self):
+        cases = [
+            (["--holidays", "/dev/zero", "2027-02-20"], {}, ["'/dev/zero'", "a device, not a regular file"]),
+            (["--holidays", self.fifo, "2027"], {}, ["a FIFO, not a regular file"]),
+            (["--holidays", self.directory, "holidays", "2027"], {}, ["a directory, not a regular file"]),
+            (["--holidays", self.huge, "2027"], {}, ["larger than 1 MiB"]),
+            (["--holidays", self.schedule(self.LIMIT + 1), "2027"], {}, ["larger than 1 MiB"]),
+            (["--zone", self.fifo, "terms", "2026"], {}, ["is not a zone: it is a FIFO"]),
+            (["--zone", "file:" + self.fifo, "horoscope", "2026-01-01", "12:00"], {}, ["a FIFO"]),
+            (["--zone", "/dev/zero", "terms", "2026"], {}, ["a device"]),
+            (["terms", "2026"], {"TZ": self.fifo}, ["TZ=", "a FIFO"]),
+            (["horoscope", "2026-01-01", "12:00"], {"TZ": ":" + self.fifo}, ["TZ=", "a FIFO"]),
+        ]
+        for arguments, variables, words in cases:
+            with self.subTest(arguments=arguments, variables=variables):
+                self.refused(arguments, words, **variables)
+
+    def test_a_file_of_the_limit_is_read(self):
+        result = run("--holidays", self.schedule(self.LIMIT), "2027-02-20")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("调休上班（春节）", result.stdout.decode())
+        # A zone's file given by its path is read as before.
+        self.assertEqual(run("--zone", "/usr/share/zoneinfo/Asia/Tokyo", "terms", "2026").returncode, 0)
 
 
 if __name__ == "__main__":
