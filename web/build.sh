@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds calendar.wasm with emscripten in build-wasm/ (the project's CMake
 # build, configured by emcmake) and puts it into the package folder, beside
-# the wrapper. ERFA's source is fetched first into build-wasm/erfa
-# (fetch_erfa.sh: Debian's source package, checked against erfa.sha256).
+# the wrapper. ERFA's source is fetched first into build-wasm/erfa (Debian's
+# source package, checked against erfa.sha256, by tools/fetch_debian_source.sh).
 # Needs emscripten, curl and dpkg-dev; run by tools/web.sh and
 # tools/test_web.sh, which install them.
 set -euo pipefail
@@ -11,7 +11,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Debian's emcc runs JavaScript tools that need acorn from Debian's Node modules.
 export NODE_PATH=/usr/share/nodejs
 
-"$root/web/fetch_erfa.sh" "$root/build-wasm/erfa"
+"$root/tools/fetch_debian_source.sh" "$root/web/erfa.sha256" "$root/build-wasm/erfa"
 emcmake cmake -S "$root" --preset wasm -Wno-dev -DCALENDAR_ERFA_SOURCE="$root/build-wasm/erfa/source" >/dev/null
 cmake --build "$root/build-wasm" --target calendar_wasm -j "$(nproc)"
 cp "$root/build-wasm/web/calendar.wasm" "$root/web/package/calendar.wasm"

@@ -1,11 +1,13 @@
 // The true signs of a birth for JavaScript: the signs of the ecliptic the Sun
-// and the Moon stood in at an instant, from the same astronomy (ERFA, built
-// into the module from erfa/) and the same ΔT as quorcal's horoscope.
+// and the Moon stood in at an instant, from the same astronomy as quorcal's
+// horoscope: the Sun from ERFA (compiled into the module from Debian's
+// source package), the Moon the library's (horoscope/true_moon.h), the same ΔT.
 #include <cmath>
 #include <cstdint>
 
 #include "delta_t.h"
 #include "longitudes.h"
+#include "true_moon.h"
 
 namespace {
 
@@ -21,9 +23,10 @@ std::int32_t signAt(double longitudeRadians) {
 
 }  // namespace
 
-// The sun sign times 16 plus the moon sign at a UTC instant (seconds since 1970-01-01).
+// The sun sign times 16 plus the moon sign at a UTC instant (seconds since
+// 1970-01-01; the Moon's at the whole second).
 extern "C" std::int32_t trueSigns(double utcSeconds) {
     namespace astronomy = quor::astronomy;
-    const astronomy::Longitudes at = astronomy::roughApparentLongitudes(astronomy::ttDaysSinceJ2000(utcSeconds));
-    return signAt(at.sun) * 16 + signAt(at.moon);
+    const double sun = astronomy::apparentSunLongitude(astronomy::ttDaysSinceJ2000(utcSeconds));
+    return signAt(sun) * 16 + quor::signs::moonSignIndexAt(static_cast<std::int64_t>(std::floor(utcSeconds)));
 }
