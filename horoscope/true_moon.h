@@ -5,8 +5,10 @@
 // code answers in quorcal, the C, C++ and Python interfaces and calendar.wasm.
 //
 // Valid for 1900..2300: against the complete series (with ERFA's precession
-// and nutation, as the tables take it) it is within kMoonLongitudeErrorArcseconds,
-// measured at 200,000 instants (tests/truecalendar/true_moon_test.cpp). The
+// and nutation, as the tables take it) it was at most 0.177" off (0.28 s of
+// the Moon's motion; eraMoon98, the Moon before, 17.1" and 27 s) at 20,000
+// instants spread over those years, and it is held within
+// kMoonLongitudeErrorArcseconds (tests/truecalendar/true_moon_test.cpp). The
 // Moon moves at least 0.49" a second, so a sign from it is the complete
 // series' sign except within kMoonSignMarginSeconds of an ingress.
 #ifndef HOROSCOPE_TRUE_MOON_H

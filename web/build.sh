@@ -14,6 +14,12 @@ export NODE_PATH=/usr/share/nodejs
 "$root/tools/fetch_debian_source.sh" "$root/web/erfa.sha256" "$root/build-wasm/erfa"
 emcmake cmake -S "$root" --preset wasm -Wno-dev -DCALENDAR_ERFA_SOURCE="$root/build-wasm/erfa/source" >/dev/null
 cmake --build "$root/build-wasm" --target calendar_wasm -j "$(nproc)"
+# Every page that opens fetches the module: it stays under 256 KB.
+size="$(stat -c %s "$root/build-wasm/web/calendar.wasm")"
+if [ "$size" -ge 262144 ]; then
+  echo "web/build.sh: calendar.wasm is $size bytes, over its 256 KB (262,144 bytes)" >&2
+  exit 1
+fi
 cp "$root/build-wasm/web/calendar.wasm" "$root/web/package/calendar.wasm"
 # npm packs the licence that lies beside package.json.
 cp "$root/LICENSE" "$root/web/package/LICENSE"

@@ -25,18 +25,21 @@ TEST(TrueMoon, KeepsWithinItsBoundOfTheCompleteSeries) {
     const double last = 3 * 36525.0 + 365.0;        // 2300-12-31
     constexpr int kInstants = 400;
     std::uint32_t seed = 20261215;
-    double worst = 0;
+    double worst = 0, squares = 0;
     for (int i = 0; i < kInstants; ++i) {
         seed = seed * 1103515245u + 12345u;
         const double ttDays = first + (last - first) * (i + (seed >> 8) / 16777216.0) / kInstants;
         const double complete = astronomy::apparentLongitudes(ttDays).moon;
         const double error = std::remainder(signs::trueMoonLongitude(ttDays) - complete, 2 * kPi) * kArcsecondsPerRadian;
         worst = std::fmax(worst, std::fabs(error));
+        squares += error * error;
         EXPECT_LT(std::fabs(error), signs::kMoonLongitudeErrorArcseconds) << ttDays;
     }
-    // More than a few hundredths of a second of the Moon's motion: a term
-    // lost or a constant mistyped shows here first.
-    EXPECT_GT(worst, 0.01);
+    // The omitted terms add up to noise of 0.035" rms; a constant mistyped by
+    // a twentieth of an arcsecond (a digit of the nutation) lifts it past 0.045".
+    const double rms = std::sqrt(squares / kInstants);
+    EXPECT_LT(rms, 0.045);
+    EXPECT_GT(worst, 0.01) << "the truncated series is compared with itself";
 }
 
 // The Moon's slowest motion turns the longitude's bound into the margin of
