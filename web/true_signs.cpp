@@ -8,6 +8,7 @@
 #include "delta_t.h"
 #include "longitudes.h"
 #include "true_moon.h"
+#include "true_sign_names.h"
 
 namespace {
 
@@ -29,4 +30,13 @@ extern "C" std::int32_t trueSigns(double utcSeconds) {
     namespace astronomy = quor::astronomy;
     const double sun = astronomy::apparentSunLongitude(astronomy::ttDaysSinceJ2000(utcSeconds));
     return signAt(sun) * 16 + quor::signs::moonSignIndexAt(static_cast<std::int64_t>(std::floor(utcSeconds)));
+}
+
+// The names of sign `index` [0, 11] (0 = Aries), from the library's one table
+// of them: its Chinese name (english 0) or its English one, NUL-terminated
+// UTF-8; empty for another index.
+extern "C" const char* trueSignName(std::int32_t index, std::int32_t english) {
+    if (index < 0 || index >= kSignCount) return "";
+    const quor::signs::SignName& name = quor::signs::kTrueSignNames[index];
+    return english != 0 ? name.english.data() : name.chinese.data();
 }

@@ -340,10 +340,6 @@ function checkLunarDate(date) {
 }
 
 const BEIJING_OFFSET_MS = 8 * 3600 * 1000;
-// The signs' names as the mainland writes them, Aries first.
-const SIGNS = [['白羊座', 'Aries'], ['金牛座', 'Taurus'], ['双子座', 'Gemini'], ['巨蟹座', 'Cancer'], ['狮子座', 'Leo'],
-  ['处女座', 'Virgo'], ['天秤座', 'Libra'], ['天蝎座', 'Scorpio'], ['射手座', 'Sagittarius'], ['摩羯座', 'Capricorn'],
-  ['水瓶座', 'Aquarius'], ['双鱼座', 'Pisces']];
 
 class Calendar {
   #exports;
@@ -375,6 +371,7 @@ class Calendar {
   #entryNames = new Map(); // the address of a true festival entry's name -> its names
   #entrySets = new Map(); // the addresses of a day's entries, joined -> their names
   #termIndex = null; // a classic term's name -> its index, from the true calendar's names
+  #signs; // the true signs' [Chinese, English] names, Aries first, from the module's table
 
   constructor(exports) {
     this.#exports = exports;
@@ -403,6 +400,8 @@ class Calendar {
       decoder.decode(this.#bytes.subarray(nameAddress, nameAddress + exports.trueDayName(table, code)));
     this.#names = Array.from({ length: NAME_TABLE_COUNT }, (_, table) =>
       Array.from({ length: exports.trueDayNameCount(table) }, (_, code) => nameOf(table, code)));
+    this.#signs = Array.from({ length: 12 }, (_, sign) =>
+      [this.#utf8.text(exports.trueSignName(sign, 0)), this.#utf8.text(exports.trueSignName(sign, 1))]);
   }
 
   // A served day's whole answer into the module's buffer: the report, the
@@ -762,10 +761,10 @@ class Calendar {
     const wall = Date.UTC(year, month - 1, day, hour, minute);
     const instant = clock ? clock.instantOf(wall) : wall - BEIJING_OFFSET_MS;
     const signs = this.#exports.trueSigns(instant / 1000);
-    const sun = signs >> 4, moon = signs & 15;
+    const sun = signs >> 4, moon = signs & 15, names = this.#signs;
     return {
-      sunSign: sun, sunSignCn: SIGNS[sun][0], sunSignEn: SIGNS[sun][1],
-      moonSign: moon, moonSignCn: SIGNS[moon][0], moonSignEn: SIGNS[moon][1],
+      sunSign: sun, sunSignCn: names[sun][0], sunSignEn: names[sun][1],
+      moonSign: moon, moonSignCn: names[moon][0], moonSignEn: names[moon][1],
     };
   }
 
