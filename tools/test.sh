@@ -51,13 +51,14 @@ suite() {
 # both exports across the range and outside it), and so are quorcal's
 # comparison with lunar-javascript on every day (the other quorcal tests run
 # every form of the program), the import of its feeds into calcurse and khal
-# (their programs' time, not quorcal's), and the regeneration of the tables (a
-# data check the suite makes, minutes of the Moon's series in a Debug build);
+# (their programs' time, not quorcal's), and the regeneration of the tables
+# and of the Moon's series of the signs (data checks the suite makes, minutes
+# of the Moon's series in a Debug build);
 # TSan runs the soak test, whose eight threads call the old exports and the
 # true calendar at once.
 suite-asan-ubsan() {
   build_tree build-ci-asan --preset ci-asan &&
-    ctest --test-dir "$root/build-ci-asan" -j "$jobs" --output-on-failure -E 'WholeRange|GeneratedTables|AgainstLunarJavascript|CalendarPrograms'
+    ctest --test-dir "$root/build-ci-asan" -j "$jobs" --output-on-failure -E 'WholeRange|GeneratedTables|MoonSeries|AgainstLunarJavascript|CalendarPrograms'
 }
 
 suite-tsan() {
