@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
             rows << "    {{";
             for (int i = 0; i < kArguments; ++i) rows << (i ? ", " : "") << term.multipliers[i];
             rows << "}, " << term.power << ", " << (term.mainProblem ? "true" : "false") << ", "
-                 << formatted("%.7f", term.arcseconds) << ", " << formatted("%.6f", term.phaseDegrees) << "},\n";
+                 << formatted("%.7ff", term.arcseconds) << ", " << formatted("%.6ff", term.phaseDegrees) << "},\n";
         }
         out << kept << " of its " << all.size()
             << " terms.\n"

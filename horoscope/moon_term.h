@@ -19,8 +19,10 @@ struct Term {
     // The main problem's terms take the Delaunay arguments with their whole
     // polynomials, the perturbations the linear part alone, as the series does.
     bool mainProblem;
-    double arcseconds;
-    double phaseDegrees;
+    // Single precision keeps each term within 0.002" (the largest, 22639",
+    // to 0.0013") and the table at 24 bytes a term in calendar.wasm.
+    float arcseconds;
+    float phaseDegrees;
 };
 
 }  // namespace quor::signs::moon
