@@ -1,7 +1,5 @@
 #include "delta_t.h"
 
-#include <erfa.h>
-
 #include <cmath>
 #include <iterator>
 
@@ -80,14 +78,39 @@ double utcSecondsOf(double decimalYear) {
     return (static_cast<double>(gregorian::daysFromCivil(y, 1, 1)) + (decimalYear - year) * length) * kSecondsPerDay;
 }
 
+// TAI − UTC from each UTC date on (IERS Bulletin C; the leap seconds of
+// 1972-07-01 .. 2016-12-31 each at the end of the day before), the table
+// ERFA's eraDat keeps, written here so that the library (the DLL, the
+// WebAssembly module) needs no ERFA: tests/truecalendar/astronomy_test.cpp
+// compares the two for every day of the era.
+struct LeapSecond {
+    int year, month;
+    int taiMinusUtc;
+};
+constexpr LeapSecond kLeapSeconds[] = {
+    {1972, 1, 10}, {1972, 7, 11}, {1973, 1, 12}, {1974, 1, 13}, {1975, 1, 14}, {1976, 1, 15}, {1977, 1, 16},
+    {1978, 1, 17}, {1979, 1, 18}, {1980, 1, 19}, {1981, 7, 20}, {1982, 7, 21}, {1983, 7, 22}, {1985, 7, 23},
+    {1988, 1, 24}, {1990, 1, 25}, {1991, 1, 26}, {1992, 7, 27}, {1993, 7, 28}, {1994, 7, 29}, {1996, 1, 30},
+    {1997, 7, 31}, {1999, 1, 32}, {2006, 1, 33}, {2009, 1, 34}, {2012, 7, 35}, {2015, 7, 36}, {2017, 1, 37},
+};
+static_assert(kLeapSeconds[0].year == kFirstLeapSecondYear, "the table starts with the era");
+static_assert([] {
+    for (std::size_t i = 0; i + 1 < std::size(kLeapSeconds); ++i) {
+        const LeapSecond& a = kLeapSeconds[i];
+        const LeapSecond& b = kLeapSeconds[i + 1];
+        if (b.year * 12 + b.month <= a.year * 12 + a.month || b.taiMinusUtc != a.taiMinusUtc + 1) return false;
+    }
+    return true;
+}(), "one second more at each later date");
+
 // TT − UTC in the leap-second era: 32.184 s + TAI − UTC of the UTC date.
 double ttMinusUtc(double utcSeconds) {
     const double days = std::floor(utcSeconds / kSecondsPerDay);
     const gregorian::Date date = gregorian::civilFromDays(static_cast<std::int64_t>(days));
-    double taiMinusUtc = 0;
-    // Status 1 ("dubious year") only says the table may have grown since
-    // ERFA was released; the era ends at kLastMeasuredYear regardless.
-    eraDat(static_cast<int>(date.year), date.month, date.day, utcSeconds / kSecondsPerDay - days, &taiMinusUtc);
+    int taiMinusUtc = kLeapSeconds[0].taiMinusUtc;
+    for (const LeapSecond& leap : kLeapSeconds) {
+        if (date.year * 12 + date.month >= leap.year * 12 + leap.month) taiMinusUtc = leap.taiMinusUtc;
+    }
     return kTtMinusTai + taiMinusUtc;
 }
 

@@ -7,7 +7,7 @@
 //   tables' first one needs it);
 // - 1900 .. 1972: the observed annual ΔT of The Astronomical Almanac;
 // - 1972 .. kLastMeasuredYear: TT − UTC exactly, 32.184 s + the leap seconds
-//   (TAI − UTC, ERFA's eraDat);
+//   (TAI − UTC, the leap seconds of IERS Bulletin C);
 // - after it: the long-term parabola of Stephenson, Morrison and Hohenkerk
 //   (2016), 32.5 s per century², continued from the last measured value and
 //   rate (see delta_t.cpp for why).

@@ -10,24 +10,16 @@
 #include <cmath>
 
 #include "longitudes.h"
+#include "true_moon.h"
 
 namespace quor::astronomy {
 namespace {
 
-// ELP 2000-82B's constants were fitted to DE200 with a tidal acceleration of
-// the Moon of -23.895"/cy²; its mean longitude W1 drifts from the later JPL
-// integrations by 5" in 2100 and 9" by 2300. J. Chapront and G. Francou, "The
-// lunar theory ELP revisited" (A&A 404, 735, 2003), table 1, give the
-// corrections of W1 fitted to DE405 (-0.07008", and -0.35106"/cy in the
-// sidereal mean motion); the tidal term takes DE430/431's acceleration,
-// -25.82"/cy² (W. M. Folkner et al., IPN Progress Report 42-196, 2014). With
-// them, the new moons of 1900..2100 keep within 1 s of DE431 (3 s to 2300).
+// The correction of W1 to the JPL integrations, the one the signs' Moon takes
+// (horoscope/true_moon.cpp): the new moons of 1900..2100 keep within 1 s of
+// DE431 with it (3 s to 2300).
 double elpLongitudeCorrection(double ttDays) {
-    constexpr double kTidalAccelerationElp = -23.895;
-    constexpr double kTidalAccelerationDe431 = -25.82;
-    const double t = ttDays / 36525;
-    const double arcseconds = -0.07008 - 0.35106 * t + 0.5 * (kTidalAccelerationDe431 - kTidalAccelerationElp) * t * t;
-    return arcseconds * ERFA_DAS2R;
+    return signs::elpLongitudeCorrectionArcseconds(ttDays / 36525) * ERFA_DAS2R;
 }
 
 // ELP's geocentric Moon (km, the mean ecliptic and equinox of J2000, where

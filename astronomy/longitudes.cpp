@@ -1,5 +1,5 @@
 // Positions from ERFA, the IAU's SOFA routines: the Earth from eraEpv00
-// (VSOP87 fitted to DE405), and the Moon of eraMoon98 for the signs; turned to
+// (VSOP87 fitted to DE405), and the Moon of eraMoon98 for a first guess; turned to
 // the true ecliptic and equinox of date by ERFA's IAU 2006 precession and IAU
 // 2000 nutation. The full Moon of the tables is in elp_moon.cpp. ERFA alone,
 // so that the WebAssembly module compiles this file too.

@@ -37,9 +37,9 @@ double apparentSunLongitude(double ttDaysSinceJ2000);
 Longitudes apparentLongitudes(double ttDaysSinceJ2000);
 
 // With the Moon of eraMoon98 (Meeus's truncation of ELP 2000-82B): 20 times
-// faster, up to 16" (20 s of a new moon) off. The first guess of the event
-// finders, and the Moon of the signs of a birth (a sign is 30°; 16" is half a
-// minute of the Moon's time in it), the same in quorcal and in the browser.
+// faster, up to 17" (27 s of the Moon's motion) off: the first guess of the
+// event finders. (The signs of a birth take the library's Moon,
+// horoscope/true_moon.h, ELP 2000-82B's largest terms, within 0.2".)
 Longitudes roughApparentLongitudes(double ttDaysSinceJ2000);
 
 }  // namespace quor::astronomy

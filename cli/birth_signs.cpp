@@ -8,6 +8,7 @@
 #include "delta_t.h"
 #include "longitudes.h"
 #include "signs.h"
+#include "true_moon.h"
 #include "true_sign_names.h"
 
 namespace quor::cli {
@@ -37,8 +38,9 @@ LibrarySigns librarySignsOf(const Birth& birth) {
 
 TrueSigns trueSignsOf(const Birth& birth) {
     const std::int64_t seconds = birth.utcSeconds;
-    const astronomy::Longitudes at = astronomy::roughApparentLongitudes(astronomy::ttDaysSinceJ2000(static_cast<double>(seconds)));
-    TrueSigns signs{signAt(at.sun), signAt(at.moon)};
+    const double sunLongitude = astronomy::apparentSunLongitude(astronomy::ttDaysSinceJ2000(static_cast<double>(seconds)));
+    // The Moon is the library's, the one every interface answers with.
+    TrueSigns signs{signAt(sunLongitude), {signs::moonSignIndexAt(seconds), signs::moonLongitudeDegreesAt(seconds)}};
     // The Sun's sign is the library's, from the major terms of its tables; a
     // birth in another zone can lie a few hours outside them, where the
     // longitude decides.

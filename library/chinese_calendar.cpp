@@ -12,6 +12,8 @@
 #include "signs.h"
 #include "solar_terms.h"
 #include "true_calendar.h"
+#include "true_moon.h"
+#include "true_sign_names.h"
 
 namespace quor {
 
@@ -281,17 +283,24 @@ Answer<std::array<SolarTerm, kTermCount>> solarTerms(std::int32_t year) noexcept
     return terms;
 }
 
+// The true signs' names (白羊座), those of every true answer; the old
+// export's table keeps its own (牡羊座).
 std::string_view Sign::chinese() const noexcept {
-    return number >= 1 && number <= signs::kSignCount ? signs::kSigns[number - 1].chinese.utf8 : "";
+    return number >= 1 && number <= signs::kSignCount ? signs::kTrueSignNames[number - 1].chinese : "";
 }
 std::string_view Sign::english() const noexcept {
-    return number >= 1 && number <= signs::kSignCount ? signs::kSigns[number - 1].english : "";
+    return number >= 1 && number <= signs::kSignCount ? signs::kTrueSignNames[number - 1].english : "";
 }
 
 Answer<Sign> sunSign(sys_seconds instant) noexcept {
     const std::int32_t number = truecal::sunSign(instant.time_since_epoch().count());
     if (number == 0) return Error::OutOfRange;
     return Sign{number};
+}
+
+Answer<Sign> moonSign(sys_seconds instant) noexcept {
+    if (!sunSign(instant)) return Error::OutOfRange;  // the same served instants
+    return Sign{signs::moonSignIndexAt(instant.time_since_epoch().count()) + 1};
 }
 
 }  // namespace quor

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 
 #include "lunar_names.h"
 #include "quor/chinese_calendar.h"
@@ -10,6 +11,7 @@
 #include "solar_terms.h"
 #include "text.h"
 #include "true_calendar.h"
+#include "true_sign_names.h"
 #include "day_report.h"
 
 using namespace quor;
@@ -36,6 +38,13 @@ static_assert(sizeof(QuorLunarYear) == 512 && offsetof(QuorLunarYear, newYearYea
               offsetof(QuorLunarYear, months) == 44);
 static_assert(offsetof(QuorLunarYear, animal) == offsetof(QuorLunarYear, name) + sizeof(QuorLunarYear::name));
 static_assert(sizeof(QuorSign) == 28 && offsetof(QuorSign, chinese) == 4 && offsetof(QuorSign, english) == 16);
+static_assert([] {
+    for (const signs::SignName& name : signs::kTrueSignNames) {
+        if (name.chinese.size() >= sizeof(QuorSign::chinese) || name.english.size() >= sizeof(QuorSign::english)) return false;
+    }
+    return true;
+}(), "every true sign's names fit a QuorSign with their NUL");
+static_assert(std::is_same_v<decltype(&QuorTrueMoonSign), decltype(&QuorTrueSunSign)>, "both signs answer alike");
 static_assert(QUOR_TRUE_FIRST_YEAR == truecal::kFirstYear && QUOR_TRUE_LAST_YEAR == truecal::kLastYear &&
               QUOR_TRUE_NO_TERM == engine::kNoSolarTerm);
 static_assert(lunar::kFullMonthNameSize == sizeof(QuorLunarMonth::name) &&
@@ -214,15 +223,27 @@ extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueMonth(std::int32_t year, std:
     return QUOR_TRUE_OK;
 }
 
-extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueSunSign(std::int64_t utcSeconds, QuorSign* sign) QUOR_NOEXCEPT {
-    if (sign == nullptr) return QUOR_TRUE_BAD_ARGUMENT;
-    const Answer<Sign> found = quor::sunSign(sys_seconds(std::chrono::seconds(utcSeconds)));
+namespace {
+
+std::int32_t writeSign(const Answer<Sign>& found, QuorSign* sign) {
     if (!found) return QUOR_TRUE_OUT_OF_RANGE;
     std::memset(sign, 0, sizeof *sign);
     sign->number = found->number;
     writeText(sign->chinese, found->chinese().data());
     writeText(sign->english, found->english().data());
     return QUOR_TRUE_OK;
+}
+
+}  // namespace
+
+extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueSunSign(std::int64_t utcSeconds, QuorSign* sign) QUOR_NOEXCEPT {
+    if (sign == nullptr) return QUOR_TRUE_BAD_ARGUMENT;
+    return writeSign(quor::sunSign(sys_seconds(std::chrono::seconds(utcSeconds))), sign);
+}
+
+extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueMoonSign(std::int64_t utcSeconds, QuorSign* sign) QUOR_NOEXCEPT {
+    if (sign == nullptr) return QUOR_TRUE_BAD_ARGUMENT;
+    return writeSign(quor::moonSign(sys_seconds(std::chrono::seconds(utcSeconds))), sign);
 }
 
 namespace {

@@ -51,13 +51,14 @@ suite() {
 # both exports across the range and outside it), and so are quorcal's
 # comparison with lunar-javascript on every day (the other quorcal tests run
 # every form of the program), the import of its feeds into calcurse and khal
-# (their programs' time, not quorcal's), and the regeneration of the tables (a
-# data check the suite makes, minutes of the Moon's series in a Debug build);
+# (their programs' time, not quorcal's), and the regeneration of the tables
+# and of the Moon's series of the signs (data checks the suite makes, minutes
+# of the Moon's series in a Debug build);
 # TSan runs the soak test, whose eight threads call the old exports and the
 # true calendar at once.
 suite-asan-ubsan() {
   build_tree build-ci-asan --preset ci-asan &&
-    ctest --test-dir "$root/build-ci-asan" -j "$jobs" --output-on-failure -E 'WholeRange|GeneratedTables|AgainstLunarJavascript|CalendarPrograms'
+    ctest --test-dir "$root/build-ci-asan" -j "$jobs" --output-on-failure -E 'WholeRange|GeneratedTables|MoonSeries|AgainstLunarJavascript|CalendarPrograms'
 }
 
 suite-tsan() {
@@ -110,11 +111,12 @@ mkdir -p "$logs"
 
 # The packages and programs of the stages that are functions above.
 # quorcal ics's readers and calendar programs (tests/cli/ics_test.py): Debian's
-# python3-icalendar, calcurse and khal; node and npm for ical.js.
+# python3-icalendar, calcurse and khal; node and npm for ical.js; curl and
+# dpkg-dev fetch libnova's source to regenerate the Moon's series.
 packages=(build-essential cmake libgtest-dev googletest python3 pkg-config liberfa-dev libnova-dev libswe-dev swe-basic-data
-  libcctz-dev tzdata python3-icalendar calcurse khal nodejs)
+  libcctz-dev tzdata python3-icalendar calcurse khal nodejs curl dpkg-dev)
 [ -x /usr/bin/npm ] || packages+=(npm)
-programs=(cmake ctest c++ cc python3 pkg-config /usr/share/zoneinfo/America/New_York calcurse khal node npm)
+programs=(cmake ctest c++ cc python3 pkg-config /usr/share/zoneinfo/America/New_York calcurse khal node npm curl dpkg-source)
 suite_packages=("${packages[@]}")
 
 # The suite's packages first, so that its build starts at once; the other

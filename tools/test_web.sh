@@ -5,7 +5,8 @@
 # blocks run against it), the page server's
 # (a port that is taken) and the page's tests in
 # Debian's chromium, headless, driven by playwright-core against a server on
-# 127.0.0.1. Installs emscripten, chromium, the CJK font the page's
+# 127.0.0.1. Installs emscripten (with curl and dpkg-dev, which fetch ERFA's
+# source for it), chromium, the CJK font the page's
 # screenshots need, Node and npm, and the test's npm packages. Exits non-zero
 # on any failure. Runs from any directory.
 set -euo pipefail
@@ -13,9 +14,9 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Node with its npm: Debian's npm only where the installed nodejs lacks it.
-packages=(cmake make emscripten chromium fonts-wqy-zenhei nodejs)
+packages=(cmake make emscripten curl dpkg-dev chromium fonts-wqy-zenhei nodejs)
 [ -x /usr/bin/npm ] || packages+=(npm)
-programs=(cmake make emcc emcmake node npm /usr/bin/chromium /usr/share/fonts/truetype/wqy/wqy-zenhei.ttc)
+programs=(cmake make emcc emcmake curl dpkg-source node npm /usr/bin/chromium /usr/share/fonts/truetype/wqy/wqy-zenhei.ttc)
 source "$(dirname "${BASH_SOURCE[0]}")/install_missing.sh"
 install_missing "${packages[@]}"
 

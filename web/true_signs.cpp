@@ -1,11 +1,14 @@
 // The true signs of a birth for JavaScript: the signs of the ecliptic the Sun
-// and the Moon stood in at an instant, from the same astronomy (ERFA, built
-// into the module from erfa/) and the same ΔT as quorcal's horoscope.
+// and the Moon stood in at an instant, from the same astronomy as quorcal's
+// horoscope: the Sun from ERFA (compiled into the module from Debian's
+// source package), the Moon the library's (horoscope/true_moon.h), the same ΔT.
 #include <cmath>
 #include <cstdint>
 
 #include "delta_t.h"
 #include "longitudes.h"
+#include "true_moon.h"
+#include "true_sign_names.h"
 
 namespace {
 
@@ -21,9 +24,19 @@ std::int32_t signAt(double longitudeRadians) {
 
 }  // namespace
 
-// The sun sign times 16 plus the moon sign at a UTC instant (seconds since 1970-01-01).
+// The sun sign times 16 plus the moon sign at a UTC instant (seconds since
+// 1970-01-01; the Moon's at the whole second).
 extern "C" std::int32_t trueSigns(double utcSeconds) {
     namespace astronomy = quor::astronomy;
-    const astronomy::Longitudes at = astronomy::roughApparentLongitudes(astronomy::ttDaysSinceJ2000(utcSeconds));
-    return signAt(at.sun) * 16 + signAt(at.moon);
+    const double sun = astronomy::apparentSunLongitude(astronomy::ttDaysSinceJ2000(utcSeconds));
+    return signAt(sun) * 16 + quor::signs::moonSignIndexAt(static_cast<std::int64_t>(std::floor(utcSeconds)));
+}
+
+// The names of sign `index` [0, 11] (0 = Aries), from the library's one table
+// of them: its Chinese name (english 0) or its English one, NUL-terminated
+// UTF-8; empty for another index.
+extern "C" const char* trueSignName(std::int32_t index, std::int32_t english) {
+    if (index < 0 || index >= kSignCount) return "";
+    const quor::signs::SignName& name = quor::signs::kTrueSignNames[index];
+    return english != 0 ? name.english.data() : name.chinese.data();
 }

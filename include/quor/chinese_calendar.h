@@ -275,7 +275,7 @@ struct QUOR_CXX_API SolarTerm {
 // A Western sign, 1 = Aries .. 12 = Pisces.
 struct QUOR_CXX_API Sign {
     std::int32_t number = 0;
-    std::string_view chinese() const noexcept;  // 牡羊座
+    std::string_view chinese() const noexcept;  // 白羊座
     std::string_view english() const noexcept;  // Aries
 };
 
@@ -335,6 +335,11 @@ QUOR_CXX_API Answer<std::array<SolarTerm, kTermCount>> solarTerms(std::int32_t y
 // The sign the Sun stands in at an instant: it enters each sign at a major
 // term (中气), Aries at 春分. OutOfRange outside the true rules' days.
 QUOR_CXX_API Answer<Sign> sunSign(sys_seconds instant) noexcept;
+// The sign the Moon stands in at an instant: the 30° of apparent ecliptic
+// longitude holding it, by the Moon of ELP 2000-82B the new moons are found
+// with (its largest terms: within half a second of an ingress of the complete
+// series). OutOfRange outside the instants sunSign serves.
+QUOR_CXX_API Answer<Sign> moonSign(sys_seconds instant) noexcept;
 
 }  // namespace quor
 

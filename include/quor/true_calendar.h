@@ -169,7 +169,7 @@ typedef struct QuorLunarYear {
 /* A Western sign. */
 typedef struct QuorSign {
     int32_t number;   /* 1 = Aries .. 12 = Pisces */
-    char chinese[12]; /* "牡羊座" */
+    char chinese[12]; /* "白羊座" */
     char english[12]; /* "Aries" */
 } QuorSign;           /* 28 bytes */
 
@@ -185,6 +185,13 @@ QUOR_API int32_t QUOR_CALL QuorTrueMonth(int32_t year, int32_t month, QuorTrueDa
  * enters a sign at each major solar term (中气), Aries at 春分. Served from
  * 1900-01-31 to 2300-12-31, Beijing time. */
 QUOR_API int32_t QUOR_CALL QuorTrueSunSign(int64_t utcSeconds, QuorSign* sign) QUOR_NOEXCEPT;
+
+/* The sign the Moon stands in at an instant: the 30 degrees of apparent
+ * ecliptic longitude holding it, by the Moon of ELP 2000-82B the new moons are
+ * found with (its largest terms: within half a second of an ingress of the
+ * complete series). The same sign as quorcal horoscope, JavaScript and
+ * Python. Served for the instants QuorTrueSunSign serves. */
+QUOR_API int32_t QUOR_CALL QuorTrueMoonSign(int64_t utcSeconds, QuorSign* sign) QUOR_NOEXCEPT;
 
 #ifdef __cplusplus
 }

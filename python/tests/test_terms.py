@@ -70,7 +70,7 @@ def test_the_suns_sign_changes_at_the_major_terms(year):
 
 def test_the_suns_sign_and_its_names():
     # 春分 2023: 2023-03-21 05:24 Beijing time; a naive datetime is Beijing time
-    assert qc.sun_sign(datetime(2023, 3, 21, 6)) == qc.Sign(1, "牡羊座", "Aries")
+    assert qc.sun_sign(datetime(2023, 3, 21, 6)) == qc.Sign(1, "白羊座", "Aries")
     assert qc.sun_sign(datetime(2023, 3, 21, 5)).english == "Pisces"
     assert qc.sun_sign(datetime(2023, 3, 20, 22, tzinfo=timezone.utc)).english == "Aries"
 

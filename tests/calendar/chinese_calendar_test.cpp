@@ -402,7 +402,7 @@ TEST(SunSigns, ChangeAtEveryMajorTerm) {
     }
     const auto aries = quor::sunSign(sys_days(year{2000} / 3 / 20) + hours(10));  // 18:00 in Beijing
     ASSERT_TRUE(aries);
-    EXPECT_EQ(text(aries->chinese()), "牡羊座");
+    EXPECT_EQ(text(aries->chinese()), "白羊座");
     EXPECT_EQ(text(aries->english()), "Aries");
     EXPECT_EQ(quor::sunSign(sys_days(year{1900} / 1 / 31) - hours(8) - seconds(1)).error(), Error::OutOfRange);
     EXPECT_EQ(quor::sunSign(sys_days(year{2301} / 1 / 1) - hours(8)).error(), Error::OutOfRange);
@@ -451,7 +451,7 @@ TEST(TrueCalendarC, YearsMonthsAndSigns) {
     QuorSign sign;
     ASSERT_EQ(QuorTrueSunSign(953546400, &sign), QUOR_TRUE_OK);  // 2000-03-20 18:00 Beijing
     EXPECT_EQ(sign.number, 1);
-    EXPECT_STREQ(sign.chinese, "牡羊座");
+    EXPECT_STREQ(sign.chinese, "白羊座");
     EXPECT_STREQ(sign.english, "Aries");
     EXPECT_EQ(QuorTrueSunSign(INT64_MIN, &sign), QUOR_TRUE_OUT_OF_RANGE);
     EXPECT_EQ(QuorTrueSunSign(INT64_MAX, &sign), QUOR_TRUE_OUT_OF_RANGE);

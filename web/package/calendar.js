@@ -475,11 +475,6 @@ function checkAnniversaryOptions(options, year) {
   return { from, to, rules };
 }
 
-// The signs' names as the mainland writes them, Aries first.
-const SIGNS = [['白羊座', 'Aries'], ['金牛座', 'Taurus'], ['双子座', 'Gemini'], ['巨蟹座', 'Cancer'], ['狮子座', 'Leo'],
-  ['处女座', 'Virgo'], ['天秤座', 'Libra'], ['天蝎座', 'Scorpio'], ['射手座', 'Sagittarius'], ['摩羯座', 'Capricorn'],
-  ['水瓶座', 'Aquarius'], ['双鱼座', 'Pisces']];
-
 // What every calendar over one instance of the module shares: the module,
 // where its answers' fields lie, the names decoded once, the answers' frozen
 // parts, and which calendar's schedule the module's schedule buffer holds.
@@ -490,6 +485,7 @@ function moduleState(exports) {
   const day = exports.trueDayAnswerBuffer();
   const nameAddress = exports.trueDayNameBuffer(), decoder = new TextDecoder();
   const nameOf = (table, code) => decoder.decode(bytes.subarray(nameAddress, nameAddress + exports.trueDayName(table, code)));
+  const utf8 = new TextReader(buffer, 'utf-8');
   return {
     exports,
     words: new Int32Array(buffer),
@@ -497,7 +493,7 @@ function moduleState(exports) {
     bytes,
     doubles: new Float64Array(buffer),
     gbk: new TextReader(buffer, 'gbk'),
-    utf8: new TextReader(buffer, 'utf-8'),
+    utf8,
     classic: offsetsOf(exports, 'calendarDayLayout', CLASSIC_DAY_FIELDS),
     horoscopeOffsets: offsetsOf(exports, 'horoscopeLayout', HOROSCOPE_TEXTS),
     day: Object.fromEntries(Object.entries(offsetsOf(exports, 'trueDayAnswerLayout', TRUE_DAY_FIELDS))
@@ -512,6 +508,8 @@ function moduleState(exports) {
     uncertaintyAddress: exports.uncertaintyBuffer(),
     names: Array.from({ length: NAME_TABLE_COUNT }, (_, table) =>
       Array.from({ length: exports.trueDayNameCount(table) }, (_, code) => nameOf(table, code))),
+    signs: Array.from({ length: 12 }, (_, sign) =>
+      [utf8.text(exports.trueSignName(sign, 0)), utf8.text(exports.trueSignName(sign, 1))]),
     plainKinds: [],
     pentadDays: [],
     fuDays: [],
@@ -554,6 +552,7 @@ class Calendar {
   #entryNames; // the address of a true festival entry's name -> its names
   #entrySets; // the addresses of a day's entries, joined -> their names
   #termIndex = null; // a classic term's name -> its index, from the true calendar's names
+  #signs; // the true signs' [Chinese, English] names, Aries first, from the module's table
 
   constructor(state) {
     this.#state = state;
@@ -582,6 +581,7 @@ class Calendar {
     this.#festivalLists = state.festivalLists;
     this.#entryNames = state.entryNames;
     this.#entrySets = state.entrySets;
+    this.#signs = state.signs;
   }
 
   // A served day's whole answer into the module's buffer: the report, the
@@ -937,10 +937,10 @@ class Calendar {
     // the signs the Sun and the Moon stood in then, by the module's astronomy.
     const instant = birthInstant(year, month, day, hour, minute, zone ?? CHINA_ZONE);
     const signs = this.#exports.trueSigns(instant / 1000);
-    const sun = signs >> 4, moon = signs & 15;
+    const sun = signs >> 4, moon = signs & 15, names = this.#signs;
     return {
-      sunSign: sun, sunSignCn: SIGNS[sun][0], sunSignEn: SIGNS[sun][1],
-      moonSign: moon, moonSignCn: SIGNS[moon][0], moonSignEn: SIGNS[moon][1],
+      sunSign: sun, sunSignCn: names[sun][0], sunSignEn: names[sun][1],
+      moonSign: moon, moonSignCn: names[moon][0], moonSignEn: names[moon][1],
     };
   }
 

@@ -1,10 +1,11 @@
 // Writes tests/fixtures/true_signs.txt: the true sun and moon signs of 1,000
 // random births of 1900-01-31 .. 2300-12-31 and of the minutes around every
-// sign ingress of 2026 (Beijing time), as native builds give them: quorcal
-// (its true signs, for the births it serves) and true_signs_native.cpp
-// (web/true_signs.cpp over Debian's liberfa, for all), which must agree.
+// sign ingress of 2026 (Beijing time), by the tables' astronomy
+// (true_signs_native.cpp: the Sun of ERFA, the Moon of the complete ELP
+// 2000-82B); quorcal's true signs, from the library's Moon, must agree on the
+// births it serves.
 //   node web/tests/make_true_signs.mjs BUILD_DIR   (a native build with quorcal and calendar_astronomy)
-// Needs g++, liberfa-dev and calendar.wasm (web/build.sh), which finds the 2026 ingresses.
+// Needs g++, liberfa-dev, libnova-dev and calendar.wasm (web/build.sh), which finds the 2026 ingresses.
 import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -15,7 +16,7 @@ const build = process.argv[2];
 if (!build) throw new Error('usage: node web/tests/make_true_signs.mjs BUILD_DIR');
 const native = join(build, 'true_signs_native');
 execFileSync('g++', ['-std=c++17', '-O2', `-I${root}calendar`, `-I${root}astronomy`, `${root}web/tests/true_signs_native.cpp`,
-  `${root}web/true_signs.cpp`, join(build, 'astronomy/libcalendar_astronomy.a'), '-lerfa', '-lm', '-o', native]);
+  join(build, 'astronomy/libcalendar_astronomy.a'), join(build, 'libCalendar.a'), '-lerfa', '-lnova', '-lm', '-o', native]);
 
 const pad = (n, width = 2) => String(n).padStart(width, '0');
 const births = [];
@@ -62,7 +63,8 @@ clock.forEach((c, i) => {
 writeFileSync(`${root}tests/fixtures/true_signs.txt`, [
   '# The true sun and moon signs (0 = Aries .. 11 = Pisces) of births on Beijing time (UTC+8): 1,000 random births of',
   '# 1900-01-31 .. 2300-12-31, then the minute before and the minute of every sign ingress of 2026. Written by',
-  `# web/tests/make_true_signs.mjs from native builds (quorcal agreed on the ${checked} births to 2050 it serves).`,
+  `# web/tests/make_true_signs.mjs: the Sun of ERFA, the Moon of the complete ELP 2000-82B (quorcal agreed on the`,
+  `# ${checked} births to 2050 it serves).`,
   '# date time sun moon',
   ...lines, ''].join('\n'));
 console.log(`${lines.length} births, ${checked} checked against quorcal`);

@@ -62,6 +62,7 @@ __all__ = [
     "day_kind",
     "lunar_to_gregorian",
     "lunar_year",
+    "moon_sign",
     "solar_terms",
     "sun_sign",
 ]
@@ -262,7 +263,7 @@ class Sign:
     """A Western sign of the zodiac."""
 
     number: int  #: 1 = Aries .. 12 = Pisces
-    chinese: str  #: "牡羊座"
+    chinese: str  #: "白羊座"
     english: str  #: "Aries"
 
 
@@ -745,6 +746,25 @@ def sun_sign(when: datetime) -> Sign:
     seconds = (when - _EPOCH) // timedelta(seconds=1)
     answer = _native.SignAnswer()
     status = _native.LIBRARY.QuorTrueSunSign(ctypes.c_int64(seconds), ctypes.byref(answer))
+    if status == _native.OUT_OF_RANGE:
+        raise OutOfRangeError(f"{when.isoformat()} is outside the calendar (1900-01-31 .. 2300-12-31)")
+    if status != _native.OK:
+        raise CalendarError(f"the calendar refused {when.isoformat()} (status {status})")
+    found = answer.sign
+    return Sign(found.number, found.chinese.decode(), found.english.decode())
+
+
+def moon_sign(when: datetime) -> Sign:
+    """The Western sign the Moon stands in at an instant, 1900-01-31 ..
+    2300-12-31 (the library's QuorTrueMoonSign, the sign quorcal horoscope
+    and JavaScript give). A naive datetime is read as Beijing time."""
+    if not isinstance(when, datetime):
+        raise TypeError(f"expected a datetime.datetime, not {type(when).__name__}")
+    if when.utcoffset() is None:
+        when = when.replace(tzinfo=BEIJING)
+    seconds = (when - _EPOCH) // timedelta(seconds=1)
+    answer = _native.SignAnswer()
+    status = _native.LIBRARY.QuorTrueMoonSign(ctypes.c_int64(seconds), ctypes.byref(answer))
     if status == _native.OUT_OF_RANGE:
         raise OutOfRangeError(f"{when.isoformat()} is outside the calendar (1900-01-31 .. 2300-12-31)")
     if status != _native.OK:

@@ -248,7 +248,7 @@ def load(path: str) -> Any:
     # itself (about a microsecond a call). The callers pass only ints they
     # have checked to fit int32_t and pointers made with byref().
     for name in ("QuorTrueDayReport", "QuorLunarToGregorian", "QuorSolarTerms", "QuorTrueLunarYear",
-                 "QuorTrueSunSign", "QuorTrueDayUncertaintyReport", "QuorDayKindOf", "QuorDayMarksOf",
+                 "QuorTrueSunSign", "QuorTrueMoonSign", "QuorTrueDayUncertaintyReport", "QuorDayKindOf", "QuorDayMarksOf",
                  "QuorParseHolidaySchedule", "QuorLunarAnniversaries"):
         getattr(library, name).restype = ctypes.c_int32
     library.QuorCalendar.restype = None
