@@ -6,32 +6,33 @@
  * the library's static tables, NUL-terminated, valid for the life of the
  * program. Nothing allocates, throws or keeps state.
  *
- * Kinds and their indices (QUOR_NAME_*):
- *   LUNAR_MONTH     0 .. 23: 正月 .. 腊月 (month - 1), then 闰正月 .. 闰腊月 (month + 11)
- *   LUNAR_DAY       1 .. 30: 初一 .. 三十
- *   MONTH_SIZE      0 小月 (29 days), 1 大月 (30 days)
- *   SOLAR_TERM      0 .. 23: 小寒 .. 冬至 (立春 is 2)
- *   ANIMAL          0 .. 11: 鼠 .. 猪
- *   STEM            0 .. 9:  甲 .. 癸
- *   BRANCH          0 .. 11: 子 .. 亥
- *   CYCLE           0 .. 59: 甲子 .. 癸亥
- *   WEEKDAY         0 .. 6:  星期日 .. 星期六
- *   SIGN            0 .. 11: 白羊座 (Aries) .. 双鱼座 (Pisces)
- *   DAY_KIND        QUOR_DAY_WORKING_DAY .. QUOR_DAY_MAKE_UP_WORKDAY (quor/holidays.h)
- *   FU              1 初伏, 2 中伏, 3 末伏
- *   NINE            1 .. 9:  一九 .. 九九
- *   SHE_DAY         1 春社, 2 秋社
- *   PLUM_RAIN       1 入梅, 2 出梅
- *   PENTAD          0 .. 71: the 72 候, 雁北乡 .. 水泉动 (Chinese only so far)
- *   PENTAD_ORDINAL  0 初候, 1 二候, 2 三候
+ * Kinds and their indices (QUOR_NAME_*), one per line.
+ *  LUNAR_MONTH     0 .. 23: 正月 .. 腊月 (month - 1), then 闰正月 .. 闰腊月 (month + 11)
+ *  LUNAR_DAY       1 .. 30: 初一 .. 三十
+ *  MONTH_SIZE      0 小月 (29 days), 1 大月 (30 days)
+ *  SOLAR_TERM      0 .. 23: 小寒 .. 冬至 (立春 is 2)
+ *  ANIMAL          0 .. 11: 鼠 .. 猪
+ *  STEM            0 .. 9:  甲 .. 癸
+ *  BRANCH          0 .. 11: 子 .. 亥
+ *  CYCLE           0 .. 59: 甲子 .. 癸亥
+ *  WEEKDAY         0 .. 6:  星期日 .. 星期六
+ *  SIGN            0 .. 11: 白羊座 (Aries) .. 双鱼座 (Pisces)
+ *  DAY_KIND        QUOR_DAY_WORKING_DAY .. QUOR_DAY_MAKE_UP_WORKDAY (quor/holidays.h)
+ *  FU              1 初伏, 2 中伏, 3 末伏
+ *  NINE            1 .. 9:  一九 .. 九九
+ *  SHE_DAY         1 春社, 2 秋社
+ *  PLUM_RAIN       1 入梅, 2 出梅
+ *  PENTAD          0 .. 71: the 72 候, 雁北乡 .. 水泉动 (Chinese only so far)
+ *  PENTAD_ORDINAL  0 初候, 1 二候, 2 三候
  * Festival names will come with the festival table, keyed by its stable
  * identifiers, as a kind of their own.
  *
- * Stable identifiers (QuorNameIdentifier), ASCII for programs to match on:
- * solar terms (lichun, yushui .. dahan), animals (rat .. pig), stems (jia ..),
+ * Stable identifiers (QuorNameIdentifier) are ASCII for programs to match
+ * on: solar terms (lichun, yushui .. dahan), animals (rat .. pig), stems (jia ..),
  * branches (zi ..), the cycle (jiazi ..), weekdays (sunday ..), signs (aries
  * ..), day kinds (working_day ..), 三伏 (chufu ..), 社日 and 入梅/出梅.
  *
+ * English names are labels in title case (Start of Spring, Leap Fourth Month).
  * Pinyin follows the 汉语拼音方案 and the orthography of GB/T 16159-2012:
  * each name one word (phrases as words separated by spaces), tone marks on
  * the syllables as the dictionary gives them, an apostrophe before a syllable
@@ -40,6 +41,13 @@
  * (Báiyángzuò). Months, days, animals, stems and the other common nouns are
  * lowercase (zhēngyuè, chūyī, shǔ); a surface capitalises a name that starts
  * a sentence.
+ *
+ * The name of 驚蟄 for a reader whose locale is zh_TW, in C++:
+ *
+ *   #include <quor/names.h>
+ *   const quor::LanguageOfTag tag = quor::languageOfTag("zh_TW");
+ *   if (tag.language) std::cout << quor::termName(4, *tag.language) << '\n';
+ *   else std::cerr << tag.error << '\n';
  */
 #ifndef QUOR_NAMES_H
 #define QUOR_NAMES_H

@@ -185,6 +185,40 @@ TEST(Names, SpelledAsTheSourcesPrintThem) {
     }
 }
 
+// The table of docs/names.md, row by row.
+TEST(Names, AsTheDocumentsTableShowsThem) {
+    struct Row {
+        NameKind kind;
+        std::int32_t index;
+        std::string_view hans, hant, en, pinyin, id;
+    };
+    const Row rows[] = {
+        {NameKind::LunarMonth, 11, "腊月", "臘月", "Twelfth Month", "làyuè", ""},
+        {NameKind::LunarMonth, 15, "闰四月", "閏四月", "Leap Fourth Month", "rùnsìyuè", ""},
+        {NameKind::LunarDay, 2, "初二", "初二", "Day 2", "chū'èr", ""},
+        {NameKind::MonthSize, 0, "小月", "小月", "Short Month", "xiǎoyuè", ""},
+        {NameKind::MonthSize, 1, "大月", "大月", "Long Month", "dàyuè", ""},
+        {NameKind::SolarTerm, 4, "惊蛰", "驚蟄", "Awakening of Insects", "Jīngzhé", "jingzhe"},
+        {NameKind::Animal, 9, "鸡", "雞", "Rooster", "jī", "rooster"},
+        {NameKind::Stem, 6, "庚", "庚", "Geng", "gēng", "geng"},
+        {NameKind::Branch, 8, "申", "申", "Shen", "shēn", "shen"},
+        {NameKind::Cycle, 40, "甲辰", "甲辰", "Jiachen", "jiǎchén", "jiachen"},
+        {NameKind::Weekday, 2, "星期二", "星期二", "Tuesday", "xīngqī'èr", "tuesday"},
+        {NameKind::Sign, 9, "摩羯座", "摩羯座", "Capricorn", "Mójiézuò", "capricorn"},
+        {NameKind::DayKind, 4, "调休上班日", "調休上班日", "Make-up Working Day", "tiáoxiū shàngbānrì", "make_up_workday"},
+        {NameKind::Fu, 1, "初伏", "初伏", "First Dog Days", "chūfú", "chufu"},
+        {NameKind::Nine, 3, "三九", "三九", "Third Nine", "sānjiǔ", ""},
+        {NameKind::Pentad, 14, "鹰化为鸠", "鷹化為鳩", "", "", ""},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(quor::name(row.kind, row.index, Language::SimplifiedChinese), row.hans);
+        EXPECT_EQ(quor::name(row.kind, row.index, Language::TraditionalChinese), row.hant);
+        EXPECT_EQ(quor::name(row.kind, row.index, Language::English), row.en);
+        EXPECT_EQ(quor::name(row.kind, row.index, Language::Pinyin), row.pinyin);
+        EXPECT_EQ(quor::identifier(row.kind, row.index), row.id);
+    }
+}
+
 TEST(Names, TheTypedLookupsAskTheSameTable) {
     EXPECT_EQ(quor::termName(2, Language::English), "Start of Spring");
     EXPECT_EQ(quor::termName(24, Language::English), "");
