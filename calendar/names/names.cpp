@@ -165,7 +165,7 @@ Tables::Tables() : marks{}, kinds{} {
          ids::kSheDays.data());
     kind(NameKind::PlumRain, 1, 2, {m.plumRains.data(), m.plumRains.data(), en::kPlumRains.data(), py::kPlumRains.data()},
          ids::kPlumRains.data());
-    kind(NameKind::Pentad, 0, 72, {m.pentads.data(), hant::kPentads.data(), nullptr, nullptr}, nullptr);
+    kind(NameKind::Pentad, 0, 72, {m.pentads.data(), hant::kPentads.data(), nullptr, py::kPentads.data()}, nullptr);
     kind(NameKind::PentadOrdinal, 0, 3,
          {m.pentadOrdinals.data(), m.pentadOrdinals.data(), en::kPentadOrdinals.data(), py::kPentadOrdinals.data()},
          nullptr);

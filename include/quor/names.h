@@ -22,7 +22,7 @@
  *  NINE            1 .. 9:  一九 .. 九九
  *  SHE_DAY         1 春社, 2 秋社
  *  PLUM_RAIN       1 入梅, 2 出梅
- *  PENTAD          0 .. 71: the 72 候, 雁北乡 .. 水泉动 (Chinese only so far)
+ *  PENTAD          0 .. 71: the 72 候, 雁北乡 .. 水泉动 (not yet in English)
  *  PENTAD_ORDINAL  0 初候, 1 二候, 2 三候
  * Festival names will come with the festival table, keyed by its stable
  * identifiers, as a kind of their own.
@@ -39,8 +39,9 @@
  * beginning with a, o or e inside a word (chū'èr, xīngqī'èr), and a capital
  * letter only on proper names: the solar terms (Lìchūn) and the signs
  * (Báiyángzuò). Months, days, animals, stems and the other common nouns are
- * lowercase (zhēngyuè, chūyī, shǔ); a surface capitalises a name that starts
- * a sentence.
+ * lowercase (zhēngyuè, chūyī, shǔ); the 72 候, classical sentences, are
+ * written a syllable at a time (yàn běi xiāng). A surface capitalises a name
+ * that starts a sentence.
  *
  * The name of 驚蟄 for a reader whose locale is zh_TW, in C++:
  *
@@ -86,7 +87,7 @@ extern "C" {
 
 /* The name of index `index` of kind `kind` in `language` (QUOR_LANGUAGE_*);
  * NULL for a kind, index or language outside its range, and for a name the
- * library does not have in that language (the 72 候 in English and pinyin). */
+ * library does not have in that language (the 72 候 in English). */
 QUOR_API const char* QUOR_CALL QuorName(int32_t kind, int32_t index, int32_t language) QUOR_NOEXCEPT;
 
 /* The stable ASCII identifier of index `index` of kind `kind` ("lichun");

@@ -2,6 +2,7 @@
 // print them, and in step with the Simplified tables they translate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -34,11 +35,8 @@ constexpr KindRange kKinds[] = {
 };
 static_assert(std::size(kKinds) == quor::kNameKindCount);
 
-// The one gap the library admits: the 72 候 are written in Chinese only.
-bool written(NameKind kind, Language language) {
-    return kind != NameKind::Pentad || language == Language::SimplifiedChinese ||
-           language == Language::TraditionalChinese;
-}
+// The one gap the library admits: the 72 候 are not written in English.
+bool written(NameKind kind, Language language) { return kind != NameKind::Pentad || language != Language::English; }
 
 std::string label(const KindRange& range, std::int32_t index, Language language) {
     return "kind " + std::to_string(static_cast<int>(range.kind)) + " index " + std::to_string(index) + " in " +
@@ -87,6 +85,16 @@ TEST(Names, TraditionalNamesHaveTheCharactersOfTheirSimplifiedOnes) {
             const std::string_view traditional = quor::name(range.kind, i, Language::TraditionalChinese);
             EXPECT_EQ(codePoints(traditional), codePoints(simplified)) << simplified << " / " << traditional;
         }
+    }
+}
+
+// A pentad's pinyin is a syllable for each of its characters: a table
+// shifted by one entry shows as a count that differs somewhere.
+TEST(Names, PentadsInPinyinHaveASyllableForEachCharacter) {
+    for (std::int32_t i = 0; i < 72; ++i) {
+        const std::string_view pinyin = quor::name(NameKind::Pentad, i, Language::Pinyin);
+        const std::size_t syllables = 1 + static_cast<std::size_t>(std::count(pinyin.begin(), pinyin.end(), ' '));
+        EXPECT_EQ(syllables, codePoints(quor::name(NameKind::Pentad, i))) << pinyin;
     }
 }
 
@@ -176,6 +184,9 @@ TEST(Names, SpelledAsTheSourcesPrintThem) {
         {NameKind::Pentad, 23, hant, "戴勝降于桑"},
         {NameKind::Pentad, 65, hant, "閉塞而成冬"},
         {NameKind::Pentad, 71, hant, "水泉動"},
+        {NameKind::Pentad, 0, py, "yàn běi xiāng"},
+        {NameKind::Pentad, 20, py, "hóng shǐ xiàn"},
+        {NameKind::Pentad, 64, py, "tiān qì shàng shēng dì qì xià jiàng"},
         {NameKind::PentadOrdinal, 2, en, "Third Pentad"},
     };
     for (const Spot& spot : spots) {
@@ -208,7 +219,7 @@ TEST(Names, AsTheDocumentsTableShowsThem) {
         {NameKind::DayKind, 4, "调休上班日", "調休上班日", "Make-up Working Day", "tiáoxiū shàngbānrì", "make_up_workday"},
         {NameKind::Fu, 1, "初伏", "初伏", "First Dog Days", "chūfú", "chufu"},
         {NameKind::Nine, 3, "三九", "三九", "Third Nine", "sānjiǔ", ""},
-        {NameKind::Pentad, 14, "鹰化为鸠", "鷹化為鳩", "", "", ""},
+        {NameKind::Pentad, 14, "鹰化为鸠", "鷹化為鳩", "", "yīng huà wéi jiū", ""},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(quor::name(row.kind, row.index, Language::SimplifiedChinese), row.hans);
