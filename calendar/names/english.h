@@ -1,7 +1,8 @@
 // The calendar's names in English, in common usage, each table in the order
 // of the Simplified table it translates (named beside it). Names are labels,
-// written in title case (Start of Spring, Leap Fourth Month); the signs'
-// English names are those of horoscope/true_sign_names.h.
+// written in title case (Start of Spring, Leap Fourth Month), but for the
+// 72 候, which are sentences; the signs' English names are those of
+// horoscope/true_sign_names.h.
 //
 // Sources: the 24 solar terms as Xinhua lists them ("Start of Spring, Rain
 // Water, Awakening of Insects, Spring Equinox, Clear and Bright, Grain Rain
@@ -77,6 +78,62 @@ inline constexpr std::array<string_view, 2> kSheDays = {"Spring She Day", "Autum
 inline constexpr std::array<string_view, 2> kPlumRains = {"Plum Rains Begin", "Plum Rains End"};
 inline constexpr std::array<string_view, 3> kPentadOrdinals = {"First Pentad", "Second Pentad", "Third Pentad"};
 
+// marks::pentadName: the 72 候, 雁北乡 .. 水泉动, three to a term. English has no
+// common names for them: they are translated here from the classical text,
+// as sentences in sentence case, a creature or plant by its usual English
+// name (仓庚 the oriole, 戴胜 the hoopoe, 鵙 the shrike, 半夏 pinellia, 荔 the
+// iris), 鹖鴠 by its own name as the texts leave it unidentified.
+inline constexpr std::array<string_view, 72> kPentads = {
+    // 小寒
+    "Wild geese head north", "Magpies begin to nest", "Pheasants begin to call",
+    // 大寒
+    "Hens begin to lay", "Birds of prey fly high and fast", "Lakes and marshes freeze solid",
+    // 立春
+    "East winds thaw the ice", "Hibernating insects begin to stir", "Fish rise up to the ice",
+    // 雨水
+    "Otters lay out fish", "Wild geese fly north", "Plants begin to sprout",
+    // 惊蛰
+    "Peach trees begin to blossom", "Orioles sing", "Hawks turn into doves",
+    // 春分
+    "Swallows arrive", "Thunder is heard", "Lightning begins",
+    // 清明
+    "Paulownias begin to blossom", "Field mice turn into quails", "Rainbows begin to appear",
+    // 谷雨
+    "Duckweed begins to grow", "Calling doves shake their feathers", "Hoopoes alight on the mulberries",
+    // 立夏
+    "Mole crickets chirp", "Earthworms come out", "Snake gourds grow",
+    // 小满
+    "Sow thistles flourish", "Fine grasses die back", "The wheat harvest comes",
+    // 芒种
+    "Mantises hatch", "Shrikes begin to call", "Mockingbirds fall silent",
+    // 夏至
+    "Deer shed their antlers", "Cicadas begin to sing", "Pinellia sprouts",
+    // 小暑
+    "Warm winds arrive", "Crickets shelter in the walls", "Young hawks learn to strike",
+    // 大暑
+    "Rotting grass turns into fireflies", "The soil is damp and the air sultry", "Heavy rains fall",
+    // 立秋
+    "Cool winds arrive", "White dew descends", "Autumn cicadas sing",
+    // 处暑
+    "Hawks lay out their prey", "Heaven and earth turn austere", "The grain ripens",
+    // 白露
+    "Wild geese arrive", "Swallows leave", "Birds store food",
+    // 秋分
+    "Thunder falls silent", "Insects seal their burrows", "Waters begin to dry up",
+    // 寒露
+    "Wild geese come as guests", "Sparrows enter the sea and turn into clams", "Chrysanthemums bloom yellow",
+    // 霜降
+    "Jackals lay out their prey", "Leaves turn yellow and fall", "Insects all lie dormant",
+    // 立冬
+    "Water begins to freeze", "The ground begins to freeze", "Pheasants enter the sea and turn into great clams",
+    // 小雪
+    "Rainbows hide away", "Heaven's breath rises and earth's sinks", "All is closed and winter sets in",
+    // 大雪
+    "The hedan falls silent", "Tigers begin to mate", "Irises send up shoots",
+    // 冬至
+    "Earthworms curl up", "Elk shed their antlers", "Springs begin to flow",
+};
+
 // Leap First Month .. Leap Twelfth Month; Jiazi .. Guihai.
 inline constexpr auto kLeapMonthTexts = composeNames<24, 12>([](std::size_t i) {
     return std::pair{kLeapMark, kMonths[i]};
@@ -90,7 +147,8 @@ inline constexpr auto kCycle = viewsOf(kCycleTexts);
 static_assert(complete(kMonths) && complete(kDays) && complete(kMonthSizes) && complete(kTerms) &&
               complete(kAnimals) && complete(kStems) && complete(kBranches) && complete(kWeekdays) &&
               complete(kDayKinds) && complete(kFu) && complete(kNines) && complete(kSheDays) &&
-              complete(kPlumRains) && complete(kPentadOrdinals) && complete(kLeapMonths) && complete(kCycle));
+              complete(kPlumRains) && complete(kPentadOrdinals) && complete(kPentads) && complete(kLeapMonths) &&
+              complete(kCycle));
 
 }  // namespace quor::names::en
 

@@ -30,8 +30,9 @@ namespace {
 using std::string_view;
 
 // One kind's names: indices first .. first + count - 1, a column of count
-// names for each language (nullptr where the kind is not written in that
-// language), and the identifiers (nullptr for a kind numbered only).
+// names for each language (nullptr would mark a kind not written in that
+// language; none is now), and the identifiers (nullptr for a kind numbered
+// only).
 struct KindNames {
     std::int32_t first;
     std::int32_t count;
@@ -165,7 +166,7 @@ Tables::Tables() : marks{}, kinds{} {
          ids::kSheDays.data());
     kind(NameKind::PlumRain, 1, 2, {m.plumRains.data(), m.plumRains.data(), en::kPlumRains.data(), py::kPlumRains.data()},
          ids::kPlumRains.data());
-    kind(NameKind::Pentad, 0, 72, {m.pentads.data(), hant::kPentads.data(), nullptr, py::kPentads.data()}, nullptr);
+    kind(NameKind::Pentad, 0, 72, {m.pentads.data(), hant::kPentads.data(), en::kPentads.data(), py::kPentads.data()}, nullptr);
     kind(NameKind::PentadOrdinal, 0, 3,
          {m.pentadOrdinals.data(), m.pentadOrdinals.data(), en::kPentadOrdinals.data(), py::kPentadOrdinals.data()},
          nullptr);

@@ -22,7 +22,7 @@
  *  NINE            1 .. 9:  一九 .. 九九
  *  SHE_DAY         1 春社, 2 秋社
  *  PLUM_RAIN       1 入梅, 2 出梅
- *  PENTAD          0 .. 71: the 72 候, 雁北乡 .. 水泉动 (not yet in English)
+ *  PENTAD          0 .. 71: the 72 候, 雁北乡 .. 水泉动
  *  PENTAD_ORDINAL  0 初候, 1 二候, 2 三候
  * Festival names will come with the festival table, keyed by its stable
  * identifiers, as a kind of their own.
@@ -32,7 +32,8 @@
  * branches (zi ..), the cycle (jiazi ..), weekdays (sunday ..), signs (aries
  * ..), day kinds (working_day ..), 三伏 (chufu ..), 社日 and 入梅/出梅.
  *
- * English names are labels in title case (Start of Spring, Leap Fourth Month).
+ * English names are labels in title case (Start of Spring, Leap Fourth Month),
+ * the 72 候 sentences in sentence case (Hawks turn into doves).
  * Pinyin follows the 汉语拼音方案 and the orthography of GB/T 16159-2012:
  * each name one word (phrases as words separated by spaces), tone marks on
  * the syllables as the dictionary gives them, an apostrophe before a syllable
@@ -86,8 +87,7 @@ extern "C" {
 #endif
 
 /* The name of index `index` of kind `kind` in `language` (QUOR_LANGUAGE_*);
- * NULL for a kind, index or language outside its range, and for a name the
- * library does not have in that language (the 72 候 in English). */
+ * NULL for a kind, index or language outside its range. */
 QUOR_API const char* QUOR_CALL QuorName(int32_t kind, int32_t index, int32_t language) QUOR_NOEXCEPT;
 
 /* The stable ASCII identifier of index `index` of kind `kind` ("lichun");

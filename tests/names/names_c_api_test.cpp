@@ -46,7 +46,7 @@ TEST(NamesCApi, ArgumentsOutOfRangeGiveNull) {
         {QUOR_NAME_SOLAR_TERM, 0, -1},
         {QUOR_NAME_SOLAR_TERM, 0, 4},
         {QUOR_NAME_SOLAR_TERM, 0, INT32_MAX},
-        {QUOR_NAME_PENTAD, 0, QUOR_LANGUAGE_EN},  // not written in English
+        {QUOR_NAME_PENTAD, 72, QUOR_LANGUAGE_EN},
     };
     for (const auto& arguments : bad) {
         EXPECT_EQ(QuorName(arguments[0], arguments[1], arguments[2]), nullptr)

@@ -35,8 +35,8 @@ constexpr KindRange kKinds[] = {
 };
 static_assert(std::size(kKinds) == quor::kNameKindCount);
 
-// The one gap the library admits: the 72 候 are not written in English.
-bool written(NameKind kind, Language language) { return kind != NameKind::Pentad || language != Language::English; }
+// Every kind is written in every language (a gap would be declared here).
+bool written(NameKind, Language) { return true; }
 
 std::string label(const KindRange& range, std::int32_t index, Language language) {
     return "kind " + std::to_string(static_cast<int>(range.kind)) + " index " + std::to_string(index) + " in " +
@@ -185,6 +185,8 @@ TEST(Names, SpelledAsTheSourcesPrintThem) {
         {NameKind::Pentad, 65, hant, "閉塞而成冬"},
         {NameKind::Pentad, 71, hant, "水泉動"},
         {NameKind::Pentad, 0, py, "yàn běi xiāng"},
+        {NameKind::Pentad, 0, en, "Wild geese head north"},
+        {NameKind::Pentad, 71, en, "Springs begin to flow"},
         {NameKind::Pentad, 20, py, "hóng shǐ xiàn"},
         {NameKind::Pentad, 64, py, "tiān qì shàng shēng dì qì xià jiàng"},
         {NameKind::PentadOrdinal, 2, en, "Third Pentad"},
@@ -219,7 +221,7 @@ TEST(Names, AsTheDocumentsTableShowsThem) {
         {NameKind::DayKind, 4, "调休上班日", "調休上班日", "Make-up Working Day", "tiáoxiū shàngbānrì", "make_up_workday"},
         {NameKind::Fu, 1, "初伏", "初伏", "First Dog Days", "chūfú", "chufu"},
         {NameKind::Nine, 3, "三九", "三九", "Third Nine", "sānjiǔ", ""},
-        {NameKind::Pentad, 14, "鹰化为鸠", "鷹化為鳩", "", "yīng huà wéi jiū", ""},
+        {NameKind::Pentad, 14, "鹰化为鸠", "鷹化為鳩", "Hawks turn into doves", "yīng huà wéi jiū", ""},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(quor::name(row.kind, row.index, Language::SimplifiedChinese), row.hans);
