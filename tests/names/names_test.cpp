@@ -35,9 +35,6 @@ constexpr KindRange kKinds[] = {
 };
 static_assert(std::size(kKinds) == quor::kNameKindCount);
 
-// Every kind is written in every language (a gap would be declared here).
-bool written(NameKind, Language) { return true; }
-
 std::string label(const KindRange& range, std::int32_t index, Language language) {
     return "kind " + std::to_string(static_cast<int>(range.kind)) + " index " + std::to_string(index) + " in " +
            std::string(quor::languageTag(language));
@@ -53,8 +50,7 @@ TEST(Names, EveryIndexOfEveryKindHasANameInEveryLanguageAndNoneOutside) {
     for (const KindRange& range : kKinds) {
         for (Language language : kLanguages) {
             for (std::int32_t i = range.first; i < range.first + range.count; ++i) {
-                EXPECT_EQ(quor::name(range.kind, i, language).empty(), !written(range.kind, language))
-                    << label(range, i, language);
+                EXPECT_NE(quor::name(range.kind, i, language), "") << label(range, i, language);
             }
             EXPECT_EQ(quor::name(range.kind, range.first - 1, language), "") << label(range, range.first - 1, language);
             EXPECT_EQ(quor::name(range.kind, range.first + range.count, language), "")
@@ -66,7 +62,6 @@ TEST(Names, EveryIndexOfEveryKindHasANameInEveryLanguageAndNoneOutside) {
 TEST(Names, NoTwoIndicesOfAKindShareANameInALanguage) {
     for (const KindRange& range : kKinds) {
         for (Language language : kLanguages) {
-            if (!written(range.kind, language)) continue;
             std::set<std::string_view> seen;
             for (std::int32_t i = range.first; i < range.first + range.count; ++i) {
                 EXPECT_TRUE(seen.insert(quor::name(range.kind, i, language)).second) << label(range, i, language);
@@ -251,10 +246,10 @@ TEST(Names, PinyinIsLettersWithToneMarksAndCapitalsOnProperNamesOnly) {
     const std::string_view toned[] = {"ā", "á", "ǎ", "à", "ē", "é", "ě", "è", "ī", "í", "ǐ", "ì",
                                       "ō", "ó", "ǒ", "ò", "ū", "ú", "ǔ", "ù", "ǖ", "ǘ", "ǚ", "ǜ", "ü"};
     for (const KindRange& range : kKinds) {
-        if (!written(range.kind, Language::Pinyin)) continue;
         const bool proper = range.kind == NameKind::SolarTerm || range.kind == NameKind::Sign;
         for (std::int32_t i = range.first; i < range.first + range.count; ++i) {
             const std::string_view name = quor::name(range.kind, i, Language::Pinyin);
+            ASSERT_FALSE(name.empty());
             bool hasTone = false;
             for (std::size_t at = 0; at < name.size();) {
                 const char c = name[at];
@@ -275,6 +270,19 @@ TEST(Names, PinyinIsLettersWithToneMarksAndCapitalsOnProperNamesOnly) {
             }
             EXPECT_TRUE(hasTone) << name;
             EXPECT_EQ(name[0] >= 'A' && name[0] <= 'Z', proper) << name;
+        }
+    }
+}
+
+// English names are labels in title case, the 72 候 sentences: each begins
+// with a capital and is plain ASCII.
+TEST(Names, EnglishNamesArePlainAsciiBeginningWithACapital) {
+    for (const KindRange& range : kKinds) {
+        for (std::int32_t i = range.first; i < range.first + range.count; ++i) {
+            const std::string_view name = quor::name(range.kind, i, Language::English);
+            ASSERT_FALSE(name.empty());
+            EXPECT_TRUE(name[0] >= 'A' && name[0] <= 'Z') << name;
+            for (char c : name) EXPECT_TRUE(c >= ' ' && c <= '~') << name;
         }
     }
 }
