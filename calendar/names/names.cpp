@@ -74,24 +74,24 @@ std::array<string_view, Count> namesFrom(Function function, std::int32_t first) 
 }
 
 // 星期日 .. 星期六, alike in both scripts.
-inline constexpr std::string_view kWeekPrefix = "星期";
-inline constexpr auto kWeekdayTexts = names::composeNames<16, 7>([](std::size_t i) {
+constexpr std::string_view kWeekPrefix = "星期";
+constexpr auto kWeekdayTexts = names::composeNames<16, 7>([](std::size_t i) {
     return std::pair{kWeekPrefix, string_view(kWeekdayNames[i].utf8)};
 }, names::Joint::Plain);
 
-inline constexpr auto kHansMonths = lunar::kFullMonthNameViews;
-inline constexpr auto kHantMonths = monthsThenLeapMonths(names::hant::kMonths, names::hant::kLeapMonths);
-inline constexpr auto kEnglishMonths = monthsThenLeapMonths(names::en::kMonths, names::en::kLeapMonths);
-inline constexpr auto kPinyinMonths = monthsThenLeapMonths(names::pinyin::kMonths, names::pinyin::kLeapMonths);
-inline constexpr auto kHansDays = viewsOfTexts(lunar::kDayNames);
-inline constexpr auto kHansMonthSizes = viewsOfTexts(lunar::kMonthSizeNames);
-inline constexpr auto kHansTerms = utf8Of(solarterms::kTermNames);
-inline constexpr auto kHansAnimals = utf8Of(sexagenary::kAnimals);
-inline constexpr auto kHansStems = utf8Of(sexagenary::kStems);
-inline constexpr auto kHansBranches = utf8Of(sexagenary::kBranches);
-inline constexpr auto kHansCycle = names::viewsOf(sexagenary::kCyclicalNameTexts<text::Encoding::Utf8>);
-inline constexpr auto kHansWeekdays = names::viewsOf(kWeekdayTexts);
-inline constexpr auto kSignNames = [] {
+constexpr auto kHansMonths = lunar::kFullMonthNameViews;
+constexpr auto kHantMonths = monthsThenLeapMonths(names::hant::kMonths, names::hant::kLeapMonths);
+constexpr auto kEnglishMonths = monthsThenLeapMonths(names::en::kMonths, names::en::kLeapMonths);
+constexpr auto kPinyinMonths = monthsThenLeapMonths(names::pinyin::kMonths, names::pinyin::kLeapMonths);
+constexpr auto kHansDays = viewsOfTexts(lunar::kDayNames);
+constexpr auto kHansMonthSizes = viewsOfTexts(lunar::kMonthSizeNames);
+constexpr auto kHansTerms = utf8Of(solarterms::kTermNames);
+constexpr auto kHansAnimals = utf8Of(sexagenary::kAnimals);
+constexpr auto kHansStems = utf8Of(sexagenary::kStems);
+constexpr auto kHansBranches = utf8Of(sexagenary::kBranches);
+constexpr auto kHansCycle = names::viewsOf(sexagenary::kCyclicalNameTexts<text::Encoding::Utf8>);
+constexpr auto kHansWeekdays = names::viewsOf(kWeekdayTexts);
+constexpr auto kSignNames = [] {
     std::array<std::array<string_view, 12>, 2> names{};  // Chinese, English
     for (std::size_t i = 0; i < 12; ++i) {
         names[0][i] = signs::kTrueSignNames[i].chinese;
@@ -116,12 +116,12 @@ struct Tables {
     Tables(const Tables&) = delete;
     Tables& operator=(const Tables&) = delete;
 
-    MarkNames marks;
+    MarkNames markNames;
     std::array<KindNames, kNameKindCount> kinds;
 };
 
-Tables::Tables() : marks{}, kinds{} {
-    MarkNames& m = marks;
+Tables::Tables() : markNames{}, kinds{} {
+    MarkNames& m = markNames;
     m.dayKinds = namesFrom<holidays::kDayKindCount, holidays::DayKind>(holidays::dayKindName, 0);
     m.fu = namesFrom<3, std::int32_t>(marks::fuName, 1);
     m.nines = namesFrom<9, std::int32_t>(marks::nineName, 1);
