@@ -20,6 +20,9 @@ inline constexpr const char* kDayNames[30] = {
     "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十",
 };
 
+// The sizes of lunar months: 小月 of 29 days (index 0), 大月 of 30 (index 1).
+inline constexpr const char* kMonthSizeNames[2] = {"小月", "大月"};
+
 // The name of month [1, 12] without the leap mark, of day [1, 30]; "" otherwise.
 constexpr const char* monthName(std::int32_t month) { return month >= 1 && month <= 12 ? kMonthNames[month - 1] : ""; }
 constexpr const char* dayName(std::int32_t day) { return day >= 1 && day <= 30 ? kDayNames[day - 1] : ""; }
