@@ -87,7 +87,8 @@ const ListedDays& listedDays(std::int64_t year, std::int32_t month) {
 
 DayStatus fromSchedule(const Schedule& schedule, const ScheduledDay* scheduled, std::int64_t day) {
     if (scheduled != nullptr) {
-        return {scheduled->kind, scheduled->holiday, Source::Notice, &schedule.notices[scheduled->notice]};
+        const Notice* notice = scheduled->notice < schedule.noticeCount ? &schedule.notices[scheduled->notice] : nullptr;
+        return {scheduled->kind, scheduled->holiday, Source::Notice, notice};
     }
     return {isWeekend(day) ? DayKind::Weekend : DayKind::WorkingDay, Holiday::None, Source::Notice, nullptr};
 }

@@ -45,8 +45,9 @@ typedef struct QuorDayKind {
 } QuorDayKind;
 
 /* A buffer that holds a parsed schedule: QUOR_HOLIDAY_SCHEDULE_SIZE bytes,
-   aligned to 8, for up to 64 notices and some 7,000 days. It refers to the
-   text it was parsed from, which must stay unchanged while it is used. */
+   aligned to 8, for up to 64 notices and some 8,000 days (fewer with long
+   titles). It holds a copy of what it needs and no pointer: the text may be
+   freed once parsed, and the buffer copied or moved with memcpy. */
 #define QUOR_HOLIDAY_SCHEDULE_SIZE 65536
 
 /* The kind of a served day. `schedule` is a buffer QuorParseHolidaySchedule
