@@ -139,17 +139,25 @@ std::optional<DayStatus> dayStatus(std::int64_t day, const Schedule* callerSched
     if (day < truecal::Rules::kFirstDay || day > truecal::Rules::kLastDay) return std::nullopt;
     const gregorian::Date date = truecal::dateOfServedDay(day);
     const std::int64_t year = date.year;
-    if (callerSchedule != nullptr) {
-        const ScheduledDay* scheduled = callerSchedule->find(day);
-        if (scheduled != nullptr || callerSchedule->coversYear(year)) return fromSchedule(*callerSchedule, scheduled, day);
-    }
+    // A notice arranges its year and may list a few days of the year before
+    // (2018-12-29, worked for 2019's 元旦). A caller's notice of a year takes
+    // the place of the built-in notice of that year whole, the days it listed
+    // in the year before included; the caller's days and years come first,
+    // then the built-in days whose notice's year the caller leaves alone, then
+    // the built-in years.
+    const ScheduledDay* callerDay = callerSchedule != nullptr ? callerSchedule->find(day) : nullptr;
+    if (callerDay != nullptr) return fromSchedule(*callerSchedule, callerDay, day);
     // The built-in notices arrange 2001 onwards, and list a few days of the
     // year before (2000-12-30 is no such day: the first is 2001-01-01).
-    if (year >= kIndexedFirstYear && year <= kIndexedLastYear) {
-        const bool listed = (listedDays(year, date.month).listed >> date.day & 1u) != 0;
-        const ScheduledDay* scheduled = listed ? findBuiltIn(day, year) : nullptr;
-        if (scheduled != nullptr || kBuiltIn.coversYear(year)) return fromSchedule(kBuiltIn, scheduled, day);
+    const bool indexed = year >= kIndexedFirstYear && year <= kIndexedLastYear;
+    if (indexed && (listedDays(year, date.month).listed >> date.day & 1u) != 0) {
+        const ScheduledDay* builtInDay = findBuiltIn(day, year);
+        const bool replaced = callerSchedule != nullptr && builtInDay != nullptr &&
+                              callerSchedule->coversYear(kBuiltIn.notices[builtInDay->notice].year);
+        if (builtInDay != nullptr && !replaced) return fromSchedule(kBuiltIn, builtInDay, day);
     }
+    if (callerSchedule != nullptr && callerSchedule->coversYear(year)) return fromSchedule(*callerSchedule, nullptr, day);
+    if (indexed && kBuiltIn.coversYear(year)) return fromSchedule(kBuiltIn, nullptr, day);
     const Holiday holiday = statutoryHoliday(day, date);
     const Source source = day < kFirstRegulationDay ? Source::None : Source::Regulation;
     if (holiday != Holiday::None) return DayStatus{DayKind::StatutoryHoliday, holiday, source, nullptr};

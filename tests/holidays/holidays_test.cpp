@@ -194,6 +194,49 @@ TEST(HolidaySchedule, ReplacesVoidsTheEarlierLinesOfItsHoliday) {
     EXPECT_EQ(dayStatus(dayOf(2027, 2, 14), &parsed.schedule)->notice, &parsed.schedule.notices[1]);
 }
 
+// A caller's notice for a year takes the place of the built-in notice of
+// that year with every day it arranges, those in the year before included;
+// the days the built-in notice of the next year lists stay.
+TEST(HolidaySchedule, ACallersNoticeReplacesTheBuiltInNoticeOfItsYearWhole) {
+    struct Case {
+        int year, month, day;
+        DayKind kind;
+        std::string_view notice;  // the title of the notice that names or moves the day; empty for none
+    };
+    const auto expectKinds = [](const Parsed& parsed, std::initializer_list<Case> cases) {
+        ASSERT_FALSE(parsed.error.has_value()) << parsed.error->line << ": " << parsed.error->message;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day));
+            const DayStatus status = *dayStatus(dayOf(c.year, c.month, c.day), &parsed.schedule);
+            EXPECT_EQ(dayKindName(status.kind), dayKindName(c.kind));
+            EXPECT_EQ(status.source, Source::Notice);
+            EXPECT_EQ(status.notice == nullptr ? std::string_view{} : status.notice->title, c.notice);
+        }
+    };
+    // A corrected 2019 notice that keeps 元旦 to its day: the built-in 2019
+    // notice's 2018-12-29 (worked) and 12-30..31 (rest) are void, and those
+    // days are 2018's ordinary Saturday, Sunday and Monday.
+    expectKinds(Parsed("notice 2019 更正\nurl https://example.org/2019\n2019-01-01 holiday 元旦\n"),
+                {{2018, 12, 29, DayKind::Weekend, ""},
+                 {2018, 12, 30, DayKind::Weekend, ""},
+                 {2018, 12, 31, DayKind::WorkingDay, ""},
+                 {2019, 1, 1, DayKind::StatutoryHoliday, "更正"},
+                 {2019, 2, 2, DayKind::Weekend, ""},
+                 {2018, 12, 28, DayKind::WorkingDay, ""},
+                 {2018, 9, 29, DayKind::MakeUpWorkday, "国务院办公厅关于2018年部分节假日安排的通知"}});
+    // A corrected 2018 notice: 2018's days that the built-in 2019 notice
+    // arranges stay its.
+    expectKinds(Parsed("notice 2018 更正\nurl https://example.org/2018\n2018-01-01 holiday 元旦\n"),
+                {{2018, 12, 29, DayKind::MakeUpWorkday, "国务院办公厅关于2019年部分节假日安排的通知"},
+                 {2018, 12, 31, DayKind::RestDay, "国务院办公厅关于2019年部分节假日安排的通知"},
+                 {2018, 9, 29, DayKind::Weekend, ""},
+                 {2018, 1, 1, DayKind::StatutoryHoliday, "更正"}});
+    // A day the caller lists is the caller's, whichever notice listed it before.
+    expectKinds(Parsed("notice 2018 更正\nurl https://example.org/2018\n2018-12-31 work 元旦\n"),
+                {{2018, 12, 31, DayKind::MakeUpWorkday, "更正"},
+                 {2018, 12, 30, DayKind::RestDay, "国务院办公厅关于2019年部分节假日安排的通知"}});
+}
+
 TEST(HolidaySchedule, RefusesABadLineWithItsNumberAndKeepsNothing) {
     const struct {
         std::string_view text;
