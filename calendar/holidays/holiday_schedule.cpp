@@ -207,6 +207,46 @@ std::optional<std::int64_t> number(std::string_view digits) {
     return value;
 }
 
+// The size of the well-formed UTF-8 character `text` begins with (Unicode's
+// table 3-7: no overlong form, no surrogate, nothing past U+10FFFF), or 0.
+std::size_t utf8CharacterSize(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    const unsigned lead = byte(0);
+    const auto follows = [&](std::size_t i, unsigned low = 0x80, unsigned high = 0xBF) {
+        return byte(i) >= low && byte(i) <= high;
+    };
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return follows(1) ? 2 : 0;
+    if (lead == 0xE0) return follows(1, 0xA0) && follows(2) ? 3 : 0;
+    if (lead == 0xED) return follows(1, 0x80, 0x9F) && follows(2) ? 3 : 0;  // not U+D800..U+DFFF
+    if (lead >= 0xE1 && lead <= 0xEF) return follows(1) && follows(2) ? 3 : 0;
+    if (lead == 0xF0) return follows(1, 0x90) && follows(2) && follows(3) ? 4 : 0;
+    if (lead >= 0xF1 && lead <= 0xF3) return follows(1) && follows(2) && follows(3) ? 4 : 0;
+    if (lead == 0xF4) return follows(1, 0x80, 0x8F) && follows(2) && follows(3) ? 4 : 0;
+    return 0;  // a continuation byte, C0, C1, F5..FF
+}
+
+// What makes a line (without its LF) no printable UTF-8 text, or nothing: a
+// CR other than a CRLF's, a control character of C0 (tab aside), DEL or C1,
+// a byte sequence that is no UTF-8 character.
+std::optional<std::string_view> textFault(std::string_view line) {
+    for (std::size_t at = 0; at < line.size();) {
+        const auto byte = static_cast<unsigned char>(line[at]);
+        if (byte == '\r' && at + 1 < line.size()) return "a carriage return inside a line (lines end in LF or CRLF)";
+        if (byte == '\0') return "a NUL byte: the text must be printable UTF-8";
+        if ((byte < 0x20 && byte != '\t' && byte != '\r') || byte == 0x7F) {
+            return "a control character (such as ESC or BEL): the text must be printable UTF-8";
+        }
+        const std::size_t size = utf8CharacterSize(line.substr(at));
+        if (size == 0) return "bytes that are not UTF-8: the text must be UTF-8";
+        if (byte == 0xC2 && static_cast<unsigned char>(line[at + 1]) < 0xA0) {  // U+0080..U+009F
+            return "a control character (C1, U+0080..U+009F): the text must be printable UTF-8";
+        }
+        at += size;
+    }
+    return std::nullopt;
+}
+
 // YYYY-MM-DD, a served date, as a day count.
 std::optional<std::int64_t> parseDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
@@ -271,6 +311,9 @@ private:
 }  // namespace
 
 std::optional<ParseError> parseSchedule(std::string_view text, const ScheduleStorage& storage, Schedule& schedule) {
+    if (text.size() > kLongestScheduleText) return ParseError{0, "a schedule text longer than 1 MiB (1,048,576 bytes)"};
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // editors may write one
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     Builder builder(storage);
     std::size_t lineNumber = 0;
     bool expectUrl = false;
@@ -280,9 +323,10 @@ std::optional<ParseError> parseSchedule(std::string_view text, const ScheduleSto
         std::string_view line = text.substr(0, end);
         more = end != std::string_view::npos;
         text = more ? text.substr(end + 1) : std::string_view{};
+        const auto fail = [&](std::string_view message) { return ParseError{lineNumber, message}; };
+        if (const auto fault = textFault(line)) return fail(*fault);
         line = trim(line.substr(0, line.find('#')));
         if (line.empty()) continue;
-        const auto fail = [&](std::string_view message) { return ParseError{lineNumber, message}; };
 
         std::string_view rest = line;
         const std::string_view word = nextWord(rest);

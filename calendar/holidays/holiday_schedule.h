@@ -52,6 +52,10 @@ std::string_view dayKindName(DayKind kind);     // "法定节假日", "调休休
 // The holiday of a name as the data file writes it; nothing for another name.
 std::optional<Holiday> holidayOfName(std::string_view name);
 
+// The longest schedule text the parser reads, in bytes: a longer one is
+// refused before any of it is read.
+inline constexpr std::size_t kLongestScheduleText = std::size_t{1} << 20;
+
 // The longest title and url a notice may have, in bytes.
 inline constexpr std::size_t kLongestTitle = 191;
 inline constexpr std::size_t kLongestUrl = 255;
@@ -105,8 +109,12 @@ std::uint32_t daysOffInMonth(std::int32_t year, std::int32_t month);
 
 // Parsing a schedule from text in the format of notices.txt into storage the
 // caller owns. The notices' title and url view the text, which must outlive
-// the schedule. On any error nothing is stored in `schedule` and the error
-// names the line (1-based) and what is wrong with it.
+// the schedule. The text is UTF-8 of at most kLongestScheduleText bytes, with
+// lines ending in LF or CRLF, tabs as blanks and no other control character
+// (a title or address that would ring a terminal's bell or recolour it is
+// refused); a leading byte-order mark is skipped. On any error nothing is
+// stored in `schedule` and the error names the line (1-based) and what is
+// wrong with it.
 struct ScheduleStorage {
     Notice* notices;
     std::size_t noticeCapacity;

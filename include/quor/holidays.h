@@ -58,7 +58,10 @@ QUOR_API int32_t QUOR_CALL QuorDayKindOf(int32_t year, int32_t month, int32_t da
                                          QuorDayKind* out) QUOR_NOEXCEPT;
 
 /* Parses `length` bytes of schedule text (the format of the library's
-   notices.txt) into `buffer` (QUOR_HOLIDAY_SCHEDULE_SIZE bytes). On an error
+   notices.txt) into `buffer` (QUOR_HOLIDAY_SCHEDULE_SIZE bytes). The text is
+   UTF-8 of at most 1 MiB (longer is refused unread), lines ending in LF or
+   CRLF, no control character but tab; a leading byte-order mark is skipped.
+   On an error
    returns QUOR_TRUE_BAD_ARGUMENT, sets *errorLine (1-based; 0 when no line is
    at fault) and errorMessage (128 bytes, UTF-8), and the buffer holds no
    schedule: nothing is half-loaded. A null buffer or text is

@@ -11,6 +11,7 @@
 #include "regulation.h"
 
 using namespace quor;
+using namespace std::literals;
 
 namespace {
 
@@ -237,7 +238,30 @@ TEST(HolidaySchedule, ACallersNoticeReplacesTheBuiltInNoticeOfItsYearWhole) {
                  {2018, 12, 30, DayKind::RestDay, "国务院办公厅关于2019年部分节假日安排的通知"}});
 }
 
+// What editors write: a byte-order mark, CRLF line ends, tabs, and any
+// printable UTF-8 (emoji, CJK) in titles and comments.
+TEST(HolidaySchedule, ReadsTheTextEditorsWrite) {
+    std::string crlf;
+    for (const char c : kSchedule2027) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string texts[] = {
+        "\xEF\xBB\xBF" + std::string(kSchedule2027),
+        "\xEF\xBB\xBF" + crlf,
+        "notice\t2027\t国务院办公厅关于2027年部分节假日安排的通知 🏮\nurl\thttps://example.org/2027\r\n"
+        "2027-02-05..2027-02-08\tholiday\t春节\n2027-02-09..2027-02-12 rest 春节 # 𠀀\n2027-02-20 work 春节",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const Parsed parsed(text);
+        ASSERT_FALSE(parsed.error.has_value()) << parsed.error->line << ": " << parsed.error->message;
+        EXPECT_EQ(parsed.schedule.dayCount, 9u);
+        EXPECT_EQ(parsed.schedule.notices[0].url, "https://example.org/2027");
+        EXPECT_EQ(parsed.schedule.notices[0].title.substr(0, 6), "国务");
+        EXPECT_EQ(dayStatus(dayOf(2027, 2, 20), &parsed.schedule)->kind, DayKind::MakeUpWorkday);
+    }
+}
+
 TEST(HolidaySchedule, RefusesABadLineWithItsNumberAndKeepsNothing) {
+    const std::string kTooLong = "notice 2027 T\nurl u\n" + std::string(kLongestScheduleText, '#');
     const struct {
         std::string_view text;
         std::size_t line;
@@ -260,6 +284,24 @@ TEST(HolidaySchedule, RefusesABadLineWithItsNumberAndKeepsNothing) {
          5,
          "more days than the storage holds"},
         {"# nothing\n\n", 0, "no notice in the text"},
+        // The text itself: printable UTF-8, in titles, addresses and comments alike.
+        {"notice 2027 T\x1b[2J\nurl u\n", 1, "a control character (such as ESC or BEL)"},
+        {"notice 2027 T\nurl https://example.org/\x07\n", 2, "a control character (such as ESC or BEL)"},
+        {"notice 2027 T\nurl u\n# \x1b]0;title\x07\n", 3, "a control character (such as ESC or BEL)"},
+        {"notice 2027 T\nurl u\x7f\n", 2, "a control character (such as ESC or BEL)"},
+        {"notice 2027 T\xc2\x9b" "31m\nurl u\n", 1, "a control character (C1, U+0080..U+009F)"},
+        {"notice 2027 T\nurl u\0x\n"sv, 2, "a NUL byte"},
+        {"notice 2027 T\rX\nurl u\n", 1, "a carriage return inside a line"},
+        {"notice 2027 T\rurl u\r2027-02-05 rest 春节\r", 1, "a carriage return inside a line"},
+        {"notice 2027 T\nurl u\n2027-02-05 rest 春\xe8\x8a\n", 3, "bytes that are not UTF-8"},
+        {"notice 2027 \xff\xfe\nurl u\n", 1, "bytes that are not UTF-8"},
+        {"notice 2027 \xc0\xaf\nurl u\n", 1, "bytes that are not UTF-8"},          // overlong "/"
+        {"notice 2027 \xe0\x80\xaf\nurl u\n", 1, "bytes that are not UTF-8"},      // overlong "/"
+        {"notice 2027 \xed\xa0\x80\nurl u\n", 1, "bytes that are not UTF-8"},      // a surrogate
+        {"notice 2027 \xf4\x90\x80\x80\nurl u\n", 1, "bytes that are not UTF-8"},  // past U+10FFFF
+        {"notice 2027 \x80\nurl u\n", 1, "bytes that are not UTF-8"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFnotice 2027 T\nurl u\n", 1, "a line before the first notice line"},
+        {std::string_view(kTooLong), 0, "a schedule text longer than 1 MiB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text));
