@@ -248,9 +248,11 @@ TEST(HolidaySchedule, ReadsTheTextEditorsWrite) {
         "\xEF\xBB\xBF" + crlf,
         "notice\t2027\t国务院办公厅关于2027年部分节假日安排的通知 🏮\nurl\thttps://example.org/2027\r\n"
         "2027-02-05..2027-02-08\tholiday\t春节\n2027-02-09..2027-02-12 rest 春节 # 𠀀\n2027-02-20 work 春节",
+        // The longest text read: 1 MiB exactly.
+        std::string(kSchedule2027) + "#" + std::string(kLongestScheduleText - kSchedule2027.size() - 1, ' '),
     };
     for (const std::string& text : texts) {
-        SCOPED_TRACE(text);
+        SCOPED_TRACE(text.substr(0, 300));
         const Parsed parsed(text);
         ASSERT_FALSE(parsed.error.has_value()) << parsed.error->line << ": " << parsed.error->message;
         EXPECT_EQ(parsed.schedule.dayCount, 9u);
