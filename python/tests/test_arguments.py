@@ -99,6 +99,15 @@ def test_hostile_arguments_are_refused(call, error):
         assert issubclass(error, qc.CalendarError)
 
 
+def test_an_aware_datetime_is_the_same_day_for_every_function():
+    # 2026-01-01 20:00 UTC is 2026-01-02 in Beijing.
+    when = datetime(2026, 1, 1, 20, 0, tzinfo=timezone.utc)
+    beijing_day = date(2026, 1, 2)
+    assert qc.day(when).date == beijing_day
+    assert qc.classic_day(when).date == beijing_day
+    assert qc.day_kind(when) == qc.day_kind(beijing_day)
+
+
 def test_zone_errors_are_the_packages_own_and_name_the_zone():
     with pytest.raises(qc.CalendarError, match="no time zone is named 'Mars/Olympus_Mons'"):
         qc.solar_terms(2026, "Mars/Olympus_Mons")

@@ -904,10 +904,10 @@ def solar_terms(year: int, tz: Union[tzinfo, str, None] = None) -> List[SolarTer
 
 def classic_day(when: date) -> ClassicDay:
     """The classic export's answer (QuorCalendar) for 1900-01-31 .. 2050-12-31,
-    its GBK texts decoded: what hosts of the old library see."""
-    _check_date(when)
-    if isinstance(when, datetime):
-        when = when.date()
+    its GBK texts decoded: what hosts of the old library see. A datetime
+    counts as its day, an aware one in Beijing time (as for day())."""
+    if type(when) is not date:
+        when = _day_and_hour(when, None)[0]
     texts = [ctypes.create_string_buffer(size) for size in (
         _native.WEEKDAY_TEXT_SIZE, _native.CYCLICAL_NAME_SIZE, _native.CYCLICAL_NAME_SIZE,
         _native.CYCLICAL_NAME_SIZE, _native.ANIMAL_NAME_SIZE, _native.LUNAR_FESTIVAL_SIZE,
