@@ -54,7 +54,7 @@ void writeText(char (&buffer)[Size], std::string_view text) {
 
 }  // namespace
 
-quor::holidays::ScheduleInBuffer::ScheduleInBuffer(const void* buffer) : notices_{}, schedule_{} {
+quor::holidays::ScheduleInBuffer::ScheduleInBuffer(const void* buffer) : schedule_{} {
     if (buffer == nullptr || reinterpret_cast<std::uintptr_t>(buffer) % 8 != 0) return;
     const auto* bytes = static_cast<const unsigned char*>(buffer);
     BufferHeader header;
@@ -72,9 +72,9 @@ quor::holidays::ScheduleInBuffer::ScheduleInBuffer(const void* buffer) : notices
         StoredNotice stored;
         std::memcpy(&stored, bytes + kNoticesOffset + i * sizeof stored, sizeof stored);
         if (!inside(stored.titleOffset, stored.titleSize) || !inside(stored.urlOffset, stored.urlSize)) return;
-        notices_[i] = Notice{stored.year,
-                             {reinterpret_cast<const char*>(bytes) + stored.titleOffset, stored.titleSize},
-                             {reinterpret_cast<const char*>(bytes) + stored.urlOffset, stored.urlSize}};
+        new (&notices_[i]) Notice{stored.year,
+                                  {reinterpret_cast<const char*>(bytes) + stored.titleOffset, stored.titleSize},
+                                  {reinterpret_cast<const char*>(bytes) + stored.urlOffset, stored.urlSize}};
     }
     schedule_ = Schedule{notices_, header.noticeCount, reinterpret_cast<const ScheduledDay*>(bytes + kDaysOffset),
                          header.dayCount};

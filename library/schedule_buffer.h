@@ -27,7 +27,9 @@ public:
     const Schedule* schedule() const { return held_ ? &schedule_ : nullptr; }
 
 private:
-    Notice notices_[kBufferNoticeCapacity];
+    union {  // left unset but for the schedule's notices: a call without a schedule pays nothing for it
+        Notice notices_[kBufferNoticeCapacity];
+    };
     Schedule schedule_;
     bool held_ = false;
 };
