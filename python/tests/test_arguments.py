@@ -87,6 +87,7 @@ HOSTILE_CALLS = [
     (lambda: qc.HolidaySchedule.parse(SCHEDULE.encode() + b"# \xff\n"), qc.ScheduleError),
     (lambda: qc.HolidaySchedule.parse(SCHEDULE + "\0"), qc.ScheduleError),
     (lambda: qc.HolidaySchedule.parse("#" * (2**20 + 1)), qc.ScheduleError),
+    (lambda: qc.HolidaySchedule.parse(bytes(2**31 + 5)), qc.ScheduleError),  # past int32
     (lambda: qc.HolidaySchedule.load(None), TypeError),
 ]
 

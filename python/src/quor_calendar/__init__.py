@@ -408,7 +408,10 @@ class HolidaySchedule:
             raise CalendarError("the schedule buffer is not aligned to 8 bytes")
         line = ctypes.c_int32()
         message = ctypes.create_string_buffer(_native.SCHEDULE_ERROR_SIZE)
-        status = _native.LIBRARY.QuorParseHolidaySchedule(raw, len(raw), ctypes.byref(buffer),
+        # A text over the library's limit is refused by it for its size: the
+        # length passed stays an int32 however long the text.
+        length = min(len(raw), _LONGEST_SCHEDULE_TEXT + 1)
+        status = _native.LIBRARY.QuorParseHolidaySchedule(raw, length, ctypes.byref(buffer),
                                                           ctypes.byref(line), message)
         if status != _native.OK:
             raise ScheduleError(line.value, message.value.decode(errors="replace")
@@ -445,8 +448,8 @@ def _schedule_bytes(text: object) -> bytes:
         except UnicodeEncodeError as error:
             line = text.count("\n", 0, error.start) + 1
             raise ScheduleError(line, "a character that is not UTF-8 (a lone surrogate)") from None
-    if isinstance(text, (bytes, bytearray, memoryview)):
-        return bytes(text)
+    if isinstance(text, bytes):
+        return text
     raise TypeError(f"a schedule is a str or bytes, not {type(text).__name__}")
 
 
