@@ -97,9 +97,12 @@ struct DayStatus {
 };
 
 // The kind of a served day (a day count from 1970-01-01 within 1900-01-31 ..
-// 2300-12-31): a caller's schedule first when it arranges the day's year or
-// lists the day, then the built-in notices, then the regulation in force.
-// Nothing for a day outside the range.
+// 2300-12-31): a caller's schedule first when it lists the day, then a day a
+// built-in notice lists unless the caller's schedule arranges that notice's
+// year (a caller's notice of a year replaces the built-in one whole, its days
+// in the year before included), then the caller's years, the built-in
+// notices' years, and the regulation in force. Nothing for a day outside the
+// range.
 std::optional<DayStatus> dayStatus(std::int64_t day, const Schedule* callerSchedule = nullptr);
 
 // The days off for a holiday (statutory holidays and rest days) of a month of
