@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Quortruecalendar.h"
 
@@ -115,6 +116,32 @@ TEST(HolidayCApi, ACopiedScheduleBufferAnswersAfterTheOriginalIsGone) {
     original.reset();
     text.reset();
     expectTheSchedule("the original and its text freed");
+}
+
+// A buffer damaged anywhere in its first bytes (where its counts and the
+// places of its texts lie) answers within itself or is refused: no count or
+// offset read from it leads outside it (ASan watches the heap block).
+TEST(HolidayCApi, ADamagedScheduleBufferIsReadWithinItselfOrRefused) {
+    const std::string text =
+        "notice 2027 国务院办公厅关于2027年部分节假日安排的通知\nurl https://example.org/2027\n"
+        "2027-02-05..2027-02-08 holiday 春节\n2027-02-20 work 春节\n";
+    std::vector<unsigned char> parsed(QUOR_HOLIDAY_SCHEDULE_SIZE);  // the allocator aligns it to 8 at least
+    int32_t line;
+    char message[128];
+    ASSERT_EQ(QuorParseHolidaySchedule(text.data(), static_cast<int32_t>(text.size()), parsed.data(), &line, message),
+              QUOR_TRUE_OK);
+    int refused = 0;
+    for (std::size_t at = 0; at < 1024; ++at) {
+        for (const unsigned char damage : {0xFF, 0x7F}) {
+            std::vector<unsigned char> damaged = parsed;
+            damaged[at] = damage;
+            QuorDayKind kind;
+            const int32_t status = QuorDayKindOf(2027, 2, 20, damaged.data(), &kind);
+            ASSERT_TRUE(status == QUOR_TRUE_OK || status == QUOR_TRUE_BAD_ARGUMENT) << at;
+            refused += status == QUOR_TRUE_BAD_ARGUMENT;
+        }
+    }
+    EXPECT_GT(refused, 0);
 }
 
 TEST(HolidayCApi, TraditionalMarks) {
