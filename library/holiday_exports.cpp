@@ -1,6 +1,7 @@
 // The C boundary of the day kinds: checks, asks quor::holidays, writes.
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "Quortruecalendar.h"
 #include "text.h"
@@ -15,20 +16,32 @@ namespace {
 
 using namespace quor::holidays;
 
-// The layout of a schedule buffer: a header, then the notices, then the days.
-constexpr std::uint32_t kScheduleMagic = 0x51484f4c;  // "QHOL"
-constexpr std::size_t kNoticeCapacity = 64;
+// The layout of a schedule buffer: a header, the notices, the days in
+// ascending order, then the notices' texts, one after another. Every place
+// is an offset from the buffer's start, so that the buffer may be copied or
+// moved; nothing in it refers to the text it was parsed from.
+constexpr std::uint32_t kScheduleMagic = 0x32484f51;  // "QOH2"
 
 struct BufferHeader {
-    std::uint32_t magic;
-    Schedule schedule;
+    std::uint32_t magic;  // kScheduleMagic once the whole text is parsed; 0 before and after an error
+    std::uint32_t noticeCount;
+    std::uint32_t dayCount;
+    std::uint32_t textBytes;  // of the texts after the last day
 };
 
-constexpr std::size_t kNoticesOffset = (sizeof(BufferHeader) + 7) / 8 * 8;
-constexpr std::size_t kDaysOffset = (kNoticesOffset + kNoticeCapacity * sizeof(Notice) + 7) / 8 * 8;
-constexpr std::size_t kDayCapacity = (QUOR_HOLIDAY_SCHEDULE_SIZE - kDaysOffset) / sizeof(ScheduledDay);
-static_assert(alignof(BufferHeader) <= 8 && alignof(Notice) <= 8 && alignof(ScheduledDay) <= 8);
-static_assert(kDayCapacity >= 6000);
+struct StoredNotice {
+    std::int32_t year;
+    std::uint32_t titleOffset, titleSize;  // bytes from the buffer's start
+    std::uint32_t urlOffset, urlSize;
+};
+
+constexpr std::size_t kBufferSize = QUOR_HOLIDAY_SCHEDULE_SIZE;
+constexpr std::size_t kNoticesOffset = sizeof(BufferHeader);
+constexpr std::size_t kDaysOffset = (kNoticesOffset + kBufferNoticeCapacity * sizeof(StoredNotice) + 7) / 8 * 8;
+constexpr std::size_t kDayCapacity = (kBufferSize - kDaysOffset) / sizeof(ScheduledDay);  // with no texts
+static_assert(alignof(BufferHeader) <= 8 && alignof(StoredNotice) <= 8 && alignof(ScheduledDay) <= 8);
+static_assert(std::is_trivially_copyable_v<ScheduledDay> && std::is_trivially_copyable_v<StoredNotice>);
+static_assert(kDayCapacity >= 8000);
 
 static_assert(kLongestTitle < sizeof(QuorDayKind::noticeTitle) && kLongestUrl < sizeof(QuorDayKind::noticeUrl));
 
@@ -41,16 +54,38 @@ void writeText(char (&buffer)[Size], std::string_view text) {
 
 }  // namespace
 
-const Schedule* quor::holidays::scheduleInBuffer(const void* buffer) {
-    if (buffer == nullptr || reinterpret_cast<std::uintptr_t>(buffer) % 8 != 0) return nullptr;
-    const auto* header = static_cast<const BufferHeader*>(buffer);
-    return header->magic == kScheduleMagic ? &header->schedule : nullptr;
+quor::holidays::ScheduleInBuffer::ScheduleInBuffer(const void* buffer) : schedule_{} {
+    if (buffer == nullptr || reinterpret_cast<std::uintptr_t>(buffer) % 8 != 0) return;
+    const auto* bytes = static_cast<const unsigned char*>(buffer);
+    BufferHeader header;
+    std::memcpy(&header, bytes, sizeof header);
+    // A damaged buffer (or one never filled) holds no schedule: every count
+    // and offset is checked to lie inside it before it is read.
+    if (header.magic != kScheduleMagic || header.noticeCount == 0 || header.noticeCount > kBufferNoticeCapacity ||
+        header.dayCount > kDayCapacity) {
+        return;
+    }
+    const auto inside = [](std::uint32_t offset, std::uint32_t size) {
+        return offset <= kBufferSize && size <= kBufferSize - offset;
+    };
+    for (std::size_t i = 0; i < header.noticeCount; ++i) {
+        StoredNotice stored;
+        std::memcpy(&stored, bytes + kNoticesOffset + i * sizeof stored, sizeof stored);
+        if (!inside(stored.titleOffset, stored.titleSize) || !inside(stored.urlOffset, stored.urlSize)) return;
+        new (&notices_[i]) Notice{stored.year,
+                                  {reinterpret_cast<const char*>(bytes) + stored.titleOffset, stored.titleSize},
+                                  {reinterpret_cast<const char*>(bytes) + stored.urlOffset, stored.urlSize}};
+    }
+    schedule_ = Schedule{notices_, header.noticeCount, reinterpret_cast<const ScheduledDay*>(bytes + kDaysOffset),
+                         header.dayCount};
+    held_ = true;
 }
 
 extern "C" QUOR_API int32_t QUOR_CALL QuorDayKindOf(int32_t year, int32_t month, int32_t day, const void* schedule,
                                                     QuorDayKind* out) QUOR_NOEXCEPT {
     if (out == nullptr) return QUOR_TRUE_BAD_ARGUMENT;
-    const Schedule* callerSchedule = scheduleInBuffer(schedule);
+    const ScheduleInBuffer inBuffer(schedule);
+    const Schedule* callerSchedule = inBuffer.schedule();
     if (schedule != nullptr && callerSchedule == nullptr) return QUOR_TRUE_BAD_ARGUMENT;
     if (!truecal::isServedDate(year, month, day)) return QUOR_TRUE_OUT_OF_RANGE;
     const auto status = dayStatus(gregorian::daysFromCivil(year, month, day), callerSchedule);
@@ -86,17 +121,39 @@ extern "C" QUOR_API int32_t QUOR_CALL QuorParseHolidaySchedule(const char* text,
         return fail(0, "no schedule buffer (QUOR_HOLIDAY_SCHEDULE_SIZE bytes, aligned to 8)");
     }
     auto* bytes = static_cast<unsigned char*>(buffer);
-    auto* header = new (bytes) BufferHeader{0, {}};  // holds no schedule until the whole text is read
+    BufferHeader header{0, 0, 0, 0};  // holds no schedule until the whole text is read
+    std::memcpy(bytes, &header, sizeof header);
     if (text == nullptr || length < 0) return fail(0, "no schedule text");
 
-    auto* notices = new (bytes + kNoticesOffset) Notice[kNoticeCapacity];
+    // The notices are parsed here, their texts viewing the caller's text; the
+    // days straight into the buffer.
+    Notice notices[kBufferNoticeCapacity];
     auto* days = new (bytes + kDaysOffset) ScheduledDay[kDayCapacity];
     Schedule schedule;
     const auto error = parseSchedule(std::string_view(text, static_cast<std::size_t>(length)),
-                                     {notices, kNoticeCapacity, days, kDayCapacity}, schedule);
+                                     {notices, kBufferNoticeCapacity, days, kDayCapacity}, schedule);
     if (error) return fail(error->line, error->message);
-    header->schedule = schedule;
-    header->magic = kScheduleMagic;
+
+    // The texts after the last day, and the notices with their offsets.
+    std::size_t at = kDaysOffset + schedule.dayCount * sizeof(ScheduledDay);
+    for (std::size_t i = 0; i < schedule.noticeCount; ++i) {
+        const Notice& notice = schedule.notices[i];
+        if (notice.title.size() + notice.url.size() > kBufferSize - at) {
+            return fail(0, "more days and notice texts than a schedule buffer holds");
+        }
+        const StoredNotice stored{notice.year, static_cast<std::uint32_t>(at),
+                                  static_cast<std::uint32_t>(notice.title.size()),
+                                  static_cast<std::uint32_t>(at + notice.title.size()),
+                                  static_cast<std::uint32_t>(notice.url.size())};
+        std::memcpy(bytes + at, notice.title.data(), notice.title.size());
+        std::memcpy(bytes + at + notice.title.size(), notice.url.data(), notice.url.size());
+        at += notice.title.size() + notice.url.size();
+        std::memcpy(bytes + kNoticesOffset + i * sizeof stored, &stored, sizeof stored);
+    }
+    header = BufferHeader{kScheduleMagic, static_cast<std::uint32_t>(schedule.noticeCount),
+                          static_cast<std::uint32_t>(schedule.dayCount),
+                          static_cast<std::uint32_t>(at - kDaysOffset - schedule.dayCount * sizeof(ScheduledDay))};
+    std::memcpy(bytes, &header, sizeof header);
     if (errorLine != nullptr) *errorLine = 0;
     if (errorMessage != nullptr) errorMessage[0] = '\0';
     return QUOR_TRUE_OK;

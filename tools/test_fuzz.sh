@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Fuzzes both exports with libFuzzer under AddressSanitizer and
-# UndefinedBehaviorSanitizer for a bounded time (60 s; FUZZ_SECONDS=N to
-# change it), starting from the seed corpus in tests/fuzz/corpus. Builds with
+# Fuzzes both exports, then the holiday schedule parser, with libFuzzer under
+# AddressSanitizer and UndefinedBehaviorSanitizer for a bounded time each
+# (60 s; FUZZ_SECONDS=N to change it), starting from the seed corpora in
+# tests/fuzz/corpus and tests/fuzz/schedule_corpus. Builds with
 # clang in build-fuzz at the top of the project, installing what it needs from
 # Debian's packages. Exits non-zero on any finding and names the input that
 # shows it (saved in build-fuzz/artifacts/).
@@ -20,22 +21,28 @@ programs=(clang clang++ cmake make)
 install_missing "${packages[@]}"
 
 cmake -S "$root" --preset fuzz >/dev/null
-cmake --build "$build" --target fuzz_exports -j "$(nproc)"
+cmake --build "$build" --target fuzz_exports fuzz_schedule -j "$(nproc)"
 
-# New inputs go to the scratch corpus (first directory); the seeds in the
-# repository are only read.
-mkdir -p "$build/corpus" "$build/artifacts"
-log="$build/fuzz.log"
-status=0
-"$build/tests/fuzz/fuzz_exports" -max_total_time="$seconds" -max_len=32 -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$build/artifacts/" \
-    "$build/corpus" "$root/tests/fuzz/corpus" >"$log" 2>&1 || status=$?
+# fuzz NAME SEED_CORPUS MAX_LEN [OPTION...]: new inputs go to the scratch
+# corpus (first directory); the seeds in the repository are only read.
+fuzz() {
+    local name=$1 seeds=$2 max_len=$3
+    shift 3
+    mkdir -p "$build/corpus-$name" "$build/artifacts"
+    local log="$build/fuzz-$name.log" status=0
+    "$build/tests/fuzz/$name" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$build/artifacts/" "$@" \
+        "$build/corpus-$name" "$seeds" >"$log" 2>&1 || status=$?
+    local runs
+    runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
+    if [ "$status" -ne 0 ]; then
+        grep -v '^#[0-9]' "$log" | tail -n 60
+        echo "fuzz: $name: FINDING after ${runs:-?} executions (exit $status); full log: $log"
+        echo "fuzz: keep the input named above in $seeds once the cause is fixed"
+        exit 1
+    fi
+    echo "fuzz: $name: ${runs:-?} executions in $seconds s, no finding (log: $log)"
+}
 
-runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
-if [ "$status" -ne 0 ]; then
-    grep -v '^#[0-9]' "$log" | tail -n 60
-    echo "fuzz: FINDING after ${runs:-?} executions (exit $status); full log: $log"
-    echo "fuzz: keep the input named above in tests/fuzz/corpus/ once the cause is fixed"
-    exit 1
-fi
-echo "fuzz: ${runs:-?} executions in $seconds s, no finding (log: $log)"
+fuzz fuzz_exports "$root/tests/fuzz/corpus" 32
+fuzz fuzz_schedule "$root/tests/fuzz/schedule_corpus" 4096 -dict="$root/tests/fuzz/schedule.dict"

@@ -238,7 +238,8 @@ extern "C" std::int32_t trueDayAnswer(std::int32_t year, std::int32_t month, std
     if (hour < -1 || hour > 23) return QUOR_TRUE_BAD_ARGUMENT;
     const std::optional<engine::Day> report = truecal::dayReport(year, month, day);
     if (!report) return QUOR_TRUE_OUT_OF_RANGE;
-    const holidays::Schedule* schedule = withSchedule != 0 ? holidays::scheduleInBuffer(scheduleBuffer()) : nullptr;
+    const holidays::ScheduleInBuffer inBuffer(withSchedule != 0 ? scheduleBuffer() : nullptr);
+    const holidays::Schedule* schedule = inBuffer.schedule();
     if (withSchedule != 0 && schedule == nullptr) return QUOR_TRUE_BAD_ARGUMENT;
     const auto status = holidays::dayStatus(report->days, schedule);
     const auto marks = marks::dayMarks(report->days);

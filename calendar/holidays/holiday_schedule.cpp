@@ -87,7 +87,8 @@ const ListedDays& listedDays(std::int64_t year, std::int32_t month) {
 
 DayStatus fromSchedule(const Schedule& schedule, const ScheduledDay* scheduled, std::int64_t day) {
     if (scheduled != nullptr) {
-        return {scheduled->kind, scheduled->holiday, Source::Notice, &schedule.notices[scheduled->notice]};
+        const Notice* notice = scheduled->notice < schedule.noticeCount ? &schedule.notices[scheduled->notice] : nullptr;
+        return {scheduled->kind, scheduled->holiday, Source::Notice, notice};
     }
     return {isWeekend(day) ? DayKind::Weekend : DayKind::WorkingDay, Holiday::None, Source::Notice, nullptr};
 }
@@ -138,17 +139,25 @@ std::optional<DayStatus> dayStatus(std::int64_t day, const Schedule* callerSched
     if (day < truecal::Rules::kFirstDay || day > truecal::Rules::kLastDay) return std::nullopt;
     const gregorian::Date date = truecal::dateOfServedDay(day);
     const std::int64_t year = date.year;
-    if (callerSchedule != nullptr) {
-        const ScheduledDay* scheduled = callerSchedule->find(day);
-        if (scheduled != nullptr || callerSchedule->coversYear(year)) return fromSchedule(*callerSchedule, scheduled, day);
-    }
+    // A notice arranges its year and may list a few days of the year before
+    // (2018-12-29, worked for 2019's 元旦). A caller's notice of a year takes
+    // the place of the built-in notice of that year whole, the days it listed
+    // in the year before included; the caller's days and years come first,
+    // then the built-in days whose notice's year the caller leaves alone, then
+    // the built-in years.
+    const ScheduledDay* callerDay = callerSchedule != nullptr ? callerSchedule->find(day) : nullptr;
+    if (callerDay != nullptr) return fromSchedule(*callerSchedule, callerDay, day);
     // The built-in notices arrange 2001 onwards, and list a few days of the
     // year before (2000-12-30 is no such day: the first is 2001-01-01).
-    if (year >= kIndexedFirstYear && year <= kIndexedLastYear) {
-        const bool listed = (listedDays(year, date.month).listed >> date.day & 1u) != 0;
-        const ScheduledDay* scheduled = listed ? findBuiltIn(day, year) : nullptr;
-        if (scheduled != nullptr || kBuiltIn.coversYear(year)) return fromSchedule(kBuiltIn, scheduled, day);
+    const bool indexed = year >= kIndexedFirstYear && year <= kIndexedLastYear;
+    if (indexed && (listedDays(year, date.month).listed >> date.day & 1u) != 0) {
+        const ScheduledDay* builtInDay = findBuiltIn(day, year);
+        const bool replaced = callerSchedule != nullptr && builtInDay != nullptr &&
+                              callerSchedule->coversYear(kBuiltIn.notices[builtInDay->notice].year);
+        if (builtInDay != nullptr && !replaced) return fromSchedule(kBuiltIn, builtInDay, day);
     }
+    if (callerSchedule != nullptr && callerSchedule->coversYear(year)) return fromSchedule(*callerSchedule, nullptr, day);
+    if (indexed && kBuiltIn.coversYear(year)) return fromSchedule(kBuiltIn, nullptr, day);
     const Holiday holiday = statutoryHoliday(day, date);
     const Source source = day < kFirstRegulationDay ? Source::None : Source::Regulation;
     if (holiday != Holiday::None) return DayStatus{DayKind::StatutoryHoliday, holiday, source, nullptr};
@@ -196,6 +205,46 @@ std::optional<std::int64_t> number(std::string_view digits) {
         value = value * 10 + (c - '0');
     }
     return value;
+}
+
+// The size of the well-formed UTF-8 character `text` begins with (Unicode's
+// table 3-7: no overlong form, no surrogate, nothing past U+10FFFF), or 0.
+std::size_t utf8CharacterSize(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    const unsigned lead = byte(0);
+    const auto follows = [&](std::size_t i, unsigned low = 0x80, unsigned high = 0xBF) {
+        return byte(i) >= low && byte(i) <= high;
+    };
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return follows(1) ? 2 : 0;
+    if (lead == 0xE0) return follows(1, 0xA0) && follows(2) ? 3 : 0;
+    if (lead == 0xED) return follows(1, 0x80, 0x9F) && follows(2) ? 3 : 0;  // not U+D800..U+DFFF
+    if (lead >= 0xE1 && lead <= 0xEF) return follows(1) && follows(2) ? 3 : 0;
+    if (lead == 0xF0) return follows(1, 0x90) && follows(2) && follows(3) ? 4 : 0;
+    if (lead >= 0xF1 && lead <= 0xF3) return follows(1) && follows(2) && follows(3) ? 4 : 0;
+    if (lead == 0xF4) return follows(1, 0x80, 0x8F) && follows(2) && follows(3) ? 4 : 0;
+    return 0;  // a continuation byte, C0, C1, F5..FF
+}
+
+// What makes a line (without its LF) no printable UTF-8 text, or nothing: a
+// CR other than a CRLF's, a control character of C0 (tab aside), DEL or C1,
+// a byte sequence that is no UTF-8 character.
+std::optional<std::string_view> textFault(std::string_view line) {
+    for (std::size_t at = 0; at < line.size();) {
+        const auto byte = static_cast<unsigned char>(line[at]);
+        if (byte == '\r' && at + 1 < line.size()) return "a carriage return inside a line (lines end in LF or CRLF)";
+        if (byte == '\0') return "a NUL byte: the text must be printable UTF-8";
+        if ((byte < 0x20 && byte != '\t' && byte != '\r') || byte == 0x7F) {
+            return "a control character (such as ESC or BEL): the text must be printable UTF-8";
+        }
+        const std::size_t size = utf8CharacterSize(line.substr(at));
+        if (size == 0) return "bytes that are not UTF-8: the text must be UTF-8";
+        if (byte == 0xC2 && static_cast<unsigned char>(line[at + 1]) < 0xA0) {  // U+0080..U+009F
+            return "a control character (C1, U+0080..U+009F): the text must be printable UTF-8";
+        }
+        at += size;
+    }
+    return std::nullopt;
 }
 
 // YYYY-MM-DD, a served date, as a day count.
@@ -262,6 +311,9 @@ private:
 }  // namespace
 
 std::optional<ParseError> parseSchedule(std::string_view text, const ScheduleStorage& storage, Schedule& schedule) {
+    if (text.size() > kLongestScheduleText) return ParseError{0, "a schedule text longer than 1 MiB (1,048,576 bytes)"};
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // editors may write one
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     Builder builder(storage);
     std::size_t lineNumber = 0;
     bool expectUrl = false;
@@ -271,9 +323,10 @@ std::optional<ParseError> parseSchedule(std::string_view text, const ScheduleSto
         std::string_view line = text.substr(0, end);
         more = end != std::string_view::npos;
         text = more ? text.substr(end + 1) : std::string_view{};
+        const auto fail = [&](std::string_view message) { return ParseError{lineNumber, message}; };
+        if (const auto fault = textFault(line)) return fail(*fault);
         line = trim(line.substr(0, line.find('#')));
         if (line.empty()) continue;
-        const auto fail = [&](std::string_view message) { return ParseError{lineNumber, message}; };
 
         std::string_view rest = line;
         const std::string_view word = nextWord(rest);

@@ -52,6 +52,10 @@ std::string_view dayKindName(DayKind kind);     // "法定节假日", "调休休
 // The holiday of a name as the data file writes it; nothing for another name.
 std::optional<Holiday> holidayOfName(std::string_view name);
 
+// The longest schedule text the parser reads, in bytes: a longer one is
+// refused before any of it is read.
+inline constexpr std::size_t kLongestScheduleText = std::size_t{1} << 20;
+
 // The longest title and url a notice may have, in bytes.
 inline constexpr std::size_t kLongestTitle = 191;
 inline constexpr std::size_t kLongestUrl = 255;
@@ -93,9 +97,12 @@ struct DayStatus {
 };
 
 // The kind of a served day (a day count from 1970-01-01 within 1900-01-31 ..
-// 2300-12-31): a caller's schedule first when it arranges the day's year or
-// lists the day, then the built-in notices, then the regulation in force.
-// Nothing for a day outside the range.
+// 2300-12-31): a caller's schedule first when it lists the day, then a day a
+// built-in notice lists unless the caller's schedule arranges that notice's
+// year (a caller's notice of a year replaces the built-in one whole, its days
+// in the year before included), then the caller's years, the built-in
+// notices' years, and the regulation in force. Nothing for a day outside the
+// range.
 std::optional<DayStatus> dayStatus(std::int64_t day, const Schedule* callerSchedule = nullptr);
 
 // The days off for a holiday (statutory holidays and rest days) of a month of
@@ -105,8 +112,12 @@ std::uint32_t daysOffInMonth(std::int32_t year, std::int32_t month);
 
 // Parsing a schedule from text in the format of notices.txt into storage the
 // caller owns. The notices' title and url view the text, which must outlive
-// the schedule. On any error nothing is stored in `schedule` and the error
-// names the line (1-based) and what is wrong with it.
+// the schedule. The text is UTF-8 of at most kLongestScheduleText bytes, with
+// lines ending in LF or CRLF, tabs as blanks and no other control character
+// (a title or address that would ring a terminal's bell or recolour it is
+// refused); a leading byte-order mark is skipped. On any error nothing is
+// stored in `schedule` and the error names the line (1-based) and what is
+// wrong with it.
 struct ScheduleStorage {
     Notice* notices;
     std::size_t noticeCapacity;

@@ -45,8 +45,9 @@ typedef struct QuorDayKind {
 } QuorDayKind;
 
 /* A buffer that holds a parsed schedule: QUOR_HOLIDAY_SCHEDULE_SIZE bytes,
-   aligned to 8, for up to 64 notices and some 7,000 days. It refers to the
-   text it was parsed from, which must stay unchanged while it is used. */
+   aligned to 8, for up to 64 notices and some 8,000 days (fewer with long
+   titles). It holds a copy of what it needs and no pointer: the text may be
+   freed once parsed, and the buffer copied or moved with memcpy. */
 #define QUOR_HOLIDAY_SCHEDULE_SIZE 65536
 
 /* The kind of a served day. `schedule` is a buffer QuorParseHolidaySchedule
@@ -57,7 +58,10 @@ QUOR_API int32_t QUOR_CALL QuorDayKindOf(int32_t year, int32_t month, int32_t da
                                          QuorDayKind* out) QUOR_NOEXCEPT;
 
 /* Parses `length` bytes of schedule text (the format of the library's
-   notices.txt) into `buffer` (QUOR_HOLIDAY_SCHEDULE_SIZE bytes). On an error
+   notices.txt) into `buffer` (QUOR_HOLIDAY_SCHEDULE_SIZE bytes). The text is
+   UTF-8 of at most 1 MiB (longer is refused unread), lines ending in LF or
+   CRLF, no control character but tab; a leading byte-order mark is skipped.
+   On an error
    returns QUOR_TRUE_BAD_ARGUMENT, sets *errorLine (1-based; 0 when no line is
    at fault) and errorMessage (128 bytes, UTF-8), and the buffer holds no
    schedule: nothing is half-loaded. A null buffer or text is

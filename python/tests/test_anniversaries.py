@@ -85,9 +85,11 @@ def test_a_range_across_2050_to_the_calendars_end():
     ((2025, 8, 30, False, range(2026, 2030)), qc.NoSuchDateError, "has 29 days"),
     ((2025, 13, 1, False, range(2026, 2030)), qc.NoSuchDateError, "1..12"),
     ((1990, 8, 15, False, range(2026, 2026)), qc.CalendarError, "holds no year"),
-    ((1990, 8, 15, False, range(2030, 2026, -1)), qc.CalendarError, "step 1"),
-    ((1990, 8, 15, False, range(2026, 2030, 2)), qc.CalendarError, "step 1"),
     ((1990, 8, 15, False, range(2026, 2**40)), qc.OutOfRangeError, "outside"),
+    ((1990, 8, 15, False, []), qc.CalendarError, "holds no year"),
+    ((1990, 8, 15, False, [2026, 2027, 2026]), qc.CalendarError, "year 2026 is given twice"),
+    ((1990, 8, 15, False, [2026, 1899]), qc.OutOfRangeError, "1900 .. 2300"),
+    ((1990, 8, 15, False, range(2400, 2000, -1)), qc.OutOfRangeError, "1900 .. 2300"),
 ])
 def test_questions_that_cannot_be_asked(arguments, error, message):
     year, month, day, leap, years = arguments
@@ -96,7 +98,13 @@ def test_questions_that_cannot_be_asked(arguments, error, message):
 
 
 @pytest.mark.parametrize("keywords", [
-    {"years": (2026, 2030)},
+    {"years": 2026},
+    {"years": "2026"},
+    {"years": b"\x07\xea"},
+    {"years": None},
+    {"years": [2026, 2027.0]},
+    {"years": [2026, True]},
+    {"years": range(2026, 2030), "leap_rule": True},
     {"years": range(2026, 2030), "leap_rule": 1},
     {"years": range(2026, 2030), "day30_rule": LeapRule.WHEN_PRESENT},
     {"years": range(2026, 2030), "eve_rule": "kept"},
@@ -104,3 +112,39 @@ def test_questions_that_cannot_be_asked(arguments, error, message):
 def test_argument_types(keywords):
     with pytest.raises(TypeError):
         qc.anniversaries(1990, 8, 15, **keywords)
+
+
+def test_years_may_be_any_iterable_of_years():
+    # The days come in date order whatever the order of the years.
+    every_year = qc.anniversaries(1990, 8, 15, years=range(2026, 2031))
+    assert qc.anniversaries(1990, 8, 15, years=[2030, 2026, 2028]) == [every_year[i] for i in (0, 2, 4)]
+    assert qc.anniversaries(1990, 8, 15, years=range(2030, 2025, -1)) == every_year
+    assert qc.anniversaries(1990, 8, 15, years=range(2026, 2031, 2)) == every_year[::2]
+    assert qc.anniversaries(1990, 8, 15, years=(y for y in (2027, 2026))) == every_year[:2]
+    assert qc.anniversaries(1990, 8, 15, years={2029: "a", 2030: "b"}) == every_year[3:]
+    assert qc.anniversaries(2023, 8, 30, years=[2025], day30_rule=Day30Rule.SKIPPED) == []
+
+
+def test_a_huge_range_of_years_is_refused_before_anything_is_allocated():
+    # range(1, 30_000_000) once allocated two structures a year (1.9 GB)
+    # before the library refused it; now the library is asked first.
+    import tracemalloc
+
+    tracemalloc.start()
+    try:
+        for years in (range(1, 30_000_000), range(2026, 3_000_000), range(-2**31, 2**31)):
+            tracemalloc.reset_peak()
+            with pytest.raises(qc.OutOfRangeError):
+                qc.anniversaries(1990, 8, 15, years=years)
+            assert tracemalloc.get_traced_memory()[1] < 1 << 20, years
+    finally:
+        tracemalloc.stop()
+
+
+def test_a_bad_year_ends_the_reading_of_an_endless_iterable():
+    import itertools
+
+    with pytest.raises(qc.CalendarError, match="given twice"):
+        qc.anniversaries(1990, 8, 15, years=itertools.repeat(2026))
+    with pytest.raises(qc.OutOfRangeError):
+        qc.anniversaries(1990, 8, 15, years=itertools.count(2290))

@@ -102,8 +102,8 @@ def test_two_notices_of_a_year_each_name_their_own_days():
         assert qc.day(date(2027, 2, 8), schedule=schedule).day_kind.notice.title == "第二份通知"
 
 
-def test_a_schedule_keeps_the_text_the_library_refers_to():
-    # The parsed schedule points into its text: the text must live as long as it.
+def test_a_schedule_needs_nothing_of_the_text_it_was_parsed_from():
+    # The library's buffer holds its own copy of the titles and addresses.
     url = "https://example.org/" + "x" * 40
     schedule = qc.HolidaySchedule.parse(SCHEDULE_2027.replace("https://example.org/2027", url).encode())
     gc.collect()
@@ -125,6 +125,25 @@ def test_a_schedule_with_a_fault_is_refused_with_its_line(text, line, reason):
         qc.HolidaySchedule.parse(text)
     assert raised.value.line == line and isinstance(raised.value, qc.CalendarError)
     assert str(raised.value).startswith(f"line {line}: " if line else reason[:2])
+
+
+@pytest.mark.parametrize("text, line, reason", [
+    (SCHEDULE_2027.encode() + b"# \xe6\x98\n", 6, "not UTF-8"),
+    (SCHEDULE_2027 + "2027-02-09 rest 春节 \x1b[31m\n", 6, "a control character"),
+    (SCHEDULE_2027.replace("\n", "\r", 1), 1, "a carriage return inside a line"),
+    (SCHEDULE_2027.replace("2027-02-20", "2027-02-\udc80", 1), 5, "not UTF-8"),
+])
+def test_a_schedule_text_that_is_no_printable_utf8_is_refused_with_its_line(text, line, reason):
+    with pytest.raises(qc.ScheduleError, match=reason) as raised:
+        qc.HolidaySchedule.parse(text)
+    assert raised.value.line == line
+
+
+def test_a_schedule_may_begin_with_a_byte_order_mark(tmp_path):
+    path = tmp_path / "holidays.txt"
+    path.write_text(SCHEDULE_2027.replace("\n", "\r\n"), encoding="utf-8-sig")
+    schedule = qc.HolidaySchedule.load(path)
+    assert qc.day_kind(date(2027, 2, 20), schedule).kind is Kind.MAKE_UP_WORKDAY
 
 
 def test_a_schedule_file_with_a_fault_names_its_line(tmp_path):

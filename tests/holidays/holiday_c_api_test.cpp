@@ -2,7 +2,10 @@
 // writes, caller schedules in a buffer of the caller's, errors.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Quortruecalendar.h"
 
@@ -67,6 +70,78 @@ TEST(HolidayCApi, ACallersScheduleAndItsErrors) {
     EXPECT_EQ(QuorParseHolidaySchedule(nullptr, 0, buffer, &line, message), QUOR_TRUE_BAD_ARGUMENT);
     EXPECT_EQ(QuorParseHolidaySchedule(text.data(), -1, buffer, &line, message), QUOR_TRUE_BAD_ARGUMENT);
     EXPECT_EQ(QuorParseHolidaySchedule(text.data(), 5, nullptr, &line, message), QUOR_TRUE_BAD_ARGUMENT);
+}
+
+// A parsed buffer holds no pointer into itself or into the text: a copy
+// made with memcpy answers the same after the original is parsed over, and
+// after the original and the text are freed (ASan reads freed memory if not).
+TEST(HolidayCApi, ACopiedScheduleBufferAnswersAfterTheOriginalIsGone) {
+    struct alignas(8) Buffer {
+        unsigned char bytes[QUOR_HOLIDAY_SCHEDULE_SIZE];
+    };
+    auto original = std::make_unique<Buffer>();
+    auto text = std::make_unique<std::string>(
+        "notice 2027 国务院办公厅关于2027年部分节假日安排的通知\nurl https://example.org/2027\n"
+        "2027-02-05..2027-02-08 holiday 春节\n2027-02-20 work 春节\n");
+    int32_t line = -1;
+    char message[128];
+    ASSERT_EQ(QuorParseHolidaySchedule(text->data(), static_cast<int32_t>(text->size()), original->bytes, &line,
+                                       message),
+              QUOR_TRUE_OK);
+    auto copy = std::make_unique<Buffer>();
+    std::memcpy(copy->bytes, original->bytes, sizeof copy->bytes);
+
+    const auto expectTheSchedule = [&](const char* when) {
+        SCOPED_TRACE(when);
+        QuorDayKind kind;
+        ASSERT_EQ(QuorDayKindOf(2027, 2, 20, copy->bytes, &kind), QUOR_TRUE_OK);
+        EXPECT_EQ(kind.kind, QUOR_DAY_MAKE_UP_WORKDAY);
+        EXPECT_EQ(kind.noticeYear, 2027);
+        EXPECT_STREQ(kind.noticeTitle, "国务院办公厅关于2027年部分节假日安排的通知");
+        EXPECT_STREQ(kind.noticeUrl, "https://example.org/2027");
+        ASSERT_EQ(QuorDayKindOf(2027, 2, 9, copy->bytes, &kind), QUOR_TRUE_OK);
+        EXPECT_EQ(kind.kind, QUOR_DAY_WORKING_DAY);
+    };
+    expectTheSchedule("the original in place");
+
+    // The original now holds another schedule, its text another notice.
+    const std::string other =
+        "notice 2027 另一个通知\nurl https://example.org/other\n2027-02-09 rest 春节\n2027-02-20 holiday 春节\n";
+    text->assign(text->size(), 'x');
+    ASSERT_EQ(QuorParseHolidaySchedule(other.data(), static_cast<int32_t>(other.size()), original->bytes, &line,
+                                       message),
+              QUOR_TRUE_OK);
+    expectTheSchedule("the original parsed over");
+
+    original.reset();
+    text.reset();
+    expectTheSchedule("the original and its text freed");
+}
+
+// A buffer damaged anywhere in its first bytes (where its counts and the
+// places of its texts lie) answers within itself or is refused: no count or
+// offset read from it leads outside it (ASan watches the heap block).
+TEST(HolidayCApi, ADamagedScheduleBufferIsReadWithinItselfOrRefused) {
+    const std::string text =
+        "notice 2027 国务院办公厅关于2027年部分节假日安排的通知\nurl https://example.org/2027\n"
+        "2027-02-05..2027-02-08 holiday 春节\n2027-02-20 work 春节\n";
+    std::vector<unsigned char> parsed(QUOR_HOLIDAY_SCHEDULE_SIZE);  // the allocator aligns it to 8 at least
+    int32_t line;
+    char message[128];
+    ASSERT_EQ(QuorParseHolidaySchedule(text.data(), static_cast<int32_t>(text.size()), parsed.data(), &line, message),
+              QUOR_TRUE_OK);
+    int refused = 0;
+    for (std::size_t at = 0; at < 1024; ++at) {
+        for (const unsigned char damage : {0xFF, 0x7F}) {
+            std::vector<unsigned char> damaged = parsed;
+            damaged[at] = damage;
+            QuorDayKind kind;
+            const int32_t status = QuorDayKindOf(2027, 2, 20, damaged.data(), &kind);
+            ASSERT_TRUE(status == QUOR_TRUE_OK || status == QUOR_TRUE_BAD_ARGUMENT) << at;
+            refused += status == QUOR_TRUE_BAD_ARGUMENT;
+        }
+    }
+    EXPECT_GT(refused, 0);
 }
 
 TEST(HolidayCApi, TraditionalMarks) {

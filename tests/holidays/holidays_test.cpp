@@ -11,6 +11,7 @@
 #include "regulation.h"
 
 using namespace quor;
+using namespace std::literals;
 
 namespace {
 
@@ -194,7 +195,75 @@ TEST(HolidaySchedule, ReplacesVoidsTheEarlierLinesOfItsHoliday) {
     EXPECT_EQ(dayStatus(dayOf(2027, 2, 14), &parsed.schedule)->notice, &parsed.schedule.notices[1]);
 }
 
+// A caller's notice for a year takes the place of the built-in notice of
+// that year with every day it arranges, those in the year before included;
+// the days the built-in notice of the next year lists stay.
+TEST(HolidaySchedule, ACallersNoticeReplacesTheBuiltInNoticeOfItsYearWhole) {
+    struct Case {
+        int year, month, day;
+        DayKind kind;
+        std::string_view notice;  // the title of the notice that names or moves the day; empty for none
+    };
+    const auto expectKinds = [](const Parsed& parsed, std::initializer_list<Case> cases) {
+        ASSERT_FALSE(parsed.error.has_value()) << parsed.error->line << ": " << parsed.error->message;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day));
+            const DayStatus status = *dayStatus(dayOf(c.year, c.month, c.day), &parsed.schedule);
+            EXPECT_EQ(dayKindName(status.kind), dayKindName(c.kind));
+            EXPECT_EQ(status.source, Source::Notice);
+            EXPECT_EQ(status.notice == nullptr ? std::string_view{} : status.notice->title, c.notice);
+        }
+    };
+    // A corrected 2019 notice that keeps 元旦 to its day: the built-in 2019
+    // notice's 2018-12-29 (worked) and 12-30..31 (rest) are void, and those
+    // days are 2018's ordinary Saturday, Sunday and Monday.
+    expectKinds(Parsed("notice 2019 更正\nurl https://example.org/2019\n2019-01-01 holiday 元旦\n"),
+                {{2018, 12, 29, DayKind::Weekend, ""},
+                 {2018, 12, 30, DayKind::Weekend, ""},
+                 {2018, 12, 31, DayKind::WorkingDay, ""},
+                 {2019, 1, 1, DayKind::StatutoryHoliday, "更正"},
+                 {2019, 2, 2, DayKind::Weekend, ""},
+                 {2018, 12, 28, DayKind::WorkingDay, ""},
+                 {2018, 9, 29, DayKind::MakeUpWorkday, "国务院办公厅关于2018年部分节假日安排的通知"}});
+    // A corrected 2018 notice: 2018's days that the built-in 2019 notice
+    // arranges stay its.
+    expectKinds(Parsed("notice 2018 更正\nurl https://example.org/2018\n2018-01-01 holiday 元旦\n"),
+                {{2018, 12, 29, DayKind::MakeUpWorkday, "国务院办公厅关于2019年部分节假日安排的通知"},
+                 {2018, 12, 31, DayKind::RestDay, "国务院办公厅关于2019年部分节假日安排的通知"},
+                 {2018, 9, 29, DayKind::Weekend, ""},
+                 {2018, 1, 1, DayKind::StatutoryHoliday, "更正"}});
+    // A day the caller lists is the caller's, whichever notice listed it before.
+    expectKinds(Parsed("notice 2018 更正\nurl https://example.org/2018\n2018-12-31 work 元旦\n"),
+                {{2018, 12, 31, DayKind::MakeUpWorkday, "更正"},
+                 {2018, 12, 30, DayKind::RestDay, "国务院办公厅关于2019年部分节假日安排的通知"}});
+}
+
+// What editors write: a byte-order mark, CRLF line ends, tabs, and any
+// printable UTF-8 (emoji, CJK) in titles and comments.
+TEST(HolidaySchedule, ReadsTheTextEditorsWrite) {
+    std::string crlf;
+    for (const char c : kSchedule2027) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string texts[] = {
+        "\xEF\xBB\xBF" + std::string(kSchedule2027),
+        "\xEF\xBB\xBF" + crlf,
+        "notice\t2027\t国务院办公厅关于2027年部分节假日安排的通知 🏮\nurl\thttps://example.org/2027\r\n"
+        "2027-02-05..2027-02-08\tholiday\t春节\n2027-02-09..2027-02-12 rest 春节 # 𠀀\n2027-02-20 work 春节",
+        // The longest text read: 1 MiB exactly.
+        std::string(kSchedule2027) + "#" + std::string(kLongestScheduleText - kSchedule2027.size() - 1, ' '),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 300));
+        const Parsed parsed(text);
+        ASSERT_FALSE(parsed.error.has_value()) << parsed.error->line << ": " << parsed.error->message;
+        EXPECT_EQ(parsed.schedule.dayCount, 9u);
+        EXPECT_EQ(parsed.schedule.notices[0].url, "https://example.org/2027");
+        EXPECT_EQ(parsed.schedule.notices[0].title.substr(0, 6), "国务");
+        EXPECT_EQ(dayStatus(dayOf(2027, 2, 20), &parsed.schedule)->kind, DayKind::MakeUpWorkday);
+    }
+}
+
 TEST(HolidaySchedule, RefusesABadLineWithItsNumberAndKeepsNothing) {
+    const std::string kTooLong = "notice 2027 T\nurl u\n" + std::string(kLongestScheduleText, '#');
     const struct {
         std::string_view text;
         std::size_t line;
@@ -217,6 +286,24 @@ TEST(HolidaySchedule, RefusesABadLineWithItsNumberAndKeepsNothing) {
          5,
          "more days than the storage holds"},
         {"# nothing\n\n", 0, "no notice in the text"},
+        // The text itself: printable UTF-8, in titles, addresses and comments alike.
+        {"notice 2027 T\x1b[2J\nurl u\n", 1, "a control character (such as ESC or BEL)"},
+        {"notice 2027 T\nurl https://example.org/\x07\n", 2, "a control character (such as ESC or BEL)"},
+        {"notice 2027 T\nurl u\n# \x1b]0;title\x07\n", 3, "a control character (such as ESC or BEL)"},
+        {"notice 2027 T\nurl u\x7f\n", 2, "a control character (such as ESC or BEL)"},
+        {"notice 2027 T\xc2\x9b" "31m\nurl u\n", 1, "a control character (C1, U+0080..U+009F)"},
+        {"notice 2027 T\nurl u\0x\n"sv, 2, "a NUL byte"},
+        {"notice 2027 T\rX\nurl u\n", 1, "a carriage return inside a line"},
+        {"notice 2027 T\rurl u\r2027-02-05 rest 春节\r", 1, "a carriage return inside a line"},
+        {"notice 2027 T\nurl u\n2027-02-05 rest 春\xe8\x8a\n", 3, "bytes that are not UTF-8"},
+        {"notice 2027 \xff\xfe\nurl u\n", 1, "bytes that are not UTF-8"},
+        {"notice 2027 \xc0\xaf\nurl u\n", 1, "bytes that are not UTF-8"},          // overlong "/"
+        {"notice 2027 \xe0\x80\xaf\nurl u\n", 1, "bytes that are not UTF-8"},      // overlong "/"
+        {"notice 2027 \xed\xa0\x80\nurl u\n", 1, "bytes that are not UTF-8"},      // a surrogate
+        {"notice 2027 \xf4\x90\x80\x80\nurl u\n", 1, "bytes that are not UTF-8"},  // past U+10FFFF
+        {"notice 2027 \x80\nurl u\n", 1, "bytes that are not UTF-8"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFnotice 2027 T\nurl u\n", 1, "a line before the first notice line"},
+        {std::string_view(kTooLong), 0, "a schedule text longer than 1 MiB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text));

@@ -27,10 +27,12 @@ import ctypes
 import enum
 import operator
 import os
+import stat
 import struct
 from dataclasses import dataclass
 from datetime import date, datetime, timedelta, timezone, tzinfo
-from typing import TYPE_CHECKING, Any, Callable, Dict, List, Optional, Tuple, Type, TypeVar, Union
+from typing import (TYPE_CHECKING, Any, Callable, Dict, Iterable, List, Optional, SupportsIndex, Tuple, Type,
+                    TypeVar, Union)
 
 from . import _native
 
@@ -56,6 +58,7 @@ __all__ = [
     "ScheduleError",
     "Sign",
     "SolarTerm",
+    "UnknownZoneError",
     "anniversaries",
     "classic_day",
     "day",
@@ -324,6 +327,9 @@ def _frozen(cls: Type[_Record], fields: Dict[str, Any]) -> _Record:
 
 
 def _int32(value: int, what: str) -> int:
+    # A bool is an int to Python, never a year, a month or an hour here.
+    if isinstance(value, bool):
+        raise TypeError(f"{what} must be an int, not bool")
     try:
         number = operator.index(value)
     except TypeError:
@@ -355,11 +361,18 @@ def _check_status(status: int, asked: str) -> None:
         raise CalendarError(f"the calendar refused {asked} (status {status})")
 
 
+def _in_beijing_time(when: datetime) -> datetime:
+    try:
+        return when.astimezone(BEIJING)
+    except OverflowError:  # Beijing's day of it is before year 1 or after 9999
+        raise OutOfRangeError(f"{when.isoformat()} is outside the calendar (1900-01-31 .. 2300-12-31)") from None
+
+
 def _day_and_hour(when: object, hour: Optional[int]) -> Tuple[date, Optional[int]]:
     checked = _check_date(when)
     if isinstance(checked, datetime):
         if checked.utcoffset() is not None:
-            checked = checked.astimezone(BEIJING)
+            checked = _in_beijing_time(checked)
         if hour is None:
             hour = checked.hour
         return checked.date(), hour
@@ -390,25 +403,21 @@ class HolidaySchedule:
     def __init__(self, text: Union[str, bytes]) -> None:
         """Parses `text`; raises ScheduleError with the line at fault. Nothing
         is half-loaded: a text with a fault gives no schedule at all."""
-        if isinstance(text, str):
-            raw = text.encode()
-        elif isinstance(text, bytes):
-            raw = text
-        else:
-            raise TypeError(f"a schedule is a str or bytes, not {type(text).__name__}")
-        if len(raw) > _native.INT32_MAX:
-            raise ScheduleError(0, "the schedule text is too long")
+        raw = _schedule_bytes(text)
         buffer = _native.ScheduleBuffer()
         if ctypes.addressof(buffer) % 8:  # ctypes aligns it; the library insists
             raise CalendarError("the schedule buffer is not aligned to 8 bytes")
         line = ctypes.c_int32()
         message = ctypes.create_string_buffer(_native.SCHEDULE_ERROR_SIZE)
-        status = _native.LIBRARY.QuorParseHolidaySchedule(raw, len(raw), ctypes.byref(buffer),
+        # A text over the library's limit is refused by it for its size: the
+        # length passed stays an int32 however long the text.
+        length = min(len(raw), _LONGEST_SCHEDULE_TEXT + 1)
+        status = _native.LIBRARY.QuorParseHolidaySchedule(raw, length, ctypes.byref(buffer),
                                                           ctypes.byref(line), message)
         if status != _native.OK:
             raise ScheduleError(line.value, message.value.decode(errors="replace")
                                 or f"the schedule was refused (status {status})")
-        # The parsed schedule refers to the text: both are kept together.
+        # The buffer holds all the library reads; the text is kept for `text`.
         self._text = raw
         self._buffer = buffer
         self._pointer = ctypes.byref(buffer)
@@ -421,13 +430,46 @@ class HolidaySchedule:
 
     @classmethod
     def load(cls, path: "Union[str, os.PathLike[str]]") -> "HolidaySchedule":
-        """The schedule of a UTF-8 file; ScheduleError names the line at fault."""
-        with open(path, "rb") as file:
-            return cls(file.read())
+        """The schedule of a UTF-8 file; ScheduleError names the line at fault,
+        or refuses what is no regular file (a FIFO, a device) or is longer
+        than the library reads (1 MiB), before reading it."""
+        return cls(_read_schedule_file(path))
 
     @property
     def text(self) -> str:
         return self._text.decode()
+
+
+def _schedule_bytes(text: object) -> bytes:
+    """A schedule's text as the library reads it: a str as UTF-8 (a lone
+    surrogate is no UTF-8, refused with its line), bytes as they are."""
+    if isinstance(text, str):
+        try:
+            return text.encode()
+        except UnicodeEncodeError as error:
+            line = text.count("\n", 0, error.start) + 1
+            raise ScheduleError(line, "a character that is not UTF-8 (a lone surrogate)") from None
+    if isinstance(text, bytes):
+        return text
+    raise TypeError(f"a schedule is a str or bytes, not {type(text).__name__}")
+
+
+# The longest schedule text the library reads (kLongestScheduleText): one
+# byte more is read, and the library refuses the text for its size.
+_LONGEST_SCHEDULE_TEXT = 1 << 20
+
+
+def _read_schedule_file(path: "Union[str, os.PathLike[str]]") -> bytes:
+    # Opened without blocking (a FIFO with no writer would hold open() up),
+    # then refused unless it is a regular file, and read with a bound.
+    descriptor = os.open(path, os.O_RDONLY | getattr(os, "O_NONBLOCK", 0) | getattr(os, "O_CLOEXEC", 0))
+    try:
+        if not stat.S_ISREG(os.fstat(descriptor).st_mode):
+            raise ScheduleError(0, f"{os.fsdecode(path)} is not a regular file")
+        with open(descriptor, "rb", closefd=False) as file:
+            return file.read(_LONGEST_SCHEDULE_TEXT + 1)
+    finally:
+        os.close(descriptor)
 
 
 # The fast path of day(): ctypes calls without argument conversions, each
@@ -439,10 +481,15 @@ _DAY_KIND_OF = _native.LIBRARY.QuorDayKindOf
 _DAY_MARKS_OF = _native.LIBRARY.QuorDayMarksOf
 _UNCERTAINTY = _native.LIBRARY.QuorTrueDayUncertaintyReport
 _UNPACK_DAY = struct.Struct(_native.unpack_format(_native.TrueDayStruct)).unpack_from
-_UNPACK_KIND_NUMBERS = struct.Struct("=4i").unpack_from
-_UNPACK_NOTICE = struct.Struct("=16x40x192s256s").unpack_from
-_UNPACK_MARKS_KEY = struct.Struct("=6i16x8s8s").unpack_from
-_UNPACK_INT = struct.Struct("=i").unpack_from
+_UNPACK_KIND_NUMBERS = struct.Struct(_native.fields_format(
+    _native.DayKindStruct, ("kind", "holiday", "source", "noticeYear"))).unpack_from
+_UNPACK_NOTICE = struct.Struct(_native.fields_format(
+    _native.DayKindStruct, ("noticeTitle", "noticeUrl"))).unpack_from
+_UNPACK_MARKS_KEY = struct.Struct(_native.fields_format(
+    _native.DayMarksStruct, ("fuPeriod", "fuDay", "nine", "nineDay", "pentad", "pentadDay", "sheDay",
+                             "plumRain"))).unpack_from
+_UNPACK_IS_UNCERTAIN = struct.Struct(_native.fields_format(
+    _native.DayUncertaintyStruct, ("isUncertain",))).unpack_from
 _NEW_DAY = _native.DayAnswer
 _NEW_KIND = _native.DayKindAnswer
 _NEW_LATER = _native.LaterAnswers
@@ -541,9 +588,7 @@ def day(when: date, hour: Optional[int] = None, schedule: Optional[HolidaySchedu
     if hour is None:
         hour_asked = -1
     else:
-        hour_asked = operator.index(hour)
-        if not 0 <= hour_asked <= 23:
-            raise CalendarError(f"hour {hour} is not an hour of the day (0..23)")
+        hour_asked = _hour(hour)
     if schedule is not None and not isinstance(schedule, HolidaySchedule):
         raise TypeError(f"schedule must be a HolidaySchedule or None, not {type(schedule).__name__}")
     year, month, day_of_month = when.year, when.month, when.day
@@ -590,6 +635,16 @@ def day(when: date, hour: Optional[int] = None, schedule: Optional[HolidaySchedu
     return answer
 
 
+def _hour(hour: object) -> int:
+    # Any int-like but bool; an hour outside the day is a CalendarError.
+    if isinstance(hour, bool) or not isinstance(hour, SupportsIndex):
+        raise TypeError(f"hour must be an int 0..23 or None, not {type(hour).__name__}")
+    asked = operator.index(hour)
+    if not 0 <= asked <= 23:
+        raise CalendarError(f"hour {asked} is not an hour of the day (0..23)")
+    return asked
+
+
 def _fill_kind(state: Dict[str, Any]) -> None:
     pointer, cache = _schedule_of(state.get("_schedule"))
     when = state["date"]
@@ -618,7 +673,7 @@ def _fill_later(state: Dict[str, Any]) -> None:
     status = _UNCERTAINTY(year, month, day_of_month, _BYREF(answers, _UNCERTAINTY_AT))
     if status:
         _check_status(status, when.isoformat())
-    uncertain = _UNPACK_INT(answers, _UNCERTAINTY_AT)[0] != 0
+    uncertain = _UNPACK_IS_UNCERTAIN(answers, _UNCERTAINTY_AT)[0] != 0
     state["uncertainty_note"] = answers.uncertainty.note.decode() if uncertain else None
     state["is_uncertain"] = uncertain
 
@@ -689,88 +744,158 @@ def lunar_year(year: int) -> LunarYear:
                                "name": found.name.decode(), "animal": found.animal.decode()})
 
 
-def anniversaries(lunar_year: int, month: int, day: int, leap: bool = False, *, years: range,
+def anniversaries(lunar_year: int, month: int, day: int, leap: bool = False, *, years: Iterable[int],
                   leap_rule: LeapRule = LeapRule.IN_REGULAR_MONTH, day30_rule: Day30Rule = Day30Rule.ON_29TH,
                   eve_rule: EveRule = EveRule.KEPT) -> List[date]:
     """The Gregorian days of a lunar date (a birthday, a memorial day) in each
-    lunar year of `years` (a range of step 1, e.g. range(2026, 2076)), in date
-    order. The date, lunar_year-month-day (`leap` for the leap month), must
-    exist. A year gives one day, none (Day30Rule.SKIPPED) or two
-    (LeapRule.IN_BOTH_MONTHS); the rules say where a date falls in a year
-    that lacks its leap month or its day 30, and how 除夕 is kept.
+    lunar year of `years` (any iterable of ints, each at most once: a range
+    such as range(2026, 2076), a list, a set), in date order. The date,
+    lunar_year-month-day (`leap` for the leap month), must exist. A year
+    gives one day, none (Day30Rule.SKIPPED) or two (LeapRule.IN_BOTH_MONTHS);
+    the rules say where a date falls in a year that lacks its leap month or
+    its day 30, and how 除夕 is kept.
 
     Raises NoSuchDateError for a date that does not exist, OutOfRangeError for
-    years outside 1900 .. 2300 or a day after 2300-12-31, and CalendarError
-    for an empty range.
+    a year outside 1900 .. 2300 or a day after 2300-12-31 (before anything is
+    allocated), and CalendarError for no year or a year given twice.
     """
     lunar_year, month, day = _int32(lunar_year, "lunar year"), _int32(month, "lunar month"), _int32(day, "lunar day")
     _check_leap(leap)
-    if not isinstance(years, range):
-        raise TypeError(f"years must be a range, not {type(years).__name__}")
-    if years.step != 1:
-        raise CalendarError(f"years must be a range of step 1, not {years!r}")
-    if not years:
-        raise CalendarError(f"years {years!r} holds no year")
-    first, last = _int32(years.start, "first year"), _int32(years.stop - 1, "last year")
     for rule, kind in ((leap_rule, LeapRule), (day30_rule, Day30Rule), (eve_rule, EveRule)):
         if not isinstance(rule, kind):
             raise TypeError(f"{kind.__name__} expected, not {type(rule).__name__}")
-    capacity = 2 * len(years)  # at most two a year: the regular and the leap month
-    out = (_native.AnniversaryStruct * capacity)()
-    count = ctypes.c_int32()
-    status = _native.LIBRARY.QuorLunarAnniversaries(
-        lunar_year, month, int(leap), day, leap_rule.value, day30_rule.value, eve_rule.value, first, last,
-        out, capacity, ctypes.byref(count))
-    if status == _native.OK:
-        return [date(a.year, a.month, a.day) for a in out[:count.value]]
     asked = _lunar_asked(lunar_year, month, day, leap)
+    rules = (leap_rule.value, day30_rule.value, eve_rule.value)
+    found: List[date] = []
+    for first, last in _runs_of_years(years, lambda first, last: _anniversary_count(
+            (lunar_year, month, int(leap), day), rules, first, last, asked)):
+        found += _anniversaries_of_run((lunar_year, month, int(leap), day), rules, first, last, asked)
+    return found
+
+
+_LunarKey = Tuple[int, int, int, int]
+
+
+def _runs_of_years(years: object, check: Callable[[int, int], int]) -> List[Tuple[int, int]]:
+    """The years of an iterable as ascending runs of consecutive years, each
+    run checked (`check(first, last)` raises for years outside the calendar)
+    as soon as it is known: a range at once, other iterables year by year, so
+    that no bad or repeated year is read past."""
+    if isinstance(years, (str, bytes, bytearray)) or not isinstance(years, Iterable):
+        raise TypeError(f"years must be an iterable of ints (a range, a list), not {type(years).__name__}")
+    if isinstance(years, range) and years.step == 1:
+        if not years:
+            raise CalendarError(f"years {years!r} holds no year")
+        first, last = _int32(years.start, "first year"), _int32(years.stop - 1, "last year")
+        check(first, last)
+        return [(first, last)]
+    seen = set()
+    for value in years:
+        year = _int32(value, "a year of years")
+        if year in seen:
+            raise CalendarError(f"year {year} is given twice in years")
+        check(year, year)
+        seen.add(year)
+    if not seen:
+        raise CalendarError(f"years {years!r} holds no year")
+    runs: List[Tuple[int, int]] = []
+    for year in sorted(seen):
+        if runs and runs[-1][1] == year - 1:
+            runs[-1] = (runs[-1][0], year)
+        else:
+            runs.append((year, year))
+    return runs
+
+
+def _anniversaries_status(status: int, lunar: _LunarKey, first: int, last: int, asked: str) -> None:
     if status == _native.NO_SUCH_DATE:
-        raise NoSuchDateError(f"{asked} does not exist: {_no_such_date_reason(lunar_year, month, day, leap)}")
+        year, month, leap, day_of_month = lunar
+        raise NoSuchDateError(f"{asked} does not exist: {_no_such_date_reason(year, month, day_of_month, leap != 0)}")
     if status == _native.OUT_OF_RANGE:
         raise OutOfRangeError(f"the anniversaries of {asked} in lunar years {first} .. {last} leave the "
-                              "calendar (lunar years 1900 .. 2300, days to 2300-12-31)")
-    raise CalendarError(f"the calendar refused the anniversaries of {asked} (status {status})")
+                              "calendar (lunar years 1900 .. 2300, days to 2300-12-31): a year is outside it")
+    if status not in (_native.OK, _native.BUFFER_TOO_SMALL):
+        raise CalendarError(f"the calendar refused the anniversaries of {asked} (status {status})")
+
+
+def _anniversary_count(lunar: _LunarKey, rules: Tuple[int, int, int], first: int, last: int, asked: str) -> int:
+    """How many anniversaries lunar years first .. last hold, as the library
+    counts them without writing any; raises for a question it refuses."""
+    count = ctypes.c_int32()
+    status = _native.LIBRARY.QuorLunarAnniversaries(*lunar, *rules, first, last, None, 0, ctypes.byref(count))
+    _anniversaries_status(status, lunar, first, last, asked)
+    return count.value
+
+
+def _anniversaries_of_run(lunar: _LunarKey, rules: Tuple[int, int, int], first: int, last: int,
+                          asked: str) -> List[date]:
+    capacity = _anniversary_count(lunar, rules, first, last, asked)  # what the library says, no guess
+    out = (_native.AnniversaryStruct * max(capacity, 1))()
+    count = ctypes.c_int32()
+    status = _native.LIBRARY.QuorLunarAnniversaries(*lunar, *rules, first, last, out, capacity, ctypes.byref(count))
+    _anniversaries_status(status, lunar, first, last, asked)
+    if status != _native.OK:
+        raise CalendarError(f"the calendar refused the anniversaries of {asked} (status {status})")
+    return [date(a.year, a.month, a.day) for a in out[:count.value]]
 
 
 _EPOCH = datetime(1970, 1, 1, tzinfo=timezone.utc)
 
 
-def sun_sign(when: datetime) -> Sign:
-    """The Western sign the Sun stands in at an instant, 1900-01-31 ..
-    2300-12-31: it enters each sign at a major solar term (中气), Aries at 春分.
-    A naive datetime is read as Beijing time."""
+class UnknownZoneError(CalendarError):
+    """A time zone name that the system's time zone database does not hold."""
+
+
+def _zone(name: str) -> tzinfo:
+    """The zone of an IANA name ("Europe/Berlin"), from the system's database."""
+    from zoneinfo import ZoneInfo
+
+    try:
+        return ZoneInfo(name)
+    except (KeyError, ValueError, OSError):  # not found, not a zone's name ("../x", "a\0"), a folder
+        raise UnknownZoneError(f"no time zone is named {name!r}") from None
+
+
+def _birth_instant(when: datetime) -> datetime:
+    """A birth's instant: an aware datetime as it is; a naive one read on
+    China's clock of that day, the zone Asia/Shanghai (UTC+8, with the summer
+    time of 1986 .. 1991 at UTC+9, and local mean time before 1901), not a
+    fixed UTC+8. A clock time that the spring change skips or the autumn
+    change repeats is read with the offset in force before the change."""
+    if when.utcoffset() is not None:
+        return when
+    return when.replace(tzinfo=_zone("Asia/Shanghai"), fold=0)
+
+
+def _sign_at(when: datetime, ask: Callable[..., int]) -> Sign:
+    """The sign `ask` (QuorTrueSunSign or QuorTrueMoonSign) finds at a birth."""
     if not isinstance(when, datetime):
         raise TypeError(f"expected a datetime.datetime, not {type(when).__name__}")
-    if when.utcoffset() is None:
-        when = when.replace(tzinfo=BEIJING)
+    when = _birth_instant(when)
     seconds = (when - _EPOCH) // timedelta(seconds=1)
     answer = _native.SignAnswer()
-    status = _native.LIBRARY.QuorTrueSunSign(ctypes.c_int64(seconds), ctypes.byref(answer))
+    status = ask(ctypes.c_int64(seconds), ctypes.byref(answer))
     if status == _native.OUT_OF_RANGE:
         raise OutOfRangeError(f"{when.isoformat()} is outside the calendar (1900-01-31 .. 2300-12-31)")
     if status != _native.OK:
         raise CalendarError(f"the calendar refused {when.isoformat()} (status {status})")
     found = answer.sign
     return Sign(found.number, found.chinese.decode(), found.english.decode())
+
+
+def sun_sign(when: datetime) -> Sign:
+    """The Western sign the Sun stands in at an instant, 1900-01-31 ..
+    2300-12-31: it enters each sign at a major solar term (中气), Aries at 春分.
+    A naive datetime is read on China's clock of that day (Asia/Shanghai:
+    summer time 1986 .. 1991)."""
+    return _sign_at(when, _native.LIBRARY.QuorTrueSunSign)
 
 
 def moon_sign(when: datetime) -> Sign:
     """The Western sign the Moon stands in at an instant, 1900-01-31 ..
-    2300-12-31 (the library's QuorTrueMoonSign, the sign quorcal horoscope
-    and JavaScript give). A naive datetime is read as Beijing time."""
-    if not isinstance(when, datetime):
-        raise TypeError(f"expected a datetime.datetime, not {type(when).__name__}")
-    if when.utcoffset() is None:
-        when = when.replace(tzinfo=BEIJING)
-    seconds = (when - _EPOCH) // timedelta(seconds=1)
-    answer = _native.SignAnswer()
-    status = _native.LIBRARY.QuorTrueMoonSign(ctypes.c_int64(seconds), ctypes.byref(answer))
-    if status == _native.OUT_OF_RANGE:
-        raise OutOfRangeError(f"{when.isoformat()} is outside the calendar (1900-01-31 .. 2300-12-31)")
-    if status != _native.OK:
-        raise CalendarError(f"the calendar refused {when.isoformat()} (status {status})")
-    found = answer.sign
-    return Sign(found.number, found.chinese.decode(), found.english.decode())
+    2300-12-31 (the sign quorcal horoscope and JavaScript give), a naive
+    datetime read as sun_sign reads it."""
+    return _sign_at(when, _native.LIBRARY.QuorTrueMoonSign)
 
 
 def solar_terms(year: int, tz: Union[tzinfo, str, None] = None) -> List[SolarTerm]:
@@ -779,9 +904,7 @@ def solar_terms(year: int, tz: Union[tzinfo, str, None] = None) -> List[SolarTer
     a zone name ("Europe/Berlin"), or None for Beijing time."""
     year = _int32(year, "year")
     if isinstance(tz, str):
-        from zoneinfo import ZoneInfo
-
-        tz = ZoneInfo(tz)
+        tz = _zone(tz)
     elif tz is None:
         tz = BEIJING
     elif not isinstance(tz, tzinfo):
@@ -797,10 +920,10 @@ def solar_terms(year: int, tz: Union[tzinfo, str, None] = None) -> List[SolarTer
 
 def classic_day(when: date) -> ClassicDay:
     """The classic export's answer (QuorCalendar) for 1900-01-31 .. 2050-12-31,
-    its GBK texts decoded: what hosts of the old library see."""
-    _check_date(when)
-    if isinstance(when, datetime):
-        when = when.date()
+    its GBK texts decoded: what hosts of the old library see. A datetime
+    counts as its day, an aware one in Beijing time (as for day())."""
+    if type(when) is not date:
+        when = _day_and_hour(when, None)[0]
     texts = [ctypes.create_string_buffer(size) for size in (
         _native.WEEKDAY_TEXT_SIZE, _native.CYCLICAL_NAME_SIZE, _native.CYCLICAL_NAME_SIZE,
         _native.CYCLICAL_NAME_SIZE, _native.ANIMAL_NAME_SIZE, _native.LUNAR_FESTIVAL_SIZE,

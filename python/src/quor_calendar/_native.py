@@ -4,7 +4,7 @@ from __future__ import annotations
 
 import ctypes
 import os
-from typing import Any
+from typing import Any, Tuple
 
 # Return values of the true calendar's functions.
 OK = 0
@@ -275,6 +275,30 @@ def unpack_format(structure: Any, base: int = 0) -> str:
         at = offset + field.size
     if base == 0 and ctypes.sizeof(structure) > at:
         parts.append(f"{ctypes.sizeof(structure) - at}x")
+    return "=" + "".join(parts)
+
+
+def fields_format(structure: Any, names: Tuple[str, ...]) -> str:
+    """A struct module format that reads the named fields of a ctypes
+    structure (in the order of their offsets) from its start, skipping the
+    bytes between them: where the fields lie comes from the structure's
+    definition, never from counting by hand."""
+    codes = {ctypes.c_int32: "i", ctypes.c_int64: "q"}
+    kinds = dict(structure._fields_)
+    parts, at = [], 0
+    for name in names:
+        field, kind = getattr(structure, name), kinds[name]
+        if field.offset < at:
+            raise ValueError(f"{structure.__name__}.{name} lies before the field read ahead of it")
+        if field.offset > at:
+            parts.append(f"{field.offset - at}x")
+        if kind in codes:
+            parts.append(codes[kind])
+        elif getattr(kind, "_type_", None) is ctypes.c_char:
+            parts.append(f"{kind._length_}s")
+        else:
+            raise ValueError(f"{structure.__name__}.{name} is no int32, int64 or char array")
+        at = field.offset + field.size
     return "=" + "".join(parts)
 
 
