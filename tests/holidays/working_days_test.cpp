@@ -11,6 +11,7 @@
 #include "holiday_blocks.h"
 #include "holiday_schedule.h"
 #include "quor/working_days.h"
+#include "regulation.h"
 #include "true_calendar.h"
 #include "working_days.h"
 
@@ -72,7 +73,9 @@ TEST(WorkingDays, AnswersOfTheNotices) {
         {dayOf(2026, 2, 13), 1, WorkCalendar::Exchanges, dayOf(2026, 2, 24), "the exchanges close on 2月14日"},
         {dayOf(2026, 3, 2), -1, WorkCalendar::Exchanges, dayOf(2026, 2, 27), "no trading on 2月28日 (周六上班)"},
         {dayOf(2019, 4, 4), 1, WorkCalendar::Offices, dayOf(2019, 4, 8), "4月5日放假，与周末连休"},
-        {dayOf(2027, 4, 30), 1, WorkCalendar::Offices, dayOf(2027, 5, 3), "provisional: the regulation's 5-01, 5-02"},
+        {dayOf(2027, 4, 30), 1, WorkCalendar::Offices, dayOf(2027, 5, 5),
+         "provisional: 5-01, 5-02 on the weekend, made up on 5-03, 5-04 (补假)"},
+        {dayOf(1949, 12, 31), 1, WorkCalendar::Offices, dayOf(1950, 1, 3), "1949: Sunday 1-01 made up on 1-02"},
         {dayOf(1990, 12, 1), 0, WorkCalendar::Exchanges, dayOf(1990, 12, 19), "the Shanghai exchange's first day"},
     };
     for (const Case& c : cases) {
@@ -89,6 +92,26 @@ TEST(WorkingDays, AnswersOfTheNotices) {
     // Both ends included: a single working day counts one.
     EXPECT_EQ(holidays::countDays(dayOf(2026, 2, 24), dayOf(2026, 2, 24))->workingDays, 1);
     EXPECT_EQ(holidays::countDays(dayOf(2026, 2, 15), dayOf(2026, 2, 23))->workingDays, 0);
+}
+
+// The regulation's days off land on working days: its statutory days that
+// fall on one, and one made-up day (补假) for each that falls on a rest day
+// of the week or (中秋 on 国庆节) on another holiday. So every provisional year
+// has as many days off on working days as the version in force has days: 7 by
+// the 1949 one (Sunday the only rest day until 1994), 13 by the 2025 one.
+TEST(HolidayRegulation, EveryProvisionalYearKeepsItsDaysOffOnWorkingDays) {
+    struct Span {
+        std::int32_t first, last, days;
+    };
+    for (const Span span : {Span{1950, 1993, 7}, Span{2027, 2300, 13}}) {
+        for (std::int32_t year = span.first; year <= span.last; ++year) {
+            std::int32_t offOnWorkingDays = 0;
+            for (std::int64_t day = dayOf(year, 1, 1); day <= dayOf(year, 12, 31); ++day) {
+                offOnWorkingDays += holidays::isDayOff(holidays::dayStatus(day)->kind) && !holidays::isWeekend(day);
+            }
+            ASSERT_EQ(offOnWorkingDays, span.days) << year;
+        }
+    }
 }
 
 // Out of the served days, or a range the wrong way round, is no answer.
@@ -179,8 +202,9 @@ TEST(WorkingDays, ACallersScheduleDecidesItsYears) {
     EXPECT_EQ(iso(block->makeUpDays[0]), "2027-01-30");
     EXPECT_EQ(iso(block->makeUpDays[1]), "2027-02-20");
     EXPECT_EQ(block->notice, &schedule.notices[0]);
-    EXPECT_FALSE(holidays::blockOf(dayOf(2027, 2, 10)));  // without it: a working day,
-    EXPECT_EQ(holidays::blockOf(dayOf(2027, 2, 6))->length(), 4);  // the regulation's 2-05 .. 2-08
+    // Without it, the regulation's: 2-05 .. 2-08 and two days made up for the weekend.
+    EXPECT_EQ(iso(holidays::blockOf(dayOf(2027, 2, 10))->last), "2027-02-10");
+    EXPECT_EQ(holidays::blockOf(dayOf(2027, 2, 6))->length(), 6);
 }
 
 // The blocks as the notices write them.
@@ -207,8 +231,12 @@ TEST(HolidayBlocks, TheNoticesBlocks) {
          {"2023-10-07", "2023-10-08"}, Source::Notice},
         // "9月3日至5日调休放假，共3天。其中9月3日（星期四）为法定节假日，9月4日（星期五）为调休，9月6日（星期日）上班。"
         {dayOf(2015, 9, 5), "2015-09-03", "2015-09-05", {Holiday::VictoryDay}, {"2015-09-06"}, Source::Notice},
-        // Provisional: the regulation's 春节 of 2027 (除夕 .. 初三, 2-05 .. 2-08, Friday .. Monday).
-        {dayOf(2027, 2, 6), "2027-02-05", "2027-02-08", {Holiday::SpringFestival}, {}, Source::Regulation},
+        // Provisional: the regulation's 春节 of 2027 (除夕 .. 初三, 2-05 .. 2-08, Friday .. Monday), 初一
+        // and 初二 on the weekend made up on 2-09 and 2-10.
+        {dayOf(2027, 2, 6), "2027-02-05", "2027-02-10", {Holiday::SpringFestival}, {}, Source::Regulation},
+        // 中秋 (10-03) on 国庆节 of 2028: 国庆节's Sunday made up on 10-04, 中秋节 on 10-05.
+        {dayOf(2028, 10, 1), "2028-09-30", "2028-10-05", {Holiday::National, Holiday::MidAutumn}, {},
+         Source::Regulation},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(iso(c.day));
