@@ -16,6 +16,7 @@
 #include "terminal.h"
 #include "text_views.h"
 #include "ics_command.h"
+#include "workdays_command.h"
 #include "holiday_views.h"
 
 namespace quor::cli {
@@ -401,6 +402,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_CTYPE, "C.UTF-8");
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (quor::cli::isFeedCommand(arguments)) return quor::cli::runFeedCommand(arguments);
+    if (quor::cli::isWorkdaysCommand(arguments)) return quor::cli::runWorkdaysCommand(arguments);
     try {
         const Request request = parseArguments(arguments, std::getenv("TZ"));
         if (!request.holidaysFile.empty()) {
