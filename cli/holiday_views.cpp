@@ -72,6 +72,9 @@ DayKindFacts dayKindOf(Date date) {
     facts.holidayName = kind.holidayName;
     facts.noticeTitle = kind.noticeTitle;
     facts.noticeUrl = kind.noticeUrl;
+    QuorHolidayBlock block;
+    facts.inBlock = QuorHolidayBlockOf(date.year, date.month, date.day, scheduleBuffer(), &block) == QUOR_TRUE_OK &&
+                    block.length > 0;
     return facts;
 }
 
@@ -84,7 +87,7 @@ std::string dayKindText(const DayKindFacts& facts) {
 }
 
 std::string gridMark(const DayKindFacts& facts) {
-    if (facts.isDayOff()) return "休";
+    if (facts.isDayOff() || facts.inBlock) return "休";
     if (facts.isMakeUpDay()) return "班";
     return std::string();
 }
