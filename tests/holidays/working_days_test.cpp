@@ -3,6 +3,8 @@
 // year, a caller's schedule, and the C and C++ interfaces.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -370,6 +372,43 @@ TEST(WorkingDaysCxx, TheHeadersExample) {
     EXPECT_EQ(quor::countDays(sys_days{2026y / 2 / 2}, sys_days{2026y / 2 / 1}).error(), quor::Error::OutOfRange);
     EXPECT_EQ(quor::countDays(2026y / month{13}).error(), quor::Error::NoSuchMonth);
     EXPECT_EQ(quor::holidayBlocks(1899).error(), quor::Error::OutOfRange);
+}
+
+}  // namespace
+
+namespace {
+
+// Every block the notices state (tests/fixtures/notice_blocks.txt, each line
+// with the notice's words) is the block the library gives for each of its
+// days: the same first and last day, the notice's count of days, its holiday.
+TEST(HolidayBlocks, MatchTheNoticesCounts) {
+    std::ifstream file(CALENDAR_FIXTURE_DIR "/notice_blocks.txt");
+    ASSERT_TRUE(file) << "tests/fixtures/notice_blocks.txt";
+    std::string line;
+    int blocks = 0;
+    while (std::getline(file, line)) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream fields(line);
+        std::string range, holiday;
+        int length = 0;
+        if (!(fields >> range >> length >> holiday)) continue;
+        SCOPED_TRACE(line);
+        const auto parse = [](const std::string& text) {
+            return dayOf(std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)), std::stoi(text.substr(8, 2)));
+        };
+        const std::int64_t first = parse(range.substr(0, 10)), last = parse(range.substr(12, 10));
+        ASSERT_EQ(last - first + 1, length) << "the fixture's own count";
+        for (std::int64_t day = first; day <= last; ++day) {
+            const auto block = holidays::blockOf(day);
+            ASSERT_TRUE(block) << iso(day);
+            EXPECT_EQ(iso(block->first), iso(first));
+            EXPECT_EQ(iso(block->last), iso(last));
+            EXPECT_EQ(holidays::holidayName(block->holidays[0]), holiday);
+            EXPECT_EQ(block->source, holidays::Source::Notice);
+        }
+        ++blocks;
+    }
+    EXPECT_EQ(blocks, 59);
 }
 
 }  // namespace
