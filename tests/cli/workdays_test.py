@@ -58,6 +58,15 @@ class Answers(unittest.TestCase):
         self.assertEqual(provisional[0], "2027年假期  （按放假办法推算，尚无通知）")
         self.assertEqual(provisional[4], "劳动节 5月1日–4日 4天")  # Saturday and Sunday made up on 5-03, 5-04
 
+    def test_grids_mark_every_day_of_a_block(self):
+        # "清明节：4月5日放假，与周末连休": the weekend is 休 in the grid, and a weekend in the day's kind.
+        grid = answer("2019-04")
+        for day in ("5休", "6休", "7休", "28班"):
+            self.assertIn(day, grid)
+        self.assertNotIn("13休", grid)
+        self.assertIn("2019-04-06 六  休息\n假期      清明节 4月5日–7日 3天", answer("workdays", "2019-04-06"))
+        self.assertIn('"dayKind":{"kind":"周末"', answer("--json", "2019-04-06"))
+
     def test_json(self):
         self.assertEqual(json.loads(answer("--json", "workdays", "2026-02-10", "+5")),
                          {"from": "2026-02-10", "count": 5, "calendar": "offices", "date": "2026-02-24"})
