@@ -21,18 +21,37 @@ constexpr const char* kUsage =
     "       quorcal [--json] [--exchanges] [--holidays FILE] workdays YYYY[-MM]\n"
     "       quorcal [--json] [--holidays FILE] blocks YYYY\n";
 
+constexpr const char* kHelp = R"(
+    quorcal workdays DATE +N       the Nth working day after DATE (-N: before it), DATE not
+                                   counted; +0 is DATE when it is worked, else the next one
+    quorcal workdays FIRST LAST    days, working days, rest days and days off for a holiday
+                                   from FIRST to LAST, both included
+    quorcal workdays YYYY-MM       the same for a month; YYYY for a year
+    quorcal workdays DATE          whether DATE is worked, its block of days off, the working
+                                   days before and after it, the next block
+    quorcal blocks YYYY            the blocks of days off that end in the year, as the notices
+                                   state them: 春节 2月15日–23日 9天 · 2月14日、28日上班
+    --exchanges                    the trading days of the Shanghai and Shenzhen stock
+                                   exchanges: Monday to Friday except every day off
+    --json                         the answer as JSON
+    --holidays FILE                a newer schedule in the format of notices.txt
+)";
+
 struct Options {
     std::string command;
     std::vector<std::string> operands;
     bool json = false;
     bool exchanges = false;
+    bool help = false;
 };
 
 Options readOptions(const std::vector<std::string>& arguments) {
     Options options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "--json") {
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--json") {
             options.json = true;
         } else if (argument == "--exchanges") {
             options.exchanges = true;
@@ -259,6 +278,10 @@ bool isWorkdaysCommand(const std::vector<std::string>& arguments) {
 
 std::string workdaysAnswer(const std::vector<std::string>& arguments) {
     const Options options = readOptions(arguments);
+    if (options.help) {
+        if (arguments.size() != 2) throw UsageError("--help stands alone: quorcal " + options.command + " --help");
+        return std::string(kUsage) + kHelp;
+    }
     const std::vector<std::string>& operands = options.operands;
     if (options.command == "blocks") {
         const auto year = operands.size() == 1 ? dateOperand(operands[0]) : std::nullopt;

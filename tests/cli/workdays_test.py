@@ -67,6 +67,11 @@ class Answers(unittest.TestCase):
         self.assertIn("2019-04-06 六  休息\n假期      清明节 4月5日–7日 3天", answer("workdays", "2019-04-06"))
         self.assertIn('"dayKind":{"kind":"周末"', answer("--json", "2019-04-06"))
 
+    def test_help(self):
+        self.assertTrue(answer("workdays", "--help").startswith("usage: quorcal [--json] [--exchanges]"))
+        self.assertIn("quorcal blocks YYYY", answer("blocks", "--help"))
+        self.assertIn("交易日242天", answer("--exchanges", "workdays", "2026"))
+
     def test_json(self):
         self.assertEqual(json.loads(answer("--json", "workdays", "2026-02-10", "+5")),
                          {"from": "2026-02-10", "count": 5, "calendar": "offices", "date": "2026-02-24"})
@@ -110,6 +115,7 @@ class BadInput(unittest.TestCase):
             (["--exchanges", "blocks", "2026"], "--exchanges does not apply to blocks"),
             (["workdays", "--classic", "2026"], "the option '--classic' does not apply to workdays"),
             (["--holidays", "/nonexistent/holidays.txt", "workdays", "2026"], "the file cannot be read"),
+            (["workdays", "--help", "2026"], "--help stands alone"),
         ]
         for arguments, message in cases:
             with self.subTest(arguments=arguments):
