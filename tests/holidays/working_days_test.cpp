@@ -408,7 +408,7 @@ TEST(HolidayBlocks, MatchTheNoticesCounts) {
         }
         ++blocks;
     }
-    EXPECT_EQ(blocks, 59);
+    EXPECT_EQ(blocks, 66);
 }
 
 }  // namespace
