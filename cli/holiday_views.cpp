@@ -11,6 +11,7 @@
 #include "Quortruecalendar.h"
 #include "shown_argument.h"
 #include "solar_terms.h"
+#include "workdays_command.h"
 #include "festival_rules.h"
 
 namespace quor::cli {
@@ -166,6 +167,7 @@ std::string holidaysView(const TextCodec& codec, int year) {
     if (!source.empty()) view += codec.fromProgram("  （" + source + "）");
     view += "\n";
     for (const auto& [title, url] : schedule.notices) view += codec.fromProgram("  " + title + "\n  " + url + "\n");
+    view += codec.fromProgram(holidayBlockLines(year) + "\n");  // the blocks first, as the notices state them
     for (const auto& [date, facts] : schedule.days) {
         const std::string holiday = facts.holidayName;
         view += codec.fromProgram(isoText(date) + " " + weekdayLabel(weekdayOf(date)) + "  ") +

@@ -240,15 +240,27 @@ std::string dayAnswer(const Options& options, Date date) {
     return text;
 }
 
-std::string blocksAnswer(const Options& options, int year) {
+// The blocks of a year: at most 16 by any schedule a year can hold sensibly.
+struct YearBlocks {
     QuorHolidayBlock blocks[16];
     int32_t count = 0;
-    const int32_t status = QuorHolidayBlocksOfYear(year, holidayScheduleInUse(), blocks, 16, &count);
+};
+YearBlocks yearBlocks(int year) {
+    YearBlocks found;
+    const int32_t status = QuorHolidayBlocksOfYear(year, holidayScheduleInUse(), found.blocks, 16, &found.count);
     if (status == QUOR_TRUE_OUT_OF_RANGE) {
         throw UsageError("outside the served years " + std::to_string(QUOR_TRUE_FIRST_YEAR) + " .. " +
                          std::to_string(QUOR_TRUE_LAST_YEAR) + ": " + std::to_string(year));
     }
+    if (status == QUOR_TRUE_BUFFER_TOO_SMALL) throw UsageError("the schedule gives " + std::to_string(year) + " over 16 blocks");
     check(status, std::to_string(year));
+    return found;
+}
+
+std::string blocksAnswer(const Options& options, int year) {
+    const YearBlocks found = yearBlocks(year);
+    const QuorHolidayBlock* blocks = found.blocks;
+    const int32_t count = found.count;
     bool provisional = false;
     for (int32_t i = 0; i < count; ++i) provisional |= blocks[i].source == QUOR_DAY_SOURCE_REGULATION;
     if (options.json) {
@@ -262,6 +274,13 @@ std::string blocksAnswer(const Options& options, int year) {
 }
 
 }  // namespace
+
+std::string holidayBlockLines(int year) {
+    const YearBlocks found = yearBlocks(year);
+    std::string lines;
+    for (int32_t i = 0; i < found.count; ++i) lines += blockText(found.blocks[i], year) + "\n";
+    return lines;
+}
 
 bool isWorkdaysCommand(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {

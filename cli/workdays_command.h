@@ -23,6 +23,10 @@ bool isWorkdaysCommand(const std::vector<std::string>& arguments);
 // The answer as quorcal prints it; throws UsageError on bad input.
 std::string workdaysAnswer(const std::vector<std::string>& arguments);
 
+// The blocks of days off that end in a year, a line each, with the schedule
+// file in use: 春节 2月15日–23日 9天 · 2月14日、28日上班 (UTF-8).
+std::string holidayBlockLines(int year);
+
 // Runs the command: the answer on standard output, or an error on standard
 // error. The exit status: 0, 1 (not written) or 2 (bad input).
 int runWorkdaysCommand(const std::vector<std::string>& arguments);

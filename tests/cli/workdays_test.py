@@ -67,6 +67,12 @@ class Answers(unittest.TestCase):
         self.assertIn("2019-04-06 六  休息\n假期      清明节 4月5日–7日 3天", answer("workdays", "2019-04-06"))
         self.assertIn('"dayKind":{"kind":"周末"', answer("--json", "2019-04-06"))
 
+    def test_the_holidays_view_begins_with_the_blocks(self):
+        view = answer("holidays", "2026").splitlines()
+        self.assertEqual(view[4], "春节 2月15日–23日 9天 · 2月14日、28日上班")
+        self.assertEqual(view[10], "")
+        self.assertEqual(view[11], "2026-01-01 四  元旦            法定节假日")
+
     def test_help(self):
         self.assertTrue(answer("workdays", "--help").startswith("usage: quorcal [--json] [--exchanges]"))
         self.assertIn("quorcal blocks YYYY", answer("blocks", "--help"))
