@@ -1,6 +1,5 @@
 #include "regulation.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -95,10 +94,12 @@ bool needsMakingUp(std::int64_t day) {
 // the order of the days they make up, each on the first day after it that is
 // no rest day of the week, no statutory day and not made up already.
 void addMadeUpDays(YearHolidays& holidays, std::optional<std::int64_t> sharedMidAutumn) {
-    std::array<std::int32_t, 14> order{};
-    for (std::int32_t i = 0; i < holidays.count; ++i) order[i] = i;
-    std::sort(order.begin(), order.begin() + holidays.count,
-              [&](std::int32_t a, std::int32_t b) { return holidays.days[a] < holidays.days[b]; });
+    std::array<std::int32_t, 14> order{};  // the statutory days' indices in date order (at most 14: inserted)
+    for (std::int32_t i = 0; i < holidays.count; ++i) {
+        std::int32_t at = i;
+        for (; at > 0 && holidays.days[order[at - 1]] > holidays.days[i]; --at) order[at] = order[at - 1];
+        order[at] = i;
+    }
     const auto madeUpAlready = [&holidays](std::int64_t day) {
         for (std::int32_t i = 0; i < holidays.madeUpCount; ++i) {
             if (holidays.madeUpDays[i] == day) return true;
