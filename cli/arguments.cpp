@@ -278,11 +278,17 @@ const FeedForm kFeedForms[] = {
     {"ics", "ics --lunar YYYY-MM-DD --years A..B | --terms | --festivals | --days-off ..."},
     {"anniversaries", "anniversaries --lunar YYYY-MM-DD --years A..B"},
 };
+// The working-day commands, read by workdays_command.cpp, and how each begins.
+const FeedForm kWorkdaysForms[] = {
+    {"workdays", "workdays DATE [+N|-N] | FIRST LAST | YYYY[-MM]"},
+    {"blocks", "blocks YYYY"},
+};
 
 std::string commandList() {
     std::string list;
     for (const KeywordForm& form : kKeywordForms) list += std::string(list.empty() ? "" : ", ") + form.keyword;
     for (const FeedForm& form : kFeedForms) list += std::string(", ") + form.keyword;
+    for (const FeedForm& form : kWorkdaysForms) list += std::string(", ") + form.keyword;
     return list;
 }
 
@@ -304,10 +310,11 @@ std::size_t editDistance(const std::string& a, const std::string& b) {
 }
 
 // The words that name a command: quorcal's forms, ics and anniversaries,
-// and today.
+// workdays and blocks, and today.
 std::vector<std::string> everyCommandName() {
     std::vector<std::string> names = commandNames();
     for (const FeedForm& form : kFeedForms) names.emplace_back(form.keyword);
+    for (const FeedForm& form : kWorkdaysForms) names.emplace_back(form.keyword);
     names.emplace_back("today");
     return names;
 }
@@ -322,6 +329,9 @@ std::vector<std::string> optionNames();  // the long names of the options, below
         std::string usage = nearest;
         if (const KeywordForm* form = keywordForm(nearest)) usage = form->usage;
         for (const FeedForm& form : kFeedForms) {
+            if (nearest == form.keyword) usage = form.usage;
+        }
+        for (const FeedForm& form : kWorkdaysForms) {
             if (nearest == form.keyword) usage = form.usage;
         }
         throw UsageError("unknown command " + shownArgument(word) + "; did you mean '" + nearest + "'? (quorcal " +
@@ -349,7 +359,7 @@ void readHelp(const std::vector<std::string>& operands, Request& request) {
     if (operands.size() > 2) throw UsageError(std::string("help takes at most one command: quorcal ") + kHelpUsage);
     request.command = Command::Help;
     if (operands.size() == 1) return;
-    if (isFeedCommandName(operands[1])) {
+    if (isFeedCommandName(operands[1]) || isWorkdaysCommandName(operands[1])) {
         request.helpTopic = operands[1];
         return;
     }
@@ -769,6 +779,13 @@ std::string optionList() {
 
 bool isFeedCommandName(const std::string& word) {
     for (const FeedForm& form : kFeedForms) {
+        if (word == form.keyword) return true;
+    }
+    return false;
+}
+
+bool isWorkdaysCommandName(const std::string& word) {
+    for (const FeedForm& form : kWorkdaysForms) {
         if (word == form.keyword) return true;
     }
     return false;

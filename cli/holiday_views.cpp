@@ -10,6 +10,7 @@
 #include "Quortruecalendar.h"
 #include "shown_argument.h"
 #include "solar_terms.h"
+#include "workdays_command.h"
 #include "festival_rules.h"
 
 namespace quor::cli {
@@ -66,6 +67,9 @@ DayKindFacts dayKindOf(Date date) {
     facts.holidayName = kind.holidayName;
     facts.noticeTitle = kind.noticeTitle;
     facts.noticeUrl = kind.noticeUrl;
+    QuorHolidayBlock block;
+    facts.inBlock = QuorHolidayBlockOf(date.year, date.month, date.day, scheduleBuffer(), &block) == QUOR_TRUE_OK &&
+                    block.length > 0;
     return facts;
 }
 
@@ -78,7 +82,7 @@ std::string dayKindText(const DayKindFacts& facts) {
 }
 
 std::string gridMark(const DayKindFacts& facts) {
-    if (facts.isDayOff()) return "休";
+    if (facts.isDayOff() || facts.inBlock) return "休";
     if (facts.isMakeUpDay()) return "班";
     return std::string();
 }
@@ -157,6 +161,7 @@ std::string holidaysView(const TextCodec& codec, int year) {
     if (!source.empty()) view += codec.fromProgram("  （" + source + "）");
     view += "\n";
     for (const auto& [title, url] : schedule.notices) view += codec.fromProgram("  " + title + "\n  " + url + "\n");
+    view += codec.fromProgram(holidayBlockLines(year) + "\n");  // the blocks first, as the notices state them
     for (const auto& [date, facts] : schedule.days) {
         const std::string holiday = facts.holidayName;
         view += codec.fromProgram(isoText(date) + " " + weekdayLabel(weekdayOf(date)) + "  ") +

@@ -20,6 +20,7 @@ struct DayKindFacts {
     int source = 0;   // QUOR_DAY_SOURCE_...
     int noticeYear = 0;
     std::string kindName, holidayName, noticeTitle, noticeUrl;
+    bool inBlock = false;  // in a block of days off (quor/work_calendar.h), a weekend joined to one included
 
     bool isDayOff() const;      // a statutory holiday or a moved rest day
     bool isMakeUpDay() const;   // a weekend day worked
@@ -50,8 +51,9 @@ DayKindFacts dayKindOf(Date date);
 // 调休上班（春节）, followed by （按放假办法推算，尚无通知） in a provisional
 // year; empty for an ordinary day.
 std::string dayKindText(const DayKindFacts& facts);
-// The mark of a grid's day as wall calendars print it: 休 on a day off for a
-// holiday, 班 on a make-up working day, empty otherwise.
+// The mark of a grid's day as wall calendars print it: 休 on every day of a
+// block of days off (a weekend joined to a holiday too), 班 on a make-up
+// working day, empty otherwise.
 std::string gridMark(const DayKindFacts& facts);
 
 

@@ -17,6 +17,7 @@
 #include "terminal.h"
 #include "text_views.h"
 #include "ics_command.h"
+#include "workdays_command.h"
 #include "holiday_views.h"
 
 namespace quor::cli {
@@ -136,15 +137,17 @@ std::string usageText() {
        quorcal [OPTIONS] holidays YYYY
        quorcal [OPTIONS] horoscope YYYY-MM-DD [HH:MM]
        quorcal ics ... | quorcal [--json] anniversaries ...
+       quorcal [--json] [--exchanges] workdays ... | quorcal [--json] blocks YYYY
        quorcal help [COMMAND] | --help | --version
 
 The Chinese calendar of a day, a month (the current one by default) or a
 year, from )" + first + " to " + last + R"( (--classic: the library's old answers,
 to )" + classicLast + R"(); the day of a lunar date, the solar terms and the days off of
-a year, the sun and moon signs of a birth; calendar files and anniversaries.
+a year, the sun and moon signs of a birth; calendar files and anniversaries;
+working days and the blocks of days off.
 A DATE is YYYY-MM-DD, YYYY/M/D, YYYYMMDD or today.
 
-Commands: )" + commands + R"(, ics, anniversaries
+Commands: )" + commands + R"(, ics, anniversaries, workdays, blocks
 Options:  )" + wrapped(optionList(), 10) + R"(
 
 quorcal help COMMAND describes a command and its options;
@@ -200,7 +203,9 @@ std::string render(const Request& request) {
     switch (request.command) {
         case Command::Help:
             if (request.helpTopic.empty()) return usageText();
-            return isFeedCommandName(request.helpTopic) ? feedHelp() : commandHelp(request.helpTopic);
+            if (isFeedCommandName(request.helpTopic)) return feedHelp();
+            if (isWorkdaysCommandName(request.helpTopic)) return workdaysAnswer({request.helpTopic, "--help"});
+            return commandHelp(request.helpTopic);
         case Command::Version:
             return std::string("quorcal ") + QUORCAL_VERSION + "\n";
         case Command::Day:
@@ -244,6 +249,7 @@ int main(int argc, char** argv) {
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
         if (quor::cli::isFeedCommand(arguments)) return quor::cli::runFeedCommand(arguments);
+        if (quor::cli::isWorkdaysCommand(arguments)) return quor::cli::runWorkdaysCommand(arguments);
         const Request request = parseArguments(arguments, std::getenv("TZ"));
         if (!request.holidaysFile.empty()) {
             if (request.calendar == CalendarKind::Classic) {

@@ -23,4 +23,4 @@ install_missing "${packages[@]}"
 "$root/web/build.sh"
 cd "$root/web/tests"
 npm ci --no-audit --no-fund --loglevel=error
-node --test --test-concurrency=1 package.test.mjs docs_blocks.test.mjs serve.test.mjs page.test.mjs
+node --test --test-concurrency=1 package.test.mjs docs_blocks.test.mjs serve.test.mjs page.test.mjs workdays.test.mjs

@@ -161,6 +161,8 @@ std::optional<DayStatus> dayStatus(std::int64_t day, const Schedule* callerSched
     const Holiday holiday = statutoryHoliday(day, date);
     const Source source = day < kFirstRegulationDay ? Source::None : Source::Regulation;
     if (holiday != Holiday::None) return DayStatus{DayKind::StatutoryHoliday, holiday, source, nullptr};
+    const Holiday madeUp = madeUpHoliday(day, date);  // 补假: a rest day the regulation gives
+    if (madeUp != Holiday::None) return DayStatus{DayKind::RestDay, madeUp, source, nullptr};
     return DayStatus{isWeekend(day) ? DayKind::Weekend : DayKind::WorkingDay, Holiday::None, source, nullptr};
 }
 

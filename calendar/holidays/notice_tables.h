@@ -509,11 +509,7 @@ inline constexpr ScheduledDay kDays[] = {
     {16192, DayKind::RestDay, Holiday::Labour, 14},  // 2014-05-02
     {16193, DayKind::RestDay, Holiday::Labour, 14},  // 2014-05-03
     {16194, DayKind::MakeUpWorkday, Holiday::Labour, 14},  // 2014-05-04
-    {16221, DayKind::RestDay, Holiday::DragonBoat, 14},  // 2014-05-31
-    {16222, DayKind::RestDay, Holiday::DragonBoat, 14},  // 2014-06-01
     {16223, DayKind::StatutoryHoliday, Holiday::DragonBoat, 14},  // 2014-06-02
-    {16319, DayKind::RestDay, Holiday::MidAutumn, 14},  // 2014-09-06
-    {16320, DayKind::RestDay, Holiday::MidAutumn, 14},  // 2014-09-07
     {16321, DayKind::StatutoryHoliday, Holiday::MidAutumn, 14},  // 2014-09-08
     {16341, DayKind::MakeUpWorkday, Holiday::National, 14},  // 2014-09-28
     {16344, DayKind::StatutoryHoliday, Holiday::National, 14},  // 2014-10-01
@@ -537,12 +533,9 @@ inline constexpr ScheduledDay kDays[] = {
     {16489, DayKind::RestDay, Holiday::SpringFestival, 15},  // 2015-02-23
     {16490, DayKind::RestDay, Holiday::SpringFestival, 15},  // 2015-02-24
     {16494, DayKind::MakeUpWorkday, Holiday::SpringFestival, 15},  // 2015-02-28
-    {16529, DayKind::RestDay, Holiday::Qingming, 15},  // 2015-04-04
     {16530, DayKind::StatutoryHoliday, Holiday::Qingming, 15},  // 2015-04-05
     {16531, DayKind::RestDay, Holiday::Qingming, 15},  // 2015-04-06
     {16556, DayKind::StatutoryHoliday, Holiday::Labour, 15},  // 2015-05-01
-    {16557, DayKind::RestDay, Holiday::Labour, 15},  // 2015-05-02
-    {16558, DayKind::RestDay, Holiday::Labour, 15},  // 2015-05-03
     {16606, DayKind::StatutoryHoliday, Holiday::DragonBoat, 15},  // 2015-06-20
     {16607, DayKind::RestDay, Holiday::DragonBoat, 15},  // 2015-06-21
     {16608, DayKind::RestDay, Holiday::DragonBoat, 15},  // 2015-06-22
@@ -560,8 +553,6 @@ inline constexpr ScheduledDay kDays[] = {
     {16715, DayKind::RestDay, Holiday::National, 15},  // 2015-10-07
     {16718, DayKind::MakeUpWorkday, Holiday::National, 15},  // 2015-10-10
     {16801, DayKind::StatutoryHoliday, Holiday::NewYear, 17},  // 2016-01-01
-    {16802, DayKind::RestDay, Holiday::NewYear, 17},  // 2016-01-02
-    {16803, DayKind::RestDay, Holiday::NewYear, 17},  // 2016-01-03
     {16837, DayKind::MakeUpWorkday, Holiday::SpringFestival, 17},  // 2016-02-06
     {16838, DayKind::RestDay, Holiday::SpringFestival, 17},  // 2016-02-07
     {16839, DayKind::StatutoryHoliday, Holiday::SpringFestival, 17},  // 2016-02-08
@@ -571,10 +562,7 @@ inline constexpr ScheduledDay kDays[] = {
     {16843, DayKind::RestDay, Holiday::SpringFestival, 17},  // 2016-02-12
     {16844, DayKind::RestDay, Holiday::SpringFestival, 17},  // 2016-02-13
     {16845, DayKind::MakeUpWorkday, Holiday::SpringFestival, 17},  // 2016-02-14
-    {16893, DayKind::RestDay, Holiday::Qingming, 17},  // 2016-04-02
-    {16894, DayKind::RestDay, Holiday::Qingming, 17},  // 2016-04-03
     {16895, DayKind::StatutoryHoliday, Holiday::Qingming, 17},  // 2016-04-04
-    {16921, DayKind::RestDay, Holiday::Labour, 17},  // 2016-04-30
     {16922, DayKind::StatutoryHoliday, Holiday::Labour, 17},  // 2016-05-01
     {16923, DayKind::RestDay, Holiday::Labour, 17},  // 2016-05-02
     {16961, DayKind::StatutoryHoliday, Holiday::DragonBoat, 17},  // 2016-06-09

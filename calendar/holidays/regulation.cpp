@@ -1,6 +1,7 @@
 #include "regulation.h"
 
 #include <array>
+#include <optional>
 
 #include "lunar_date.h"
 #include "true_calendar.h"
@@ -23,6 +24,17 @@ using gregorian::daysFromCivil;
 //   2025-01-01 (国务院令第795号, of 2024-11-10): 春节 4 days from 除夕
 //       (除夕 .. 初三), 劳动节 2 days (5-1, 5-2).
 // Lunar days are those of the true calendar; a leap month holds none of them.
+//
+// The days made up (补假), for the years no notice arranges:
+//   1949: "如逢星期日，应在次日补假": a holiday on a Sunday is made up on the
+//       next day (the next that is no holiday and no Sunday);
+//   1999 onwards, Article 6: "全体公民放假的假日，如果适逢星期六、星期日，应当
+//       在工作日补假": a holiday on a Saturday or Sunday is made up on a working
+//       day, the first after it that is not already a holiday or made up.
+// No version says what becomes of 中秋节 on a day of 国庆节 (八月十五 on
+// 10-01 .. 10-03: 2009, 2020, 2028, 2031, 2039, ...); the notices of 2009 and
+// 2020 kept both ("国庆节、中秋节：10月1日至8日放假调休，共8天", a day more
+// than 国庆节 alone), so the day is made up like one on a weekend.
 enum class Version { V1949, V1999, V2008, V2014, V2025 };
 
 constexpr std::int64_t k1999 = daysFromCivil(1999, 9, 18);
@@ -64,6 +76,51 @@ std::int32_t lunarDay(std::int32_t year, std::int32_t month, std::int32_t day) {
     return date ? static_cast<std::int32_t>(*date) : 0;  // every served lunar year has both months
 }
 
+bool statutoryAmong(const YearHolidays& holidays, std::int64_t day) {
+    for (std::int32_t i = 0; i < holidays.count; ++i) {
+        if (holidays.days[i] == day) return true;
+    }
+    return false;
+}
+
+// Whether a statutory day is to be made up by the version in force on it.
+bool needsMakingUp(std::int64_t day) {
+    const std::int32_t weekday = gregorian::weekdayOfDays(day);
+    if (versionOf(day) == Version::V1949) return weekday == 0;
+    return weekday == 0 || weekday == 6;
+}
+
+// The made-up days of a year's statutory days (and of 中秋节 on 国庆节), in
+// the order of the days they make up, each on the first day after it that is
+// no rest day of the week, no statutory day and not made up already.
+void addMadeUpDays(YearHolidays& holidays, std::optional<std::int64_t> sharedMidAutumn) {
+    std::array<std::int32_t, 14> order{};  // the statutory days' indices in date order (at most 14: inserted)
+    for (std::int32_t i = 0; i < holidays.count; ++i) {
+        std::int32_t at = i;
+        for (; at > 0 && holidays.days[order[at - 1]] > holidays.days[i]; --at) order[at] = order[at - 1];
+        order[at] = i;
+    }
+    const auto madeUpAlready = [&holidays](std::int64_t day) {
+        for (std::int32_t i = 0; i < holidays.madeUpCount; ++i) {
+            if (holidays.madeUpDays[i] == day) return true;
+        }
+        return false;
+    };
+    const auto makeUp = [&](std::int64_t from, Holiday holiday) {
+        std::int64_t day = from + 1;
+        while (isWeekend(day) || statutoryAmong(holidays, day) || madeUpAlready(day)) ++day;
+        holidays.madeUpDays[holidays.madeUpCount] = static_cast<std::int32_t>(day);
+        holidays.madeUpHolidays[holidays.madeUpCount++] = holiday;
+        const gregorian::Date date = gregorian::civilFromDays(day);
+        holidays.monthDays[date.month - 1] |= 1u << date.day;
+    };
+    for (std::int32_t n = 0; n < holidays.count; ++n) {
+        const std::int32_t i = order[n];
+        if (needsMakingUp(holidays.days[i])) makeUp(holidays.days[i], holidays.holidays[i]);
+        if (holidays.days[i] == sharedMidAutumn) makeUp(*sharedMidAutumn, Holiday::MidAutumn);
+    }
+}
+
 // The statutory holidays of one Gregorian year, each day with the version in
 // force on it: 元旦, 劳动节 and 国庆节 on their dates; 春节 around 正月初一 of
 // the lunar year that begins in the year; 清明 on the Beijing day of the term,
@@ -96,9 +153,15 @@ YearHolidays holidaysOfYear(std::int32_t year) {
     const std::int64_t lunarAndTermDays[] = {truecal::beijingDay((*terms)[6].utcSeconds),  // 清明
                                              lunarDay(year, 5, 5), lunarDay(year, 8, 15)};
     const Holiday lunarAndTermHolidays[] = {Holiday::Qingming, Holiday::DragonBoat, Holiday::MidAutumn};
+    std::optional<std::int64_t> sharedMidAutumn;  // 中秋节 on a day of 国庆节
     for (std::size_t i = 0; i < std::size(lunarAndTermDays); ++i) {
-        if (hasLunarFestivalsAndQingming(versionOf(lunarAndTermDays[i]))) add(lunarAndTermDays[i], lunarAndTermHolidays[i]);
+        if (!hasLunarFestivalsAndQingming(versionOf(lunarAndTermDays[i]))) continue;
+        if (lunarAndTermHolidays[i] == Holiday::MidAutumn && statutoryAmong(holidays, lunarAndTermDays[i])) {
+            sharedMidAutumn = lunarAndTermDays[i];
+        }
+        add(lunarAndTermDays[i], lunarAndTermHolidays[i]);
     }
+    addMadeUpDays(holidays, sharedMidAutumn);
     return holidays;
 }
 
@@ -116,6 +179,15 @@ Holiday statutoryHoliday(std::int64_t day, const gregorian::Date& date) {
     if ((holidays.monthDays[date.month - 1] >> date.day & 1u) == 0) return Holiday::None;
     for (std::int32_t i = 0; i < holidays.count; ++i) {
         if (holidays.days[i] == day) return holidays.holidays[i];
+    }
+    return Holiday::None;
+}
+
+Holiday madeUpHoliday(std::int64_t day, const gregorian::Date& date) {
+    const YearHolidays& holidays = statutoryHolidays(date.year);
+    if ((holidays.monthDays[date.month - 1] >> date.day & 1u) == 0) return Holiday::None;
+    for (std::int32_t i = 0; i < holidays.madeUpCount; ++i) {
+        if (holidays.madeUpDays[i] == day) return holidays.madeUpHolidays[i];
     }
     return Holiday::None;
 }

@@ -19,11 +19,17 @@ inline constexpr std::int64_t kFirstRegulationDay = gregorian::daysFromCivil(194
 // The statutory holidays of a served Gregorian year by the regulation in
 // force on each day: at most 14 (元旦, 4 of 春节, 3 each of 劳动节 and 国庆节,
 // 清明, 端午, 中秋).
+// With them the days the regulation makes up (补假) for those that fall on a
+// rest day of the week, and for 中秋节 when it falls on a day of 国庆节.
 struct YearHolidays {
     std::array<std::int32_t, 14> days;  // days from 1970-01-01
     std::array<Holiday, 14> holidays;
     std::int32_t count;
-    std::array<std::uint32_t, 12> monthDays;  // bit d of [month - 1]: day d of the month is one of them
+    std::array<std::int32_t, 14> madeUpDays;  // ascending
+    std::array<Holiday, 14> madeUpHolidays;   // the holiday each makes up
+    std::int32_t madeUpCount;
+    // bit d of [month - 1]: day d of the month is a statutory or a made-up day
+    std::array<std::uint32_t, 12> monthDays;
 };
 const YearHolidays& statutoryHolidays(std::int32_t year);
 
@@ -33,6 +39,10 @@ const YearHolidays& statutoryHolidays(std::int32_t year);
 Holiday statutoryHoliday(std::int64_t day);
 // The same for a served day whose date the caller has at hand.
 Holiday statutoryHoliday(std::int64_t day, const gregorian::Date& date);
+
+// The holiday a day makes up by the regulation in force (a rest day, 补假);
+// None for other days. Only for a served day whose date the caller has at hand.
+Holiday madeUpHoliday(std::int64_t day, const gregorian::Date& date);
 
 // Whether a day is a rest day of the working week in force: Sunday always;
 // Saturday every other week from 1994-03-01 and every week from 1995-05-01.

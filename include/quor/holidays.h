@@ -93,4 +93,6 @@ QUOR_API int32_t QUOR_CALL QuorDayMarksOf(int32_t year, int32_t month, int32_t d
 }
 #endif
 
+#include "quor/work_calendar.h" /* working-day arithmetic and holiday blocks */
+
 #endif /* QUOR_HOLIDAYS_H */

@@ -86,7 +86,18 @@ TEST(HolidayDayStatus, KindsOfSampleDays) {
         // Provisional years: the regulation of the time on the true calendar.
         {2027, 2, 5, DayKind::StatutoryHoliday, "春节", Source::Regulation},  // 除夕 since 2025
         {2027, 2, 8, DayKind::StatutoryHoliday, "春节", Source::Regulation},  // 初三
-        {2027, 2, 9, DayKind::WorkingDay, "", Source::Regulation},
+        // 初一 and 初二 on Saturday and Sunday, made up on 2-09 and 2-10 (补假, Article 6).
+        {2027, 2, 9, DayKind::RestDay, "春节", Source::Regulation},
+        {2027, 2, 10, DayKind::RestDay, "春节", Source::Regulation},
+        {2027, 2, 11, DayKind::WorkingDay, "", Source::Regulation},
+        {2027, 5, 3, DayKind::RestDay, "劳动节", Source::Regulation},  // 5-01, 5-02 on Saturday, Sunday
+        {2027, 5, 4, DayKind::RestDay, "劳动节", Source::Regulation},
+        {2028, 10, 5, DayKind::RestDay, "中秋节", Source::Regulation},  // 八月十五 on 10-03: made up
+        {2028, 10, 4, DayKind::RestDay, "国庆节", Source::Regulation},  // for Sunday 10-01
+        {1950, 1, 2, DayKind::RestDay, "元旦", Source::Regulation},  // 1949: a Sunday made up the next day
+        {1951, 10, 1, DayKind::StatutoryHoliday, "国庆节", Source::Regulation},  // Monday: nothing made up
+        {1951, 10, 3, DayKind::WorkingDay, "", Source::Regulation},
+        {1998, 5, 4, DayKind::WorkingDay, "", Source::Regulation},  // 1949: 5-01 a Friday; Saturdays not made up
         {2027, 5, 2, DayKind::StatutoryHoliday, "劳动节", Source::Regulation},
         {2027, 4, 5, DayKind::StatutoryHoliday, "清明节", Source::Regulation},
         {2300, 12, 31, DayKind::WorkingDay, "", Source::Regulation},
@@ -136,11 +147,13 @@ TEST(HolidayDayStatus, EveryProvisionalDayFollowsTheRegulation) {
         if (notices.coversYear(date.year) || notices.find(day) != nullptr) continue;
         const DayStatus status = *dayStatus(day);
         const Holiday holiday = statutoryHoliday(day);
+        const Holiday madeUp = madeUpHoliday(day, date);
         const DayKind expected = holiday != Holiday::None ? DayKind::StatutoryHoliday
+                                 : madeUp != Holiday::None ? DayKind::RestDay
                                  : isWeekend(day)         ? DayKind::Weekend
                                                           : DayKind::WorkingDay;
         ASSERT_EQ(status.kind, expected) << date.year << "-" << date.month << "-" << date.day;
-        ASSERT_EQ(status.holiday, holiday);
+        ASSERT_EQ(status.holiday, holiday != Holiday::None ? holiday : madeUp);
         statutory += holiday != Holiday::None;
     }
     EXPECT_GT(statutory, 250 * 9);

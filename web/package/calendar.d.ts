@@ -303,6 +303,23 @@ export interface Calendar {
   dayKind(year: number, month: number, day: number): DayKind | null;
   /** The days off and make-up working days of a Gregorian year of 1900 .. 2300. */
   holidays(year: number): HolidaySchedule | null;
+  /** Whether a date of RANGE is worked (with { exchanges: true }: a trading day of the stock exchanges). */
+  isWorkingDay(year: number, month: number, day: number, options?: WorkOptions): boolean | null;
+  /**
+   * The working day `count` working days after a date (before it for a negative count), the date not counted; 0
+   * gives the date when it is worked, else the next working day. null when the date or the answer is outside RANGE.
+   */
+  addWorkingDays(year: number, month: number, day: number, count: number, options?: WorkOptions): GregorianDate | null;
+  /** The counts from `first` to `last`, both included. */
+  countDays(first: GregorianDate, last: GregorianDate, options?: WorkOptions): DayCounts | null;
+  /** The counts of a month (1 .. 12), or of the whole year for month 0 (the default). */
+  countDaysOfMonth(year: number, month?: number, options?: WorkOptions): DayCounts | null;
+  /** The block of days off a date lies in: undefined for a day in none, null outside RANGE. */
+  holidayBlock(year: number, month: number, day: number): HolidayBlock | undefined | null;
+  /** The block under way on a date, or else the next to begin: undefined for none, null outside RANGE. */
+  nextHolidayBlock(year: number, month: number, day: number): HolidayBlock | undefined | null;
+  /** The blocks of days off that end in a year (a 元旦 block may begin in the December before). */
+  holidayBlocks(year: number): HolidayBlock[] | null;
   /**
    * Uses a schedule of days off in the format of the library's notices.txt for the years it arranges (null: the
    * built-in notices again). A schedule with an error throws a CalendarError with its `line` and changes nothing.
@@ -310,6 +327,36 @@ export interface Calendar {
   useHolidays(text: string | null): void;
   /** The occurrences of a lunar date in the lunar years from .. to; null when they reach outside RANGE. */
   anniversaries(lunarDate: { year: number; month: number; day: number; leap?: boolean }, options?: AnniversaryOptions): Anniversary[] | null;
+}
+
+/** Whose working days: the offices' (the default), or the trading days of the Shanghai and Shenzhen exchanges. */
+export interface WorkOptions {
+  exchanges?: boolean;
+}
+
+/** The days from a first to a last day, both included. */
+export interface DayCounts {
+  readonly days: number;
+  /** Worked (traded) in the calendar. */
+  readonly workingDays: number;
+  /** Off for a holiday: 法定节假日 and 调休休息日. */
+  readonly daysOff: number;
+  /** Not worked: days off and weekends. */
+  readonly restDays: number;
+}
+
+/** A run of days not worked holding a day off for a holiday, the weekends inside it or joined to it included. */
+export interface HolidayBlock {
+  /** ['春节']; ['中秋节', '国庆节'] for both in one block. */
+  readonly holidays: readonly string[];
+  readonly first: GregorianDate;
+  readonly last: GregorianDate;
+  readonly length: number;
+  /** 调休上班日. */
+  readonly makeUpDays: readonly GregorianDate[];
+  /** From the regulation: no notice arranges the year. */
+  readonly provisional: boolean;
+  readonly notice: { readonly year: number; readonly title: string; readonly url: string } | null;
 }
 
 export interface CalendarOptions {

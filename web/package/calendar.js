@@ -56,6 +56,9 @@ const UNCERTAINTY_FIELDS = ['isUncertain', 'note'];
 // QUOR_DAY_WORKING_DAY .. QUOR_DAY_MAKE_UP_WORKDAY, and QUOR_DAY_SOURCE_NONE .. _REGULATION.
 const DAY_KINDS = ['workingDay', 'weekend', 'statutoryHoliday', 'restDay', 'makeUpWorkday'];
 const DAY_SOURCES = ['none', 'notice', 'regulation'];
+// The fields of QuorHolidayBlock, in the order of working_days.c's layout.
+const HOLIDAY_BLOCK_FIELDS = ['first', 'last', 'length', 'holidayCount', 'source', 'noticeYear', 'makeUpCount',
+  'makeUpDays', 'holidayNames', 'noticeTitle', 'noticeUrl', 'size'];
 const SOURCE_REGULATION = DAY_SOURCES.indexOf('regulation');
 // The anniversary rules by name, in the order of their QUOR_ codes, and the placements.
 const ANNIVERSARY_RULES = {
@@ -506,6 +509,7 @@ function moduleState(exports) {
     monthOffsets: offsetsOf(exports, 'lunarMonthLayout', LUNAR_MONTH_FIELDS),
     uncertaintyOffsets: offsetsOf(exports, 'uncertaintyLayout', UNCERTAINTY_FIELDS),
     uncertaintyAddress: exports.uncertaintyBuffer(),
+    blockOffsets: offsetsOf(exports, 'holidayBlockLayout', HOLIDAY_BLOCK_FIELDS),
     names: Array.from({ length: NAME_TABLE_COUNT }, (_, table) =>
       Array.from({ length: exports.trueDayNameCount(table) }, (_, code) => nameOf(table, code))),
     signs: Array.from({ length: 12 }, (_, sign) =>
@@ -541,6 +545,7 @@ class Calendar {
   #uncertaintyOffsets;
   #uncertaintyAddress;
   #schedule = null; // this calendar's schedule text, or null for the built-in notices
+  #blockOffsets; // where each field of a holiday block lies (working_days.c)
   #names; // each name table's strings by their codes, decoded once
   // The parts of an answer that many days share, made once each and frozen:
   // a day kind that no notice names, a pentad's day, a day of 三伏 or 数九.
@@ -582,6 +587,7 @@ class Calendar {
     this.#entryNames = state.entryNames;
     this.#entrySets = state.entrySets;
     this.#signs = state.signs;
+    this.#blockOffsets = state.blockOffsets;
   }
 
   // A served day's whole answer into the module's buffer: the report, the
@@ -590,8 +596,7 @@ class Calendar {
   #ask(year, month, day, hour) {
     // The module holds one parsed schedule: this calendar's goes back in
     // when another calendar's was parsed since.
-    if (this.#schedule !== null && this.#state.scheduleOwner !== this) this.#loadSchedule(this.#schedule);
-    const status = this.#exports.trueDayAnswer(year, month, day, hour, this.#schedule === null ? 0 : 1);
+    const status = this.#exports.trueDayAnswer(year, month, day, hour, this.#withSchedule());
     if (status !== OK) throw new Error(`calendar.wasm: status ${status} for ${year}-${month}-${day}`);
   }
 
@@ -676,6 +681,142 @@ class Calendar {
       }
     }
     return { year, provisional, notice, days };
+  }
+
+  // ---- working days and holiday blocks (web/working_days.c) -----------------
+
+  // The calendar an options object asks for: 0, the offices' working days, or
+  // 1, the stock exchanges' trading days ({ exchanges: true }).
+  #workCalendar(options) {
+    if (options === undefined) return 0;
+    if (!isPlainObject(options)) throw badArgument('the options', options, 'an object { exchanges }');
+    for (const name of Object.keys(options)) {
+      if (name !== 'exchanges') throw badArgument('an option', name, 'exchanges');
+    }
+    const { exchanges = false } = options;
+    if (typeof exchanges !== 'boolean') throw badArgument('exchanges', exchanges, 'true or false');
+    return exchanges ? 1 : 0;
+  }
+
+  // 1 when this calendar answers by its own schedule, which goes back into
+  // the module first when another calendar's was parsed since; else 0.
+  #withSchedule() {
+    if (this.#schedule === null) return 0;
+    if (this.#state.scheduleOwner !== this) this.#loadSchedule(this.#schedule);
+    return 1;
+  }
+
+  #civilDateAt(address) {
+    const w = address >> 2, words = this.#words;
+    return freezeDate(words[w], words[w + 1], words[w + 2]);
+  }
+
+  #countsRead() {
+    const w = this.#exports.workCountsBuffer() >> 2, words = this.#words;
+    return Object.freeze({ days: words[w], workingDays: words[w + 1], daysOff: words[w + 2], restDays: words[w + 3] });
+  }
+
+  // The block at an address of the module's memory, or undefined for none (length 0).
+  #blockAt(address) {
+    const o = this.#blockOffsets, words = this.#words;
+    const length = words[(address + o.length) >> 2];
+    if (length === 0) return undefined;
+    const makeUpDays = Array.from({ length: words[(address + o.makeUpCount) >> 2] },
+      (_, i) => this.#civilDateAt(address + o.makeUpDays + 12 * i));
+    const noticeYear = words[(address + o.noticeYear) >> 2];
+    return Object.freeze({
+      holidays: Object.freeze(this.#utf8.text(address + o.holidayNames).split('、')),
+      first: this.#civilDateAt(address + o.first),
+      last: this.#civilDateAt(address + o.last),
+      length,
+      makeUpDays: Object.freeze(makeUpDays),
+      provisional: words[(address + o.source) >> 2] === SOURCE_REGULATION,
+      notice: noticeYear === 0 ? null : Object.freeze({
+        year: noticeYear, title: this.#utf8.text(address + o.noticeTitle), url: this.#utf8.text(address + o.noticeUrl),
+      }),
+    });
+  }
+
+  /** Whether a date is worked ({ exchanges: true }: traded); null outside RANGE. */
+  isWorkingDay(year, month, day, options) {
+    checkDate(year, month, day);
+    const calendar = this.#workCalendar(options);
+    if (!inside(RANGE, year, month, day)) return null;
+    return this.#exports.isWorkingDay(year, month, day, calendar, this.#withSchedule()) === 1;
+  }
+
+  /**
+   * The working day `count` working days after a date (before it for a
+   * negative count), the date not counted; 0 gives the date when it is
+   * worked, else the next working day. null when the date or the answer lies
+   * outside RANGE.
+   */
+  addWorkingDays(year, month, day, count, options) {
+    checkDate(year, month, day);
+    integerIn(count, -(2 ** 31), 2 ** 31 - 1, 'count');
+    const calendar = this.#workCalendar(options);
+    if (!inside(RANGE, year, month, day)) return null;
+    const status = this.#exports.addWorkingDays(year, month, day, count, calendar, this.#withSchedule());
+    if (status === OUT_OF_RANGE) return null;
+    if (status !== OK) throw new Error(`calendar.wasm: status ${status} for ${year}-${month}-${day} ${count}`);
+    return this.#civilDateAt(this.#exports.workDateBuffer());
+  }
+
+  /** The counts from `first` to `last` ({ year, month, day }), both included; null outside RANGE. */
+  countDays(first, last, options) {
+    for (const [what, date] of [['first', first], ['last', last]]) {
+      if (typeof date !== 'object' || date === null) throw badArgument(what, date, 'an object { year, month, day }');
+      checkDate(date.year, date.month, date.day);
+    }
+    if (dayNumber(last.year, last.month, last.day) < dayNumber(first.year, first.month, first.day)) {
+      throw badArgument('last', last, `a date from ${first.year}-${first.month}-${first.day} on`);
+    }
+    const calendar = this.#workCalendar(options);
+    if (!inside(RANGE, first.year, first.month, first.day) || !inside(RANGE, last.year, last.month, last.day)) return null;
+    const status = this.#exports.countDays(first.year, first.month, first.day, last.year, last.month, last.day, calendar,
+      this.#withSchedule());
+    if (status !== OK) throw new Error(`calendar.wasm: status ${status} for the counts`);
+    return this.#countsRead();
+  }
+
+  /** The counts of a month (1 .. 12), or of the whole year for month 0; null outside RANGE. */
+  countDaysOfMonth(year, month = 0, options) {
+    integer(year, 'year');
+    integerIn(month, 0, 12, 'month');
+    const calendar = this.#workCalendar(options);
+    if (year < RANGE.first.year || year > RANGE.last.year) return null;
+    const status = this.#exports.countDaysOfMonth(year, month, calendar, this.#withSchedule());
+    if (status === OUT_OF_RANGE) return null; // 1900-01, before the first served day
+    if (status !== OK) throw new Error(`calendar.wasm: status ${status} for ${year}-${month}`);
+    return this.#countsRead();
+  }
+
+  /** The block of days off a date lies in: undefined for a day in none, null outside RANGE. */
+  holidayBlock(year, month, day) {
+    checkDate(year, month, day);
+    if (!inside(RANGE, year, month, day)) return null;
+    const status = this.#exports.holidayBlockOf(year, month, day, this.#withSchedule());
+    if (status !== OK) throw new Error(`calendar.wasm: status ${status} for ${year}-${month}-${day}`);
+    return this.#blockAt(this.#exports.holidayBlocksBuffer());
+  }
+
+  /** The block under way on a date, or else the next to begin: undefined for none, null outside RANGE. */
+  nextHolidayBlock(year, month, day) {
+    checkDate(year, month, day);
+    if (!inside(RANGE, year, month, day)) return null;
+    const status = this.#exports.nextHolidayBlock(year, month, day, this.#withSchedule());
+    if (status !== OK) throw new Error(`calendar.wasm: status ${status} for ${year}-${month}-${day}`);
+    return this.#blockAt(this.#exports.holidayBlocksBuffer());
+  }
+
+  /** The blocks of days off that end in a year (a 元旦 block may begin in the December before); null outside RANGE. */
+  holidayBlocks(year) {
+    integer(year, 'year');
+    if (year < RANGE.first.year || year > RANGE.last.year) return null;
+    const exports = this.#exports, status = exports.holidayBlocksOfYear(year, this.#withSchedule());
+    if (status !== OK) throw new Error(`calendar.wasm: status ${status} for the blocks of ${year}`);
+    const at = exports.holidayBlocksBuffer(), size = this.#blockOffsets.size;
+    return Array.from({ length: exports.holidayBlockCount() }, (_, i) => this.#blockAt(at + i * size));
   }
 
   /**

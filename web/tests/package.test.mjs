@@ -876,9 +876,10 @@ describe('createCalendar', () => {
     assert.deepEqual(Object.keys(calendar), []);
     assert.equal(JSON.stringify(calendar), '{}');
     assert.deepEqual(Object.getOwnPropertyNames(calendar), []);
-    assert.deepEqual(Object.getOwnPropertyNames(Object.getPrototypeOf(calendar)).sort(), ['anniversaries', 'classicDay',
-      'classicHoroscope', 'constructor', 'day', 'dayKind', 'holidays', 'horoscope', 'lunarToGregorian', 'lunarYear', 'month',
-      'solarTerms', 'useHolidays']);
+    assert.deepEqual(Object.getOwnPropertyNames(Object.getPrototypeOf(calendar)).sort(), ['addWorkingDays', 'anniversaries',
+      'classicDay', 'classicHoroscope', 'constructor', 'countDays', 'countDaysOfMonth', 'day', 'dayKind', 'holidayBlock',
+      'holidayBlocks', 'holidays', 'horoscope', 'isWorkingDay', 'lunarToGregorian', 'lunarYear', 'month',
+      'nextHolidayBlock', 'solarTerms', 'useHolidays']);
     assert.deepEqual(Object.keys(pkg).sort(), ['CLASSIC_RANGE', 'CalendarError', 'RANGE', 'anniversaryEvents', 'cellOf',
       'createCalendar', 'dayOffEvents', 'daysInMonth', 'festivalEvents', 'festivalKind', 'icsCalendar', 'termEvents']);
   });
