@@ -4,11 +4,15 @@
 // 2300-12-31):
 //
 //   using namespace std::chrono;
-//   quor::addWorkingDays(sys_days{2026y / 2 / 10}, 5);       // 2026-02-24
-//   quor::countDays(2026y / February)->workingDays;           // 16
-//   const auto blocks = quor::holidayBlocks(2026);            // keep the answer: its blocks live in it
+//   const year_month_day due{*quor::addWorkingDays(sys_days{2026y / 2 / 10}, 5)};
+//   std::cout << static_cast<unsigned>(due.month()) << '/' << static_cast<unsigned>(due.day()) << '\n';
+//   std::cout << quor::countDays(2026y / February)->workingDays << '\n';
+//   const auto blocks = quor::holidayBlocks(2026);   // keep the answer: its blocks live in it
 //   for (const quor::HolidayBlock& block : *blocks)
-//       std::cout << block.holidays[0] << ' ' << block.length << '\n';  // 元旦 3, 春节 9, ...
+//       std::cout << block.holidays[0] << ' ' << block.length << '\n';
+//
+// prints the fifth working day after 2026-02-10, the working days of
+// February 2026, then each block of days off of 2026 with its length.
 //
 // Two calendars: the offices' working days (make-up Saturdays worked) and the
 // trading days of the Shanghai and Shenzhen stock exchanges (Monday to Friday

@@ -140,6 +140,11 @@ def header_blocks(path: str, shown: str) -> list:
         current = None
         if text.strip():
             introduced = text.rstrip().endswith(":")
+    # An example uses the header it stands in.
+    own = "#include <" + os.path.relpath(path, os.path.join(os.path.dirname(path), "..")) + ">\n" \
+        if os.path.basename(os.path.dirname(path)) == "quor" else "#include <" + os.path.basename(path) + ">\n"
+    for block in blocks:
+        block.text = own + block.text
     return blocks
 
 
