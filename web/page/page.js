@@ -47,6 +47,13 @@ function addDays({ year, month, day }, count) {
   return { year: date.getUTCFullYear(), month: date.getUTCMonth() + 1, day: date.getUTCDate() };
 }
 
+// 0 for a Sunday .. 6 for a Saturday.
+function weekdayOf({ year, month, day }) {
+  const date = new Date(0);
+  date.setUTCFullYear(year, month - 1, day);
+  return date.getUTCDay();
+}
+
 function compare(a, b) {
   return a.year - b.year || a.month - b.month || a.day - b.day;
 }
@@ -133,6 +140,23 @@ function download(name, text) {
   link.click();
   link.remove();
   setTimeout(() => URL.revokeObjectURL(url), 1000);
+}
+
+const WEEKDAY_NAMES = ['日', '一', '二', '三', '四', '五', '六'];
+
+// Words for a screen reader alone, not shown.
+function hidden(text) {
+  return element('span', 'for-the-ear', text);
+}
+
+// A cell of the month grid: empty before the 1st, else a day's button; the
+// chosen day's cell is marked selected.
+function gridCell(button = null, selected = false) {
+  const cell = element('div', 'grid-cell');
+  cell.setAttribute('role', 'gridcell');
+  if (button) cell.append(button);
+  if (selected) cell.setAttribute('aria-selected', 'true');
+  return cell;
 }
 
 class CalendarPage {
@@ -312,12 +336,15 @@ class CalendarPage {
     return festivals;
   }
 
-  // Arrow keys move the selected day (a week up and down), PageUp and
-  // PageDown the month, with Shift the year; not while typing into a field.
+  // Arrow keys move the selected day (a week up and down), Home and End to
+  // the week's Sunday and Saturday (in the grid only: elsewhere they scroll), PageUp and PageDown the month, with Shift
+  // the year; not while typing into a field.
   onKey(event) {
     if (event.altKey || event.ctrlKey || event.metaKey) return;
     if (event.target.closest?.('input, select, textarea')) return;
-    const days = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -7, ArrowDown: 7 }[event.key];
+    const weekday = weekdayOf(this.selected), inGrid = Boolean(event.target.closest?.('#grid'));
+    const days = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -7, ArrowDown: 7,
+      ...(inGrid && { Home: -weekday, End: 6 - weekday }) }[event.key];
     const months = { PageUp: -1, PageDown: 1 }[event.key];
     if (days !== undefined) {
       const date = addDays(this.selected, days);
@@ -369,12 +396,29 @@ class CalendarPage {
     return `${this.lunarYear(report.lunar.year).name}${report.animal}年`;
   }
 
+  // The month as a grid of weeks: a row of the weekdays' names, then a row a
+  // week, each day a cell holding the day's button. Only the chosen day's
+  // button is in the tab order; the arrow keys move it (onKey).
   renderGrid(days) {
-    const grid = $('grid');
+    const header = element('div', 'weekdays');
+    header.setAttribute('role', 'row');
+    WEEKDAY_NAMES.forEach((name, weekday) => {
+      const cell = element('span', weekday === 0 || weekday === 6 ? 'weekend' : '', name);
+      cell.setAttribute('role', 'columnheader');
+      cell.setAttribute('aria-label', '星期' + name);
+      header.append(cell);
+    });
     const cells = [];
-    for (let blank = 0; blank < days[0].weekday; blank++) cells.push(element('span', 'day blank'));
-    for (const day of days) cells.push(this.dayCell(day));
-    grid.replaceChildren(...cells);
+    for (let blank = 0; blank < days[0].weekday; blank++) cells.push(gridCell());
+    for (const day of days) cells.push(gridCell(this.dayCell(day), compare(day, this.selected) === 0));
+    const rows = [header];
+    for (let start = 0; start < cells.length; start += 7) {
+      const row = element('div', 'week');
+      row.setAttribute('role', 'row');
+      row.append(...cells.slice(start, start + 7));
+      rows.push(row);
+    }
+    $('grid').replaceChildren(...rows);
   }
 
   dayCell({ year, month, day, weekday, report, cell }) {
@@ -382,34 +426,44 @@ class CalendarPage {
     const button = element('button', 'day');
     button.type = 'button';
     button.dataset.date = isoDate(date);
+    button.tabIndex = compare(date, this.selected) === 0 ? 0 : -1;
+    const isToday = compare(date, this.today) === 0;
     if (weekday === 0 || weekday === 6) button.classList.add('weekend');
-    if (compare(date, this.today) === 0) {
+    if (isToday) {
       button.classList.add('today');
       button.setAttribute('aria-current', 'date');
     }
-    if (compare(date, this.selected) === 0) {
-      button.classList.add('selected');
-      button.setAttribute('aria-pressed', 'true');
-    }
-    button.append(element('span', 'number', String(day)));
-    if (cell) {
-      button.classList.add('kind-' + cell.kind);
-      const { kind, holiday, provisional } = report.dayKind;
-      const badge = DAY_BADGES[kind];
-      if (badge) {
-        // 休 on a day off, 班 on a make-up working day, as wall calendars print them.
-        button.classList.add(badge.className);
-        const mark = element('span', `badge ${badge.className}${provisional ? ' provisional' : ''}`, badge.text);
-        mark.title = `${holiday}${report.dayKind.kindName}${provisional ? '（按放假办法推算）' : ''}`;
-        button.append(mark);
-      }
-      button.append(element('span', 'cell-text', cell.text));
-      if (cell.solarTerm) button.append(element('span', 'cell-term', cell.solarTerm));
-      button.title = `${isoDate(date)} ${report.lunarMonthName}${report.lunarDayName}`;
-    } else {
+    if (compare(date, this.selected) === 0) button.classList.add('selected');
+    if (!cell) {
+      button.append(hidden(`${year}年${month}月`), element('span', 'number', String(day)),
+        hidden(`日 星期${WEEKDAY_NAMES[weekday]}，在历表之外`));
       button.disabled = true;
       button.classList.add('unserved');
+      return button;
     }
+    // What a reader hears is the button's text, the visible part of it among
+    // words for the ear alone: 2026年2月17日 星期二，农历正月初一，春节，休：春节法定节假日.
+    const lunar = report.lunarMonthName + report.lunarDayName;
+    button.append(hidden(`${year}年${month}月`), element('span', 'number', String(day)),
+      hidden(`日 星期${WEEKDAY_NAMES[weekday]}，`));
+    const text = element('span', 'cell-text', cell.text);
+    if (cell.text === report.lunarDayName) button.append(hidden('农历' + report.lunarMonthName), text);
+    else if (cell.text === report.lunarMonthName) button.append(hidden('农历'), text, hidden(report.lunarDayName));
+    else button.append(hidden(`农历${lunar}，`), text);
+    if (cell.solarTerm) button.append(hidden('，'), element('span', 'cell-term', cell.solarTerm));
+    button.classList.add('kind-' + cell.kind);
+    const { kind, holiday, provisional } = report.dayKind;
+    const badge = DAY_BADGES[kind];
+    if (badge) {
+      // 休 on a day off, 班 on a make-up working day, as wall calendars print them.
+      button.classList.add(badge.className);
+      const dayOff = `${holiday}${report.dayKind.kindName}${provisional ? '（按放假办法推算）' : ''}`;
+      const mark = element('span', `badge ${badge.className}${provisional ? ' provisional' : ''}`, badge.text);
+      mark.title = dayOff;
+      button.append(hidden('，'), mark, hidden('：' + dayOff));
+    }
+    if (isToday) button.append(hidden('，今天'));
+    button.title = `${isoDate(date)} ${lunar}`;
     return button;
   }
 
@@ -592,7 +646,7 @@ class CalendarPage {
   showHoroscope() {
     const date = parseIsoDate($('birth-date').value);
     const time = /^(\d{2}):(\d{2})/.exec($('birth-time').value);
-    const list = $('horoscope-answer');
+    const shown = $('horoscope-answer');
     let answer = null;
     if (date && time && +time[1] <= 23 && +time[2] <= 59 && date.day <= daysInMonth(date.year, date.month)) {
       const zone = $('birth-zone').value || undefined;
@@ -600,18 +654,20 @@ class CalendarPage {
         answer = this.calendar.horoscope(date.year, date.month, date.day, +time[1], +time[2], zone);
       } catch (error) {
         if (!(error instanceof CalendarError)) throw error;
-        list.replaceChildren(element('dd', 'note', this.clockProblem(error, zone)));
+        shown.replaceChildren(element('p', 'note', this.clockProblem(error, zone)));
         return;
       }
     }
     if (!answer) {
-      list.replaceChildren(element('dd', 'note', '请输入 1900-01-31 至 2300-12-31 之间的出生日期和时间。'));
+      shown.replaceChildren(element('p', 'note', '请输入 1900-01-31 至 2300-12-31 之间的出生日期和时间。'));
       return;
     }
+    const list = element('dl', 'facts');
     factsList(list, [
       ['太阳星座', `${answer.sunSignCn} ${answer.sunSignEn}`],
       ['月亮星座', `${answer.moonSignCn} ${answer.moonSignEn}`],
     ]);
+    shown.replaceChildren(list);
   }
 }
 

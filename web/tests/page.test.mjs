@@ -5,6 +5,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { chromium } from 'playwright-core';
 import { serve } from '../serve.mjs';
 
@@ -13,6 +14,8 @@ const CHROMIUM_FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 const DESKTOP = { width: 1280, height: 900 };
 const PHONE = { width: 390, height: 844 };
+const WIDE = { width: 1440, height: 900 };
+const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
 let server;
 let browser;
@@ -20,8 +23,8 @@ const problems = []; // console errors, page errors and requests that left 127.0
 
 // A page of its own, with its problems collected into `problems`; its clock
 // stopped at `clock` when given.
-async function openPage(address, viewport = DESKTOP, clock = undefined) {
-  const context = await browser.newContext({ viewport, deviceScaleFactor: 1, locale: 'zh-CN' });
+async function openPage(address, viewport = DESKTOP, clock = undefined, colorScheme = 'light') {
+  const context = await browser.newContext({ viewport, deviceScaleFactor: 1, locale: 'zh-CN', colorScheme });
   if (clock) await context.clock.setFixedTime(clock);
   const page = await context.newPage();
   page.on('console', (message) => {
@@ -77,7 +80,7 @@ describe('the page', () => {
     assert.equal(await cellText(page, '2006-10-01'), '国庆节');
     assert.equal(await cellText(page, '2006-10-06'), '中秋节');
     // 2006-10-01 is a Sunday: the first cell of the grid, marked as weekend and day off.
-    assert.equal(await page.locator('#grid > :first-child').getAttribute('data-date'), '2006-10-01');
+    assert.equal(await page.locator('#grid [role="gridcell"]').first().locator('.day').getAttribute('data-date'), '2006-10-01');
     assert.match(await page.locator('[data-date="2006-10-01"]').getAttribute('class'), /\bweekend\b.*\boff\b/);
     assert.equal(await page.locator('#grid .day:not(.blank)').count(), 31);
     const panel = await page.locator('#day-panel').innerText();
@@ -365,14 +368,15 @@ describe('the page', () => {
 
   test('month view screenshots at desktop and phone width', async () => {
     mkdirSync(SCREENSHOTS, { recursive: true });
-    for (const [name, viewport, date] of [['month-desktop', DESKTOP, '2006-10-06'], ['month-phone', PHONE, '2006-10-06'],
+    for (const [name, viewport, date, scheme] of [['month-desktop', DESKTOP, '2006-10-06'], ['month-phone', PHONE, '2006-10-06'],
       ['holidays-phone', PHONE, '2026-10-01'], ['observances-desktop', DESKTOP, '2026-12-13'],
-      ['days-off-desktop', DESKTOP, '2026-02-14'], ['days-off-phone', PHONE, '2026-02-14']]) {
+      ['days-off-desktop', DESKTOP, '2026-02-14'], ['days-off-phone', PHONE, '2026-02-14'],
+      ['whole-wide', WIDE, '2026-02-17'], ['whole-dark-wide', WIDE, '2026-02-17', 'dark'], ['month-dark-phone', PHONE, '2026-02-17', 'dark']]) {
       // At noon, so that the day panel always names the same 时辰.
-      const page = await openPage(`${server.url}#${date}`, viewport, new Date(2006, 9, 6, 12));
+      const page = await openPage(`${server.url}#${date}`, viewport, new Date(2006, 9, 6, 12), scheme);
       const width = await page.evaluate(() => document.documentElement.scrollWidth);
       assert.ok(width <= viewport.width, `${name}: the page is ${width} px wide`);
-      await page.screenshot({ path: new URL(`${name}.png`, SCREENSHOTS).pathname, fullPage: name.endsWith('-phone') });
+      await page.screenshot({ path: new URL(`${name}.png`, SCREENSHOTS).pathname, fullPage: name.endsWith('-phone') || name.startsWith('whole-') });
       await page.context().close();
     }
   });
@@ -498,6 +502,106 @@ describe('the page', () => {
 
   test('loads nothing from outside and logs no error', () => {
     assert.deepEqual(problems, []);
+  });
+});
+
+// axe-core's findings on the page as it stands, one line a rule and element.
+async function axeFindings(page) {
+  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ path: AXE });
+  const { violations } = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
+  return violations.flatMap((rule) => rule.nodes.map((node) => `${rule.id} (${rule.impact}): ${node.target.join(' ')}`));
+}
+
+// Each form given a value it refuses, so that its error shows.
+async function showFormErrors(page) {
+  await page.fill('#lunar-month', '13');
+  await page.click('#converter-form button');
+  await page.fill('#anniversary-from', '2030');
+  await page.fill('#anniversary-to', '2020');
+  await page.click('#anniversary-form button[type="submit"]');
+  await page.fill('#feeds-year', '2301');
+  await page.click('#feeds-terms');
+  await page.fill('#birth-date', '');
+  await page.click('#horoscope-form button');
+}
+
+describe('accessibility', () => {
+  test('axe-core finds no violation at phone and desktop widths, light and dark, with and without the forms\' errors', async (t) => {
+    const found = [];
+    for (const viewport of [PHONE, WIDE]) {
+      for (const scheme of ['light', 'dark']) {
+        const page = await openPage(`${server.url}#2026-02-17`, viewport, undefined, scheme);
+        const where = `${viewport.width}×${viewport.height} ${scheme}`;
+        found.push(...(await axeFindings(page)).map((finding) => `${where}: ${finding}`));
+        await showFormErrors(page);
+        assert.equal(await page.locator('.answer.error').count(), 3, where);
+        found.push(...(await axeFindings(page)).map((finding) => `${where}, forms in error: ${finding}`));
+        await page.context().close();
+      }
+    }
+    t.diagnostic(`axe-core violations: ${found.length}`);
+    assert.deepEqual(found, []);
+  });
+
+  test('the month is a grid of weeks; each day\'s name says its date, lunar date, festival or term, and 休 or 班', async () => {
+    const page = await openPage(`${server.url}#2026-02-17`);
+    const grid = page.getByRole('grid', { name: '2026年2月' });
+    assert.equal(await grid.getByRole('row').count(), 1 + 4); // the weekdays' names, then 2026-02-01 .. 28 from a Sunday
+    assert.deepEqual(await grid.getByRole('columnheader').evaluateAll((cells) => cells.map((cell) => cell.getAttribute('aria-label'))),
+      ['星期日', '星期一', '星期二', '星期三', '星期四', '星期五', '星期六']);
+    assert.equal(await grid.getByRole('gridcell').count(), 28);
+    // The name as heard; the browser puts spaces between the cell's blocks, which a reader does not say.
+    const spaced = (name) => new RegExp(`^${[...name.replace(/ /g, '')].join('\\s*')}$`);
+    const names = [
+      ['2026-02-17', '2026年2月17日 星期二，农历正月初一，春节，休：春节法定节假日'],
+      ['2026-02-18', '2026年2月18日 星期三，农历正月初二，春节，雨水，休：春节法定节假日'],
+      ['2026-02-14', '2026年2月14日 星期六，农历腊月廿七，情人节，班：春节调休上班日'],
+      ['2026-02-15', '2026年2月15日 星期日，农历腊月廿八，休：春节调休休息日'],
+      ['2026-02-04', '2026年2月4日 星期三，农历腊月十七，立春'],
+      ['2026-02-10', '2026年2月10日 星期二，农历腊月廿三，小年'],
+      ['2026-02-11', '2026年2月11日 星期三，农历腊月廿四'],
+    ];
+    for (const [date, name] of names) {
+      assert.equal(await grid.getByRole('gridcell').getByRole('button', { name: spaced(name) }).getAttribute('data-date'), date, name);
+    }
+    assert.equal(await page.locator('[role="gridcell"][aria-selected="true"] .day').getAttribute('data-date'), '2026-02-17');
+    await page.context().close();
+  });
+
+  test('keyboard: Tab reaches the chosen day alone of the grid, with a visible focus; arrows, Home and End move it', async () => {
+    const page = await openPage(`${server.url}#2026-02-18`);
+    const focused = () => page.evaluate(() => document.activeElement.dataset.date ?? document.activeElement.id);
+    let presses = 0;
+    while (!(await page.evaluate(() => document.activeElement.classList.contains('day'))) && presses++ < 12) {
+      await page.keyboard.press('Tab');
+    }
+    assert.equal(await focused(), '2026-02-18');
+    assert.equal(await page.locator('#grid [tabindex="0"]').count(), 1);
+    const outline = await page.evaluate(() => {
+      const style = getComputedStyle(document.activeElement);
+      return [style.outlineStyle, parseFloat(style.outlineWidth)];
+    });
+    assert.equal(outline[0], 'solid');
+    assert.ok(outline[1] >= 2, `an outline of ${outline[1]} px`);
+    for (const [key, date] of [['Home', '2026-02-15'], ['End', '2026-02-21'], ['ArrowRight', '2026-02-22'], ['Home', '2026-02-22'],
+      ['ArrowUp', '2026-02-15'], ['End', '2026-02-21']]) {
+      await page.keyboard.press(key);
+      assert.equal(await focused(), date, `after ${key}`);
+      assert.equal(await page.locator('#grid [tabindex="0"]').getAttribute('data-date'), date, `after ${key}`);
+    }
+    // Out of the grid, Tab goes on to the next control; every button and field is reachable.
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => Boolean(document.activeElement.closest('#grid'))), false);
+    const reachable = new Set();
+    for (let press = 0; press < 60; press++) {
+      await page.keyboard.press('Tab');
+      reachable.add(await page.evaluate(() => document.activeElement.id || document.activeElement.className));
+    }
+    for (const id of ['hour', 'birth-date', 'birth-zone', 'lunar-leap', 'anniversary-name', 'anniversary-eve-rule', 'anniversary-ics',
+      'feeds-days-off', 'previous-year', 'date-picker']) {
+      assert.ok(reachable.has(id), `Tab never reaches #${id}: ${[...reachable].join(' ')}`);
+    }
+    await page.context().close();
   });
 });
 
