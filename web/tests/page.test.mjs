@@ -603,6 +603,21 @@ describe('accessibility', () => {
     }
     await page.context().close();
   });
+  test('text at twice its size: no day\'s text cut or hidden, no page wider than the screen', async () => {
+    for (const viewport of [PHONE, WIDE]) {
+      const page = await openPage(`${server.url}#2026-10-01`, viewport);
+      // As the browser's text size setting does: every size in rem doubled.
+      await page.addStyleTag({ content: 'html { font-size: 200%; }' });
+      const looks = await page.evaluate(() => ({
+        width: document.documentElement.scrollWidth,
+        cut: [...document.querySelectorAll('#grid .day :is(.number, .cell-text, .cell-term, .badge)')]
+          .filter((text) => text.scrollWidth > text.clientWidth + 1).map((text) => text.textContent),
+        clipped: [...document.querySelectorAll('#grid .day')].filter((day) => day.scrollHeight > day.clientHeight + 1).map((day) => day.dataset.date),
+      }));
+      assert.deepEqual(looks, { width: viewport.width, cut: [], clipped: [] }, `at ${viewport.width} px`);
+      await page.context().close();
+    }
+  });
 });
 
 describe('speed', () => {
