@@ -166,6 +166,7 @@ class CalendarPage {
     this.selected = clampedDate(this.today.year, this.today.month, this.today.day);
     this.hour = new Date().getHours(); // the 时辰 the day panel names
     this.lunarYears = new Map(); // lunar year -> its answer, asked once
+    this.view = 'month'; // or 'year': the twelve months of the selected day's year
   }
 
   lunarYear(lunarYear) {
@@ -189,6 +190,17 @@ class CalendarPage {
     $('previous-month').addEventListener('click', () => this.moveMonths(-1));
     $('next-month').addEventListener('click', () => this.moveMonths(1));
     $('next-year').addEventListener('click', () => this.moveMonths(12));
+    $('show-year').addEventListener('click', () => this.showView('year'));
+    $('show-month').addEventListener('click', () => this.showView('month'));
+    $('year-previous').addEventListener('click', () => this.moveMonths(-12));
+    $('year-next').addEventListener('click', () => this.moveMonths(12));
+    $('year-months').addEventListener('click', (event) => {
+      const link = event.target.closest('[data-month]');
+      if (!link) return;
+      const date = parseIsoDate(link.dataset.month);
+      this.selected = clampedDate(date.year, date.month, this.selected.day);
+      this.showView('month');
+    });
     $('today').addEventListener('click', () => this.select(clampedDate(this.today.year, this.today.month, this.today.day)));
     $('date-picker').addEventListener('change', (event) => {
       const date = parseIsoDate(event.target.value);
@@ -341,7 +353,7 @@ class CalendarPage {
   // the year; not while typing into a field.
   onKey(event) {
     if (event.altKey || event.ctrlKey || event.metaKey) return;
-    if (event.target.closest?.('input, select, textarea')) return;
+    if (event.target.closest?.('input, select, textarea') || this.view !== 'month') return;
     const weekday = weekdayOf(this.selected), inGrid = Boolean(event.target.closest?.('#grid'));
     const days = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -7, ArrowDown: 7,
       ...(inGrid && { Home: -weekday, End: 6 - weekday }) }[event.key];
@@ -368,14 +380,125 @@ class CalendarPage {
     this.render();
   }
 
+  // The month view (the grid, the day, the forms) or the year view; the
+  // focus goes to the view's switch back, so that a keyboard stays in place.
+  showView(view) {
+    this.view = view;
+    this.render();
+    $(view === 'year' ? 'show-month' : 'show-year').focus();
+  }
+
   render() {
     const { year, month } = this.selected;
-    const days = this.calendar.month(year, month);
-    this.renderTitle(days);
-    this.renderGrid(days);
-    this.renderDay(this.calendar.day(year, month, this.selected.day, this.hour));
+    const inYear = this.view === 'year';
+    document.body.classList.toggle('year-view', inYear);
+    $('year').hidden = !inYear;
+    for (const part of document.querySelectorAll('.month, .side, .tools')) part.hidden = inYear;
+    if (inYear) {
+      this.renderYear(year);
+    } else {
+      const days = this.calendar.month(year, month);
+      this.renderTitle(days);
+      this.renderGrid(days);
+      this.renderDay(this.calendar.day(year, month, this.selected.day, this.hour));
+    }
+    this.renderHolidayBlocks(year);
     this.renderNavigation();
     history.replaceState(null, '', '#' + isoDate(this.selected));
+  }
+
+  // The twelve months of a year, each a table of weeks: the day, its cell's
+  // text, 休 or 班; a month's name opens it in the month view.
+  renderYear(year) {
+    $('year-title').textContent = `${year}年`;
+    const months = [];
+    for (let month = 1; month <= 12; month++) months.push(this.monthTable(year, month));
+    $('year-months').replaceChildren(...months);
+  }
+
+  monthTable(year, month) {
+    const table = element('table', 'month-table');
+    const caption = element('caption');
+    const open = element('button', 'month-link');
+    open.type = 'button';
+    open.dataset.month = `${year}-${two(month)}`;
+    open.title = '看这个月的月历';
+    open.append(hidden(`${year}年`), `${month}月`);
+    caption.append(open);
+    const head = element('tr');
+    WEEKDAY_NAMES.forEach((name, weekday) => {
+      const cell = element('th', weekday === 0 || weekday === 6 ? 'weekend' : '', name);
+      cell.scope = 'col';
+      cell.abbr = '星期' + name;
+      head.append(cell);
+    });
+    const thead = element('thead');
+    thead.append(head);
+    const cells = [];
+    const days = this.calendar.month(year, month);
+    for (let blank = 0; blank < days[0].weekday; blank++) cells.push(element('td'));
+    for (const { day, weekday, report, cell } of days) {
+      const td = element('td', weekday === 0 || weekday === 6 ? 'weekend' : '');
+      td.append(element('span', 'number', String(day)));
+      if (cell) {
+        td.classList.add('kind-' + cell.kind);
+        const badge = DAY_BADGES[report.dayKind.kind];
+        if (badge) {
+          td.classList.add(badge.className);
+          td.append(element('span', `badge ${badge.className}`, badge.text));
+        }
+        td.append(element('span', 'cell-text', cell.text));
+        if (cell.solarTerm) td.append(element('span', 'cell-term', cell.solarTerm));
+      } else {
+        td.classList.add('unserved');
+      }
+      cells.push(td);
+    }
+    const tbody = element('tbody');
+    for (let start = 0; start < cells.length; start += 7) {
+      const row = element('tr');
+      row.append(...cells.slice(start, start + 7));
+      tbody.append(row);
+    }
+    table.append(caption, thead, tbody);
+    return table;
+  }
+
+  // The year's days off and make-up working days, a line a holiday: 春节
+  // 2月15日—23日 休，2月14日、28日 班; what the calendar's schedule lists, grouped
+  // for reading, with the notice it comes from.
+  renderHolidayBlocks(year) {
+    if (this.holidayYear === year) return;
+    this.holidayYear = year;
+    const schedule = this.calendar.holidays(year);
+    $('holiday-blocks-title').textContent = `${year}年放假安排`;
+    $('holiday-blocks').hidden = !schedule || schedule.days.length === 0;
+    if (!schedule) return;
+    $('holiday-notice').textContent = schedule.notice ? `据《${schedule.notice.title}》`
+      : schedule.provisional ? '按放假办法推算，尚无通知' : '';
+    const holidays = new Map(); // holiday -> { off: runs of consecutive days, worked: days }
+    for (const day of schedule.days) {
+      if (!holidays.has(day.holiday)) holidays.set(day.holiday, { off: [], worked: [] });
+      const entry = holidays.get(day.holiday);
+      if (day.kind === 'makeUpWorkday') {
+        entry.worked.push(day);
+      } else {
+        const run = entry.off.at(-1);
+        if (run && compare(addDays(run.at(-1), 1), day) === 0) run.push(day);
+        else entry.off.push([day]);
+      }
+    }
+    const dayText = (d, after) => (after && after.month === d.month ? `${d.day}日` : `${d.month}月${d.day}日`);
+    const items = [...holidays].map(([holiday, { off, worked }]) => {
+      const item = element('li');
+      const runs = off.map((run) => (run.length === 1 ? dayText(run[0])
+        : `${dayText(run[0])}—${dayText(run.at(-1), run[0])}`)).join('、');
+      const works = worked.map((d, i) => dayText(d, worked[i - 1])).join('、');
+      const parts = [runs && `${runs} 休`, works && `${works} 班`].filter(Boolean);
+      item.append(element('strong', '', holiday), ' ' + parts.join('，'));
+      return item;
+    });
+    $('holiday-list').replaceChildren(...items);
   }
 
   renderTitle(days) {
@@ -556,6 +679,8 @@ class CalendarPage {
 
   renderNavigation() {
     const { year, month } = this.selected;
+    $('year-previous').disabled = year <= FIRST.year;
+    $('year-next').disabled = year >= LAST.year;
     const index = year * 12 + month;
     $('previous-month').disabled = index <= FIRST.year * 12 + FIRST.month;
     $('previous-year').disabled = year <= FIRST.year;

@@ -4,7 +4,10 @@
 // assert) the time from navigation to the first month rendered.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { createRequire } from 'node:module';
 import { chromium } from 'playwright-core';
 import { serve } from '../serve.mjs';
@@ -526,7 +529,7 @@ async function showFormErrors(page) {
 }
 
 describe('accessibility', () => {
-  test('axe-core finds no violation at phone and desktop widths, light and dark, with and without the forms\' errors', async (t) => {
+  test('axe-core finds no violation at phone and desktop widths, light and dark: the month, the forms in error, the year', async (t) => {
     const found = [];
     for (const viewport of [PHONE, WIDE]) {
       for (const scheme of ['light', 'dark']) {
@@ -536,6 +539,8 @@ describe('accessibility', () => {
         await showFormErrors(page);
         assert.equal(await page.locator('.answer.error').count(), 3, where);
         found.push(...(await axeFindings(page)).map((finding) => `${where}, forms in error: ${finding}`));
+        await page.click('#show-year');
+        found.push(...(await axeFindings(page)).map((finding) => `${where}, year: ${finding}`));
         await page.context().close();
       }
     }
@@ -617,6 +622,85 @@ describe('accessibility', () => {
       assert.deepEqual(looks, { width: viewport.width, cut: [], clipped: [] }, `at ${viewport.width} px`);
       await page.context().close();
     }
+  });
+});
+
+describe('the year and print', () => {
+  test('the year view: twelve months with 休 and 班, the year\'s days off by holiday, a month\'s name opens it', async () => {
+    const page = await openPage(`${server.url}#2026-02-17`);
+    await page.click('#show-year');
+    assert.equal(await page.locator('#year-title').textContent(), '2026年');
+    assert.equal(await page.locator('#grid').isVisible(), false);
+    const tables = page.locator('#year-months table');
+    assert.equal(await tables.count(), 12);
+    const february = page.getByRole('table', { name: /^2026年\s*2月$/ });
+    assert.equal(await february.locator('td.off').count(), 9); // 02-15 .. 23
+    assert.deepEqual(await february.locator('td.workday .number').allTextContents(), ['14', '28']);
+    assert.deepEqual(await page.locator('#holiday-list li').allInnerTexts(), [
+      '元旦 1月1日—3日 休，1月4日 班', '春节 2月15日—23日 休，2月14日、28日 班', '清明节 4月4日—6日 休',
+      '劳动节 5月1日—5日 休，5月9日 班', '端午节 6月19日—21日 休', '国庆节 10月1日—7日 休，9月20日、10月10日 班',
+      '中秋节 9月25日—27日 休']);
+    assert.match(await page.locator('#holiday-notice').textContent(), /^据《国务院办公厅关于2026年部分节假日安排的通知》$/);
+    await page.click('#year-next');
+    assert.equal(await page.locator('#year-title').textContent(), '2027年');
+    await page.getByRole('button', { name: /^2027年\s*10月$/ }).click();
+    assert.equal(await monthTitle(page), '2027年10月');
+    assert.equal(await page.locator('.day.selected').getAttribute('data-date'), '2027-10-17');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'show-year');
+    await page.context().close();
+  });
+
+  // A PDF of the page as Chromium prints it on A4, with its pages' count, its
+  // text and each page drawn as web/screenshots/NAME-N.png.
+  async function printed(page, name, landscape) {
+    const folder = mkdtempSync(join(tmpdir(), 'calendar-print-'));
+    try {
+      const pdf = join(folder, 'page.pdf');
+      writeFileSync(pdf, await page.pdf({ format: 'A4', landscape, printBackground: true }));
+      const pages = Number(/^Pages:\s+(\d+)$/m.exec(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }))[1]);
+      const text = execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }).replace(/\s+/g, '');
+      // Each page's text laid out as printed, so that a month's name stands on a line of its own.
+      const layouts = Array.from({ length: pages }, (_, i) => execFileSync('pdftotext',
+        ['-layout', '-f', String(i + 1), '-l', String(i + 1), pdf, '-'], { encoding: 'utf8' }));
+      execFileSync('pdftoppm', ['-r', '72', '-png', pdf, new URL(name, SCREENSHOTS).pathname]);
+      return { pages, text, layouts };
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+  }
+
+  test('a month prints on one A4 page, portrait or landscape: lunar text, terms, festivals, 休 and 班, the year\'s days off', async () => {
+    mkdirSync(SCREENSHOTS, { recursive: true });
+    const page = await openPage(`${server.url}#2026-02-17`, DESKTOP, undefined, 'dark');
+    for (const landscape of [false, true]) {
+      const { pages, text } = await printed(page, `print-month-${landscape ? 'landscape' : 'portrait'}`, landscape);
+      assert.equal(pages, 1, `landscape ${landscape}`);
+      for (const words of ['2026年2月', '农历乙巳蛇年/丙午马年', '春节', '雨水', '立春', '除夕', '小年', '情人节', '廿四', '初五',
+        '2026年放假安排', '春节2月15日—23日休，2月14日、28日班']) {
+        assert.ok(text.includes(words), `landscape ${landscape}: the page lacks ${words}: ${text}`);
+      }
+      // The legend's 休 放假 班 调休上班 has two of each.
+      assert.equal(text.match(/休/g).length, 9 + 2 + 7, 'a 休 a day off, in the legend and in each line of the days off');
+      assert.equal(text.match(/班/g).length, 2 + 2 + 4, 'a 班 a make-up day, in the legend and in the lines of 元旦, 春节, 劳动节, 国庆节');
+      assert.ok(!text.includes('星座') && !text.includes('农历转公历'), 'the forms stay off paper');
+    }
+    await page.context().close();
+  });
+
+  test('a year prints on two A4 pages or fewer, portrait or landscape, each month whole', async () => {
+    const page = await openPage(`${server.url}#2026-02-17`);
+    await page.click('#show-year');
+    for (const landscape of [false, true]) {
+      const { pages, text, layouts } = await printed(page, `print-year-${landscape ? 'landscape' : 'portrait'}`, landscape);
+      assert.ok(pages <= 2, `${pages} pages, landscape ${landscape}`);
+      for (const words of ['2026年', '春节', '立春', '中秋节', '国庆节', '冬至', '2026年放假安排', '国庆节10月1日—7日休']) {
+        assert.ok(text.includes(words), `landscape ${landscape}: the year lacks ${words}`);
+      }
+      // Six months a page, none cut between two.
+      const months = layouts.map((layout) => [...layout.matchAll(/(?<=^|\s)(\d+)月(?=\s)/gm)].map((match) => Number(match[1])).sort((a, b) => a - b));
+      assert.deepEqual(months, [[1, 2, 3, 4, 5, 6], [7, 8, 9, 10, 11, 12]], `landscape ${landscape}`);
+    }
+    await page.context().close();
   });
 });
 
