@@ -800,3 +800,6 @@ const calendar = await createCalendar();
 new CalendarPage(calendar).start();
 performance.mark('first-month-rendered');
 document.documentElement.dataset.ready = 'true';
+// Installed as an app and offline: the service worker keeps the page's files
+// (browsers give one only to a secure context: https or 127.0.0.1).
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');

@@ -704,6 +704,45 @@ describe('the year and print', () => {
   });
 });
 
+describe('installed and offline', () => {
+  test('a manifest names the app, its start and its icon, all served here', async () => {
+    const page = await openPage(server.url);
+    const address = await page.locator('link[rel="manifest"]').evaluate((link) => link.href);
+    const response = await page.request.get(address);
+    assert.equal(response.headers()['content-type'], 'application/manifest+json');
+    const manifest = await response.json();
+    assert.equal(manifest.display, 'standalone');
+    assert.equal(new URL(manifest.start_url, address).href, server.url);
+    for (const icon of manifest.icons) {
+      const file = await page.request.get(new URL(icon.src, address).href);
+      assert.equal(file.status(), 200, icon.src);
+      assert.equal(file.headers()['content-type'], icon.type);
+    }
+    await page.context().close();
+  });
+
+  test('after one visit the month shows with no network, and a new version served is shown when online', async () => {
+    const page = await openPage(`${server.url}#2026-02-17`);
+    const ready = () => Promise.race([navigator.serviceWorker.ready.then(() => true), new Promise((done) => setTimeout(done, 10000, false))]);
+    assert.equal(await page.evaluate(ready), true, 'no service worker after 10 s');
+    await page.context().setOffline(true);
+    for (const date of ['2026-02-17', '2006-10-06']) {
+      await page.goto(`${server.url}#${date}`);
+      await page.reload();
+      await page.waitForSelector('html[data-ready="true"]');
+      assert.equal(await page.locator('.day.selected').getAttribute('data-date'), date, 'offline');
+    }
+    assert.equal(await cellText(page, '2006-10-06'), '中秋节');
+    assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
+    // Online again: each file comes from the server first, so an edited page shows at the next load.
+    await page.context().setOffline(false);
+    await page.context().route('**/page/page.css', (route) => route.fulfill({ contentType: 'text/css', body: 'h1 { color: rgb(1, 2, 3); }' }));
+    const served = await page.evaluate(async () => (await (await fetch('page.css')).text()).slice(0, 40));
+    assert.equal(served, 'h1 { color: rgb(1, 2, 3); }');
+    await page.context().close();
+  });
+});
+
 describe('speed', () => {
   test('first month rendered after navigation (reported)', async (t) => {
     const times = [];
