@@ -625,6 +625,35 @@ describe('accessibility', () => {
   });
 });
 
+describe('layout', () => {
+  test('wide: the month beside the day, the tools under the month, no list that scrolls on its own; phones: lunar text of 12 px', async () => {
+    const page = await openPage(`${server.url}#2026-02-17`, WIDE);
+    const box = (selector) => page.locator(selector).boundingBox();
+    const [month, side, tools] = [await box('.month'), await box('.side'), await box('.tools')];
+    assert.ok(side.x >= month.x + month.width && Math.abs(side.y - month.y) < 2, `the day's column beside the month: ${JSON.stringify([month, side])}`);
+    assert.ok(tools.y < month.y + month.height + 40 && tools.y < side.y + side.height, 'the tools start under the month, not under the longer column');
+    assert.ok(month.width >= WIDE.width * 0.55, `the month is ${month.width} px wide`);
+    assert.equal(await page.locator('#anniversary-days').evaluate((list) => getComputedStyle(list).overflowY), 'visible');
+    await page.context().close();
+    const phone = await openPage(`${server.url}#2026-02-17`, PHONE);
+    const sizes = await phone.locator('#grid .cell-text').evaluateAll((texts) => texts.map((text) => parseFloat(getComputedStyle(text).fontSize)));
+    assert.ok(Math.min(...sizes) >= 12, `lunar text of ${Math.min(...sizes)} px on a phone`);
+    await phone.context().close();
+  });
+
+  test('year view screenshots at desktop and phone width', async () => {
+    mkdirSync(SCREENSHOTS, { recursive: true });
+    for (const [name, viewport] of [['year-wide', WIDE], ['year-phone', PHONE]]) {
+      const page = await openPage(`${server.url}#2026-02-17`, viewport, new Date(2006, 9, 6, 12));
+      await page.click('#show-year');
+      const width = await page.evaluate(() => document.documentElement.scrollWidth);
+      assert.ok(width <= viewport.width, `${name}: the page is ${width} px wide`);
+      await page.screenshot({ path: new URL(`${name}.png`, SCREENSHOTS).pathname, fullPage: true });
+      await page.context().close();
+    }
+  });
+});
+
 describe('the year and print', () => {
   test('the year view: twelve months with 休 and 班, the year\'s days off by holiday, a month\'s name opens it', async () => {
     const page = await openPage(`${server.url}#2026-02-17`);
