@@ -691,7 +691,7 @@ describe('the year and print', () => {
       // Each page's text laid out as printed, so that a month's name stands on a line of its own.
       const layouts = Array.from({ length: pages }, (_, i) => execFileSync('pdftotext',
         ['-layout', '-f', String(i + 1), '-l', String(i + 1), pdf, '-'], { encoding: 'utf8' }));
-      execFileSync('pdftoppm', ['-r', '72', '-png', pdf, new URL(name, SCREENSHOTS).pathname]);
+      execFileSync('pdftoppm', ['-r', '110', '-png', pdf, new URL(name, SCREENSHOTS).pathname]);
       return { pages, text, layouts };
     } finally {
       rmSync(folder, { recursive: true, force: true });
