@@ -47,6 +47,13 @@ function addDays({ year, month, day }, count) {
   return { year: date.getUTCFullYear(), month: date.getUTCMonth() + 1, day: date.getUTCDate() };
 }
 
+// 0 for a Sunday .. 6 for a Saturday.
+function weekdayOf({ year, month, day }) {
+  const date = new Date(0);
+  date.setUTCFullYear(year, month - 1, day);
+  return date.getUTCDay();
+}
+
 function compare(a, b) {
   return a.year - b.year || a.month - b.month || a.day - b.day;
 }
@@ -135,6 +142,23 @@ function download(name, text) {
   setTimeout(() => URL.revokeObjectURL(url), 1000);
 }
 
+const WEEKDAY_NAMES = ['日', '一', '二', '三', '四', '五', '六'];
+
+// Words for a screen reader alone, not shown.
+function hidden(text) {
+  return element('span', 'for-the-ear', text);
+}
+
+// A cell of the month grid: empty before the 1st, else a day's button; the
+// chosen day's cell is marked selected.
+function gridCell(button = null, selected = false) {
+  const cell = element('div', 'grid-cell');
+  cell.setAttribute('role', 'gridcell');
+  if (button) cell.append(button);
+  if (selected) cell.setAttribute('aria-selected', 'true');
+  return cell;
+}
+
 class CalendarPage {
   constructor(calendar) {
     this.calendar = calendar;
@@ -142,6 +166,7 @@ class CalendarPage {
     this.selected = clampedDate(this.today.year, this.today.month, this.today.day);
     this.hour = new Date().getHours(); // the 时辰 the day panel names
     this.lunarYears = new Map(); // lunar year -> its answer, asked once
+    this.view = 'month'; // or 'year': the twelve months of the selected day's year
   }
 
   lunarYear(lunarYear) {
@@ -165,6 +190,17 @@ class CalendarPage {
     $('previous-month').addEventListener('click', () => this.moveMonths(-1));
     $('next-month').addEventListener('click', () => this.moveMonths(1));
     $('next-year').addEventListener('click', () => this.moveMonths(12));
+    $('show-year').addEventListener('click', () => this.showView('year'));
+    $('show-month').addEventListener('click', () => this.showView('month'));
+    $('year-previous').addEventListener('click', () => this.moveMonths(-12));
+    $('year-next').addEventListener('click', () => this.moveMonths(12));
+    $('year-months').addEventListener('click', (event) => {
+      const link = event.target.closest('[data-month]');
+      if (!link) return;
+      const date = parseIsoDate(link.dataset.month);
+      this.selected = clampedDate(date.year, date.month, this.selected.day);
+      this.showView('month');
+    });
     $('today').addEventListener('click', () => this.select(clampedDate(this.today.year, this.today.month, this.today.day)));
     $('date-picker').addEventListener('change', (event) => {
       const date = parseIsoDate(event.target.value);
@@ -312,12 +348,15 @@ class CalendarPage {
     return festivals;
   }
 
-  // Arrow keys move the selected day (a week up and down), PageUp and
-  // PageDown the month, with Shift the year; not while typing into a field.
+  // Arrow keys move the selected day (a week up and down), Home and End to
+  // the week's Sunday and Saturday (in the grid only: elsewhere they scroll), PageUp and PageDown the month, with Shift
+  // the year; not while typing into a field.
   onKey(event) {
     if (event.altKey || event.ctrlKey || event.metaKey) return;
-    if (event.target.closest?.('input, select, textarea')) return;
-    const days = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -7, ArrowDown: 7 }[event.key];
+    if (event.target.closest?.('input, select, textarea') || this.view !== 'month') return;
+    const weekday = weekdayOf(this.selected), inGrid = Boolean(event.target.closest?.('#grid'));
+    const days = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -7, ArrowDown: 7,
+      ...(inGrid && { Home: -weekday, End: 6 - weekday }) }[event.key];
     const months = { PageUp: -1, PageDown: 1 }[event.key];
     if (days !== undefined) {
       const date = addDays(this.selected, days);
@@ -341,14 +380,125 @@ class CalendarPage {
     this.render();
   }
 
+  // The month view (the grid, the day, the forms) or the year view; the
+  // focus goes to the view's switch back, so that a keyboard stays in place.
+  showView(view) {
+    this.view = view;
+    this.render();
+    $(view === 'year' ? 'show-month' : 'show-year').focus();
+  }
+
   render() {
     const { year, month } = this.selected;
-    const days = this.calendar.month(year, month);
-    this.renderTitle(days);
-    this.renderGrid(days);
-    this.renderDay(this.calendar.day(year, month, this.selected.day, this.hour));
+    const inYear = this.view === 'year';
+    document.body.classList.toggle('year-view', inYear);
+    $('year').hidden = !inYear;
+    for (const part of document.querySelectorAll('.month, .side, .tools')) part.hidden = inYear;
+    if (inYear) {
+      this.renderYear(year);
+    } else {
+      const days = this.calendar.month(year, month);
+      this.renderTitle(days);
+      this.renderGrid(days);
+      this.renderDay(this.calendar.day(year, month, this.selected.day, this.hour));
+    }
+    this.renderHolidayBlocks(year);
     this.renderNavigation();
     history.replaceState(null, '', '#' + isoDate(this.selected));
+  }
+
+  // The twelve months of a year, each a table of weeks: the day, its cell's
+  // text, 休 or 班; a month's name opens it in the month view.
+  renderYear(year) {
+    $('year-title').textContent = `${year}年`;
+    const months = [];
+    for (let month = 1; month <= 12; month++) months.push(this.monthTable(year, month));
+    $('year-months').replaceChildren(...months);
+  }
+
+  monthTable(year, month) {
+    const table = element('table', 'month-table');
+    const caption = element('caption');
+    const open = element('button', 'month-link');
+    open.type = 'button';
+    open.dataset.month = `${year}-${two(month)}`;
+    open.title = '看这个月的月历';
+    open.append(hidden(`${year}年`), `${month}月`);
+    caption.append(open);
+    const head = element('tr');
+    WEEKDAY_NAMES.forEach((name, weekday) => {
+      const cell = element('th', weekday === 0 || weekday === 6 ? 'weekend' : '', name);
+      cell.scope = 'col';
+      cell.abbr = '星期' + name;
+      head.append(cell);
+    });
+    const thead = element('thead');
+    thead.append(head);
+    const cells = [];
+    const days = this.calendar.month(year, month);
+    for (let blank = 0; blank < days[0].weekday; blank++) cells.push(element('td'));
+    for (const { day, weekday, report, cell } of days) {
+      const td = element('td', weekday === 0 || weekday === 6 ? 'weekend' : '');
+      td.append(element('span', 'number', String(day)));
+      if (cell) {
+        td.classList.add('kind-' + cell.kind);
+        const badge = DAY_BADGES[report.dayKind.kind];
+        if (badge) {
+          td.classList.add(badge.className);
+          td.append(element('span', `badge ${badge.className}`, badge.text));
+        }
+        td.append(element('span', 'cell-text', cell.text));
+        if (cell.solarTerm) td.append(element('span', 'cell-term', cell.solarTerm));
+      } else {
+        td.classList.add('unserved');
+      }
+      cells.push(td);
+    }
+    const tbody = element('tbody');
+    for (let start = 0; start < cells.length; start += 7) {
+      const row = element('tr');
+      row.append(...cells.slice(start, start + 7));
+      tbody.append(row);
+    }
+    table.append(caption, thead, tbody);
+    return table;
+  }
+
+  // The year's days off and make-up working days, a line a holiday: 春节
+  // 2月15日—23日 休，2月14日、28日 班; what the calendar's schedule lists, grouped
+  // for reading, with the notice it comes from.
+  renderHolidayBlocks(year) {
+    if (this.holidayYear === year) return;
+    this.holidayYear = year;
+    const schedule = this.calendar.holidays(year);
+    $('holiday-blocks-title').textContent = `${year}年放假安排`;
+    $('holiday-blocks').hidden = !schedule || schedule.days.length === 0;
+    if (!schedule) return;
+    $('holiday-notice').textContent = schedule.notice ? `据《${schedule.notice.title}》`
+      : schedule.provisional ? '按放假办法推算，尚无通知' : '';
+    const holidays = new Map(); // holiday -> { off: runs of consecutive days, worked: days }
+    for (const day of schedule.days) {
+      if (!holidays.has(day.holiday)) holidays.set(day.holiday, { off: [], worked: [] });
+      const entry = holidays.get(day.holiday);
+      if (day.kind === 'makeUpWorkday') {
+        entry.worked.push(day);
+      } else {
+        const run = entry.off.at(-1);
+        if (run && compare(addDays(run.at(-1), 1), day) === 0) run.push(day);
+        else entry.off.push([day]);
+      }
+    }
+    const dayText = (d, after) => (after && after.month === d.month ? `${d.day}日` : `${d.month}月${d.day}日`);
+    const items = [...holidays].map(([holiday, { off, worked }]) => {
+      const item = element('li');
+      const runs = off.map((run) => (run.length === 1 ? dayText(run[0])
+        : `${dayText(run[0])}—${dayText(run.at(-1), run[0])}`)).join('、');
+      const works = worked.map((d, i) => dayText(d, worked[i - 1])).join('、');
+      const parts = [runs && `${runs} 休`, works && `${works} 班`].filter(Boolean);
+      item.append(element('strong', '', holiday), ' ' + parts.join('，'));
+      return item;
+    });
+    $('holiday-list').replaceChildren(...items);
   }
 
   renderTitle(days) {
@@ -369,12 +519,29 @@ class CalendarPage {
     return `${this.lunarYear(report.lunar.year).name}${report.animal}年`;
   }
 
+  // The month as a grid of weeks: a row of the weekdays' names, then a row a
+  // week, each day a cell holding the day's button. Only the chosen day's
+  // button is in the tab order; the arrow keys move it (onKey).
   renderGrid(days) {
-    const grid = $('grid');
+    const header = element('div', 'weekdays');
+    header.setAttribute('role', 'row');
+    WEEKDAY_NAMES.forEach((name, weekday) => {
+      const cell = element('span', weekday === 0 || weekday === 6 ? 'weekend' : '', name);
+      cell.setAttribute('role', 'columnheader');
+      cell.setAttribute('aria-label', '星期' + name);
+      header.append(cell);
+    });
     const cells = [];
-    for (let blank = 0; blank < days[0].weekday; blank++) cells.push(element('span', 'day blank'));
-    for (const day of days) cells.push(this.dayCell(day));
-    grid.replaceChildren(...cells);
+    for (let blank = 0; blank < days[0].weekday; blank++) cells.push(gridCell());
+    for (const day of days) cells.push(gridCell(this.dayCell(day), compare(day, this.selected) === 0));
+    const rows = [header];
+    for (let start = 0; start < cells.length; start += 7) {
+      const row = element('div', 'week');
+      row.setAttribute('role', 'row');
+      row.append(...cells.slice(start, start + 7));
+      rows.push(row);
+    }
+    $('grid').replaceChildren(...rows);
   }
 
   dayCell({ year, month, day, weekday, report, cell }) {
@@ -382,34 +549,44 @@ class CalendarPage {
     const button = element('button', 'day');
     button.type = 'button';
     button.dataset.date = isoDate(date);
+    button.tabIndex = compare(date, this.selected) === 0 ? 0 : -1;
+    const isToday = compare(date, this.today) === 0;
     if (weekday === 0 || weekday === 6) button.classList.add('weekend');
-    if (compare(date, this.today) === 0) {
+    if (isToday) {
       button.classList.add('today');
       button.setAttribute('aria-current', 'date');
     }
-    if (compare(date, this.selected) === 0) {
-      button.classList.add('selected');
-      button.setAttribute('aria-pressed', 'true');
-    }
-    button.append(element('span', 'number', String(day)));
-    if (cell) {
-      button.classList.add('kind-' + cell.kind);
-      const { kind, holiday, provisional } = report.dayKind;
-      const badge = DAY_BADGES[kind];
-      if (badge) {
-        // 休 on a day off, 班 on a make-up working day, as wall calendars print them.
-        button.classList.add(badge.className);
-        const mark = element('span', `badge ${badge.className}${provisional ? ' provisional' : ''}`, badge.text);
-        mark.title = `${holiday}${report.dayKind.kindName}${provisional ? '（按放假办法推算）' : ''}`;
-        button.append(mark);
-      }
-      button.append(element('span', 'cell-text', cell.text));
-      if (cell.solarTerm) button.append(element('span', 'cell-term', cell.solarTerm));
-      button.title = `${isoDate(date)} ${report.lunarMonthName}${report.lunarDayName}`;
-    } else {
+    if (compare(date, this.selected) === 0) button.classList.add('selected');
+    if (!cell) {
+      button.append(hidden(`${year}年${month}月`), element('span', 'number', String(day)),
+        hidden(`日 星期${WEEKDAY_NAMES[weekday]}，在历表之外`));
       button.disabled = true;
       button.classList.add('unserved');
+      return button;
     }
+    // What a reader hears is the button's text, the visible part of it among
+    // words for the ear alone: 2026年2月17日 星期二，农历正月初一，春节，休：春节法定节假日.
+    const lunar = report.lunarMonthName + report.lunarDayName;
+    button.append(hidden(`${year}年${month}月`), element('span', 'number', String(day)),
+      hidden(`日 星期${WEEKDAY_NAMES[weekday]}，`));
+    const text = element('span', 'cell-text', cell.text);
+    if (cell.text === report.lunarDayName) button.append(hidden('农历' + report.lunarMonthName), text);
+    else if (cell.text === report.lunarMonthName) button.append(hidden('农历'), text, hidden(report.lunarDayName));
+    else button.append(hidden(`农历${lunar}，`), text);
+    if (cell.solarTerm) button.append(hidden('，'), element('span', 'cell-term', cell.solarTerm));
+    button.classList.add('kind-' + cell.kind);
+    const { kind, holiday, provisional } = report.dayKind;
+    const badge = DAY_BADGES[kind];
+    if (badge) {
+      // 休 on a day off, 班 on a make-up working day, as wall calendars print them.
+      button.classList.add(badge.className);
+      const dayOff = `${holiday}${report.dayKind.kindName}${provisional ? '（按放假办法推算）' : ''}`;
+      const mark = element('span', `badge ${badge.className}${provisional ? ' provisional' : ''}`, badge.text);
+      mark.title = dayOff;
+      button.append(hidden('，'), mark, hidden('：' + dayOff));
+    }
+    if (isToday) button.append(hidden('，今天'));
+    button.title = `${isoDate(date)} ${lunar}`;
     return button;
   }
 
@@ -502,6 +679,8 @@ class CalendarPage {
 
   renderNavigation() {
     const { year, month } = this.selected;
+    $('year-previous').disabled = year <= FIRST.year;
+    $('year-next').disabled = year >= LAST.year;
     const index = year * 12 + month;
     $('previous-month').disabled = index <= FIRST.year * 12 + FIRST.month;
     $('previous-year').disabled = year <= FIRST.year;
@@ -592,7 +771,7 @@ class CalendarPage {
   showHoroscope() {
     const date = parseIsoDate($('birth-date').value);
     const time = /^(\d{2}):(\d{2})/.exec($('birth-time').value);
-    const list = $('horoscope-answer');
+    const shown = $('horoscope-answer');
     let answer = null;
     if (date && time && +time[1] <= 23 && +time[2] <= 59 && date.day <= daysInMonth(date.year, date.month)) {
       const zone = $('birth-zone').value || undefined;
@@ -600,18 +779,20 @@ class CalendarPage {
         answer = this.calendar.horoscope(date.year, date.month, date.day, +time[1], +time[2], zone);
       } catch (error) {
         if (!(error instanceof CalendarError)) throw error;
-        list.replaceChildren(element('dd', 'note', this.clockProblem(error, zone)));
+        shown.replaceChildren(element('p', 'note', this.clockProblem(error, zone)));
         return;
       }
     }
     if (!answer) {
-      list.replaceChildren(element('dd', 'note', '请输入 1900-01-31 至 2300-12-31 之间的出生日期和时间。'));
+      shown.replaceChildren(element('p', 'note', '请输入 1900-01-31 至 2300-12-31 之间的出生日期和时间。'));
       return;
     }
+    const list = element('dl', 'facts');
     factsList(list, [
       ['太阳星座', `${answer.sunSignCn} ${answer.sunSignEn}`],
       ['月亮星座', `${answer.moonSignCn} ${answer.moonSignEn}`],
     ]);
+    shown.replaceChildren(list);
   }
 }
 
@@ -619,3 +800,6 @@ const calendar = await createCalendar();
 new CalendarPage(calendar).start();
 performance.mark('first-month-rendered');
 document.documentElement.dataset.ready = 'true';
+// Installed as an app and offline: the service worker keeps the page's files
+// (browsers give one only to a secure context: https or 127.0.0.1).
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');

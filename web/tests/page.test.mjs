@@ -4,7 +4,11 @@
 // assert) the time from navigation to the first month rendered.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { createRequire } from 'node:module';
 import { chromium } from 'playwright-core';
 import { serve } from '../serve.mjs';
 
@@ -13,6 +17,8 @@ const CHROMIUM_FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 const DESKTOP = { width: 1280, height: 900 };
 const PHONE = { width: 390, height: 844 };
+const WIDE = { width: 1440, height: 900 };
+const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
 let server;
 let browser;
@@ -20,8 +26,8 @@ const problems = []; // console errors, page errors and requests that left 127.0
 
 // A page of its own, with its problems collected into `problems`; its clock
 // stopped at `clock` when given.
-async function openPage(address, viewport = DESKTOP, clock = undefined) {
-  const context = await browser.newContext({ viewport, deviceScaleFactor: 1, locale: 'zh-CN' });
+async function openPage(address, viewport = DESKTOP, clock = undefined, colorScheme = 'light') {
+  const context = await browser.newContext({ viewport, deviceScaleFactor: 1, locale: 'zh-CN', colorScheme });
   if (clock) await context.clock.setFixedTime(clock);
   const page = await context.newPage();
   page.on('console', (message) => {
@@ -77,7 +83,7 @@ describe('the page', () => {
     assert.equal(await cellText(page, '2006-10-01'), '国庆节');
     assert.equal(await cellText(page, '2006-10-06'), '中秋节');
     // 2006-10-01 is a Sunday: the first cell of the grid, marked as weekend and day off.
-    assert.equal(await page.locator('#grid > :first-child').getAttribute('data-date'), '2006-10-01');
+    assert.equal(await page.locator('#grid [role="gridcell"]').first().locator('.day').getAttribute('data-date'), '2006-10-01');
     assert.match(await page.locator('[data-date="2006-10-01"]').getAttribute('class'), /\bweekend\b.*\boff\b/);
     assert.equal(await page.locator('#grid .day:not(.blank)').count(), 31);
     const panel = await page.locator('#day-panel').innerText();
@@ -365,14 +371,15 @@ describe('the page', () => {
 
   test('month view screenshots at desktop and phone width', async () => {
     mkdirSync(SCREENSHOTS, { recursive: true });
-    for (const [name, viewport, date] of [['month-desktop', DESKTOP, '2006-10-06'], ['month-phone', PHONE, '2006-10-06'],
+    for (const [name, viewport, date, scheme] of [['month-desktop', DESKTOP, '2006-10-06'], ['month-phone', PHONE, '2006-10-06'],
       ['holidays-phone', PHONE, '2026-10-01'], ['observances-desktop', DESKTOP, '2026-12-13'],
-      ['days-off-desktop', DESKTOP, '2026-02-14'], ['days-off-phone', PHONE, '2026-02-14']]) {
+      ['days-off-desktop', DESKTOP, '2026-02-14'], ['days-off-phone', PHONE, '2026-02-14'],
+      ['whole-wide', WIDE, '2026-02-17'], ['whole-dark-wide', WIDE, '2026-02-17', 'dark'], ['month-dark-phone', PHONE, '2026-02-17', 'dark']]) {
       // At noon, so that the day panel always names the same 时辰.
-      const page = await openPage(`${server.url}#${date}`, viewport, new Date(2006, 9, 6, 12));
+      const page = await openPage(`${server.url}#${date}`, viewport, new Date(2006, 9, 6, 12), scheme);
       const width = await page.evaluate(() => document.documentElement.scrollWidth);
       assert.ok(width <= viewport.width, `${name}: the page is ${width} px wide`);
-      await page.screenshot({ path: new URL(`${name}.png`, SCREENSHOTS).pathname, fullPage: name.endsWith('-phone') });
+      await page.screenshot({ path: new URL(`${name}.png`, SCREENSHOTS).pathname, fullPage: name.endsWith('-phone') || name.startsWith('whole-') });
       await page.context().close();
     }
   });
@@ -498,6 +505,270 @@ describe('the page', () => {
 
   test('loads nothing from outside and logs no error', () => {
     assert.deepEqual(problems, []);
+  });
+});
+
+// axe-core's findings on the page as it stands, one line a rule and element.
+async function axeFindings(page) {
+  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ path: AXE });
+  const { violations } = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
+  return violations.flatMap((rule) => rule.nodes.map((node) => `${rule.id} (${rule.impact}): ${node.target.join(' ')}`));
+}
+
+// Each form given a value it refuses, so that its error shows.
+async function showFormErrors(page) {
+  await page.fill('#lunar-month', '13');
+  await page.click('#converter-form button');
+  await page.fill('#anniversary-from', '2030');
+  await page.fill('#anniversary-to', '2020');
+  await page.click('#anniversary-form button[type="submit"]');
+  await page.fill('#feeds-year', '2301');
+  await page.click('#feeds-terms');
+  await page.fill('#birth-date', '');
+  await page.click('#horoscope-form button');
+}
+
+describe('accessibility', () => {
+  test('axe-core finds no violation at phone and desktop widths, light and dark: the month, the forms in error, the year', async (t) => {
+    const found = [];
+    for (const viewport of [PHONE, WIDE]) {
+      for (const scheme of ['light', 'dark']) {
+        const page = await openPage(`${server.url}#2026-02-17`, viewport, undefined, scheme);
+        const where = `${viewport.width}×${viewport.height} ${scheme}`;
+        found.push(...(await axeFindings(page)).map((finding) => `${where}: ${finding}`));
+        await showFormErrors(page);
+        assert.equal(await page.locator('.answer.error').count(), 3, where);
+        found.push(...(await axeFindings(page)).map((finding) => `${where}, forms in error: ${finding}`));
+        await page.click('#show-year');
+        found.push(...(await axeFindings(page)).map((finding) => `${where}, year: ${finding}`));
+        await page.context().close();
+      }
+    }
+    t.diagnostic(`axe-core violations: ${found.length}`);
+    assert.deepEqual(found, []);
+  });
+
+  test('the month is a grid of weeks; each day\'s name says its date, lunar date, festival or term, and 休 or 班', async () => {
+    const page = await openPage(`${server.url}#2026-02-17`);
+    const grid = page.getByRole('grid', { name: '2026年2月' });
+    assert.equal(await grid.getByRole('row').count(), 1 + 4); // the weekdays' names, then 2026-02-01 .. 28 from a Sunday
+    assert.deepEqual(await grid.getByRole('columnheader').evaluateAll((cells) => cells.map((cell) => cell.getAttribute('aria-label'))),
+      ['星期日', '星期一', '星期二', '星期三', '星期四', '星期五', '星期六']);
+    assert.equal(await grid.getByRole('gridcell').count(), 28);
+    // The name as heard; the browser puts spaces between the cell's blocks, which a reader does not say.
+    const spaced = (name) => new RegExp(`^${[...name.replace(/ /g, '')].join('\\s*')}$`);
+    const names = [
+      ['2026-02-17', '2026年2月17日 星期二，农历正月初一，春节，休：春节法定节假日'],
+      ['2026-02-18', '2026年2月18日 星期三，农历正月初二，春节，雨水，休：春节法定节假日'],
+      ['2026-02-14', '2026年2月14日 星期六，农历腊月廿七，情人节，班：春节调休上班日'],
+      ['2026-02-15', '2026年2月15日 星期日，农历腊月廿八，休：春节调休休息日'],
+      ['2026-02-04', '2026年2月4日 星期三，农历腊月十七，立春'],
+      ['2026-02-10', '2026年2月10日 星期二，农历腊月廿三，小年'],
+      ['2026-02-11', '2026年2月11日 星期三，农历腊月廿四'],
+    ];
+    for (const [date, name] of names) {
+      assert.equal(await grid.getByRole('gridcell').getByRole('button', { name: spaced(name) }).getAttribute('data-date'), date, name);
+    }
+    assert.equal(await page.locator('[role="gridcell"][aria-selected="true"] .day').getAttribute('data-date'), '2026-02-17');
+    await page.context().close();
+  });
+
+  test('keyboard: Tab reaches the chosen day alone of the grid, with a visible focus; arrows, Home and End move it', async () => {
+    const page = await openPage(`${server.url}#2026-02-18`);
+    const focused = () => page.evaluate(() => document.activeElement.dataset.date ?? document.activeElement.id);
+    let presses = 0;
+    while (!(await page.evaluate(() => document.activeElement.classList.contains('day'))) && presses++ < 12) {
+      await page.keyboard.press('Tab');
+    }
+    assert.equal(await focused(), '2026-02-18');
+    assert.equal(await page.locator('#grid [tabindex="0"]').count(), 1);
+    const outline = await page.evaluate(() => {
+      const style = getComputedStyle(document.activeElement);
+      return [style.outlineStyle, parseFloat(style.outlineWidth)];
+    });
+    assert.equal(outline[0], 'solid');
+    assert.ok(outline[1] >= 2, `an outline of ${outline[1]} px`);
+    for (const [key, date] of [['Home', '2026-02-15'], ['End', '2026-02-21'], ['ArrowRight', '2026-02-22'], ['Home', '2026-02-22'],
+      ['ArrowUp', '2026-02-15'], ['End', '2026-02-21']]) {
+      await page.keyboard.press(key);
+      assert.equal(await focused(), date, `after ${key}`);
+      assert.equal(await page.locator('#grid [tabindex="0"]').getAttribute('data-date'), date, `after ${key}`);
+    }
+    // Out of the grid, Tab goes on to the next control; every button and field is reachable.
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => Boolean(document.activeElement.closest('#grid'))), false);
+    const reachable = new Set();
+    for (let press = 0; press < 60; press++) {
+      await page.keyboard.press('Tab');
+      reachable.add(await page.evaluate(() => document.activeElement.id || document.activeElement.className));
+    }
+    for (const id of ['hour', 'birth-date', 'birth-zone', 'lunar-leap', 'anniversary-name', 'anniversary-eve-rule', 'anniversary-ics',
+      'feeds-days-off', 'previous-year', 'date-picker']) {
+      assert.ok(reachable.has(id), `Tab never reaches #${id}: ${[...reachable].join(' ')}`);
+    }
+    await page.context().close();
+  });
+  test('text at twice its size: no day\'s text cut or hidden, no page wider than the screen', async () => {
+    for (const viewport of [PHONE, WIDE]) {
+      const page = await openPage(`${server.url}#2026-10-01`, viewport);
+      // As the browser's text size setting does: every size in rem doubled.
+      await page.addStyleTag({ content: 'html { font-size: 200%; }' });
+      const looks = await page.evaluate(() => ({
+        width: document.documentElement.scrollWidth,
+        cut: [...document.querySelectorAll('#grid .day :is(.number, .cell-text, .cell-term, .badge)')]
+          .filter((text) => text.scrollWidth > text.clientWidth + 1).map((text) => text.textContent),
+        clipped: [...document.querySelectorAll('#grid .day')].filter((day) => day.scrollHeight > day.clientHeight + 1).map((day) => day.dataset.date),
+      }));
+      assert.deepEqual(looks, { width: viewport.width, cut: [], clipped: [] }, `at ${viewport.width} px`);
+      await page.context().close();
+    }
+  });
+});
+
+describe('layout', () => {
+  test('wide: the month beside the day, the tools under the month, no list that scrolls on its own; phones: lunar text of 12 px', async () => {
+    const page = await openPage(`${server.url}#2026-02-17`, WIDE);
+    const box = (selector) => page.locator(selector).boundingBox();
+    const [month, side, tools] = [await box('.month'), await box('.side'), await box('.tools')];
+    assert.ok(side.x >= month.x + month.width && Math.abs(side.y - month.y) < 2, `the day's column beside the month: ${JSON.stringify([month, side])}`);
+    assert.ok(tools.y < month.y + month.height + 40 && tools.y < side.y + side.height, 'the tools start under the month, not under the longer column');
+    assert.ok(month.width >= WIDE.width * 0.55, `the month is ${month.width} px wide`);
+    assert.equal(await page.locator('#anniversary-days').evaluate((list) => getComputedStyle(list).overflowY), 'visible');
+    await page.context().close();
+    const phone = await openPage(`${server.url}#2026-02-17`, PHONE);
+    const sizes = await phone.locator('#grid .cell-text').evaluateAll((texts) => texts.map((text) => parseFloat(getComputedStyle(text).fontSize)));
+    assert.ok(Math.min(...sizes) >= 12, `lunar text of ${Math.min(...sizes)} px on a phone`);
+    await phone.context().close();
+  });
+
+  test('year view screenshots at desktop and phone width', async () => {
+    mkdirSync(SCREENSHOTS, { recursive: true });
+    for (const [name, viewport] of [['year-wide', WIDE], ['year-phone', PHONE]]) {
+      const page = await openPage(`${server.url}#2026-02-17`, viewport, new Date(2006, 9, 6, 12));
+      await page.click('#show-year');
+      const width = await page.evaluate(() => document.documentElement.scrollWidth);
+      assert.ok(width <= viewport.width, `${name}: the page is ${width} px wide`);
+      await page.screenshot({ path: new URL(`${name}.png`, SCREENSHOTS).pathname, fullPage: true });
+      await page.context().close();
+    }
+  });
+});
+
+describe('the year and print', () => {
+  test('the year view: twelve months with 休 and 班, the year\'s days off by holiday, a month\'s name opens it', async () => {
+    const page = await openPage(`${server.url}#2026-02-17`);
+    await page.click('#show-year');
+    assert.equal(await page.locator('#year-title').textContent(), '2026年');
+    assert.equal(await page.locator('#grid').isVisible(), false);
+    const tables = page.locator('#year-months table');
+    assert.equal(await tables.count(), 12);
+    const february = page.getByRole('table', { name: /^2026年\s*2月$/ });
+    assert.equal(await february.locator('td.off').count(), 9); // 02-15 .. 23
+    assert.deepEqual(await february.locator('td.workday .number').allTextContents(), ['14', '28']);
+    assert.deepEqual(await page.locator('#holiday-list li').allInnerTexts(), [
+      '元旦 1月1日—3日 休，1月4日 班', '春节 2月15日—23日 休，2月14日、28日 班', '清明节 4月4日—6日 休',
+      '劳动节 5月1日—5日 休，5月9日 班', '端午节 6月19日—21日 休', '国庆节 10月1日—7日 休，9月20日、10月10日 班',
+      '中秋节 9月25日—27日 休']);
+    assert.match(await page.locator('#holiday-notice').textContent(), /^据《国务院办公厅关于2026年部分节假日安排的通知》$/);
+    await page.click('#year-next');
+    assert.equal(await page.locator('#year-title').textContent(), '2027年');
+    await page.getByRole('button', { name: /^2027年\s*10月$/ }).click();
+    assert.equal(await monthTitle(page), '2027年10月');
+    assert.equal(await page.locator('.day.selected').getAttribute('data-date'), '2027-10-17');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'show-year');
+    await page.context().close();
+  });
+
+  // A PDF of the page as Chromium prints it on A4, with its pages' count, its
+  // text and each page drawn as web/screenshots/NAME-N.png.
+  async function printed(page, name, landscape) {
+    const folder = mkdtempSync(join(tmpdir(), 'calendar-print-'));
+    try {
+      const pdf = join(folder, 'page.pdf');
+      writeFileSync(pdf, await page.pdf({ format: 'A4', landscape, printBackground: true }));
+      const pages = Number(/^Pages:\s+(\d+)$/m.exec(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }))[1]);
+      const text = execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }).replace(/\s+/g, '');
+      // Each page's text laid out as printed, so that a month's name stands on a line of its own.
+      const layouts = Array.from({ length: pages }, (_, i) => execFileSync('pdftotext',
+        ['-layout', '-f', String(i + 1), '-l', String(i + 1), pdf, '-'], { encoding: 'utf8' }));
+      execFileSync('pdftoppm', ['-r', '110', '-png', pdf, new URL(name, SCREENSHOTS).pathname]);
+      return { pages, text, layouts };
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+  }
+
+  test('a month prints on one A4 page, portrait or landscape: lunar text, terms, festivals, 休 and 班, the year\'s days off', async () => {
+    mkdirSync(SCREENSHOTS, { recursive: true });
+    const page = await openPage(`${server.url}#2026-02-17`, DESKTOP, undefined, 'dark');
+    for (const landscape of [false, true]) {
+      const { pages, text } = await printed(page, `print-month-${landscape ? 'landscape' : 'portrait'}`, landscape);
+      assert.equal(pages, 1, `landscape ${landscape}`);
+      for (const words of ['2026年2月', '农历乙巳蛇年/丙午马年', '春节', '雨水', '立春', '除夕', '小年', '情人节', '廿四', '初五',
+        '2026年放假安排', '春节2月15日—23日休，2月14日、28日班']) {
+        assert.ok(text.includes(words), `landscape ${landscape}: the page lacks ${words}: ${text}`);
+      }
+      // The legend's 休 放假 班 调休上班 has two of each.
+      assert.equal(text.match(/休/g).length, 9 + 2 + 7, 'a 休 a day off, in the legend and in each line of the days off');
+      assert.equal(text.match(/班/g).length, 2 + 2 + 4, 'a 班 a make-up day, in the legend and in the lines of 元旦, 春节, 劳动节, 国庆节');
+      assert.ok(!text.includes('星座') && !text.includes('农历转公历'), 'the forms stay off paper');
+    }
+    await page.context().close();
+  });
+
+  test('a year prints on two A4 pages or fewer, portrait or landscape, each month whole', async () => {
+    const page = await openPage(`${server.url}#2026-02-17`);
+    await page.click('#show-year');
+    for (const landscape of [false, true]) {
+      const { pages, text, layouts } = await printed(page, `print-year-${landscape ? 'landscape' : 'portrait'}`, landscape);
+      assert.ok(pages <= 2, `${pages} pages, landscape ${landscape}`);
+      for (const words of ['2026年', '春节', '立春', '中秋节', '国庆节', '冬至', '2026年放假安排', '国庆节10月1日—7日休']) {
+        assert.ok(text.includes(words), `landscape ${landscape}: the year lacks ${words}`);
+      }
+      // Six months a page, none cut between two.
+      const months = layouts.map((layout) => [...layout.matchAll(/(?<=^|\s)(\d+)月(?=\s)/gm)].map((match) => Number(match[1])).sort((a, b) => a - b));
+      assert.deepEqual(months, [[1, 2, 3, 4, 5, 6], [7, 8, 9, 10, 11, 12]], `landscape ${landscape}`);
+    }
+    await page.context().close();
+  });
+});
+
+describe('installed and offline', () => {
+  test('a manifest names the app, its start and its icon, all served here', async () => {
+    const page = await openPage(server.url);
+    const address = await page.locator('link[rel="manifest"]').evaluate((link) => link.href);
+    const response = await page.request.get(address);
+    assert.equal(response.headers()['content-type'], 'application/manifest+json');
+    const manifest = await response.json();
+    assert.equal(manifest.display, 'standalone');
+    assert.equal(new URL(manifest.start_url, address).href, server.url);
+    for (const icon of manifest.icons) {
+      const file = await page.request.get(new URL(icon.src, address).href);
+      assert.equal(file.status(), 200, icon.src);
+      assert.equal(file.headers()['content-type'], icon.type);
+    }
+    await page.context().close();
+  });
+
+  test('after one visit the month shows with no network, and a new version served is shown when online', async () => {
+    const page = await openPage(`${server.url}#2026-02-17`);
+    const ready = () => Promise.race([navigator.serviceWorker.ready.then(() => true), new Promise((done) => setTimeout(done, 10000, false))]);
+    assert.equal(await page.evaluate(ready), true, 'no service worker after 10 s');
+    await page.context().setOffline(true);
+    for (const date of ['2026-02-17', '2006-10-06']) {
+      await page.goto(`${server.url}#${date}`);
+      await page.reload();
+      await page.waitForSelector('html[data-ready="true"]');
+      assert.equal(await page.locator('.day.selected').getAttribute('data-date'), date, 'offline');
+    }
+    assert.equal(await cellText(page, '2006-10-06'), '中秋节');
+    assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
+    // Online again: each file comes from the server first, so an edited page shows at the next load.
+    await page.context().setOffline(false);
+    await page.context().route('**/page/page.css', (route) => route.fulfill({ contentType: 'text/css', body: 'h1 { color: rgb(1, 2, 3); }' }));
+    const served = await page.evaluate(async () => (await (await fetch('page.css')).text()).slice(0, 40));
+    assert.equal(served, 'h1 { color: rgb(1, 2, 3); }');
+    await page.context().close();
   });
 });
 
