@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -158,4 +159,113 @@ TEST(AlmanacOracle, TheTwelveHoursOfSixtyDaysAgreeWithLunarJavascript) {
         }
     }
     EXPECT_TRUE(differences.counts.empty()) << differences.report();
+}
+
+// Every served day, 1900-01-31 .. 2300-12-31, one after another: the rules
+// that tie a day's almanac to the day before, where the fixture ends (2100)
+// and between its samples.
+class AlmanacOverTheServedDays : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        days_ = new std::vector<almanac::Day>;
+        solarTerms_ = new std::vector<std::int32_t>;
+        for (std::int64_t d = truecal::Rules::kFirstDay; d <= truecal::Rules::kLastDay; ++d) {
+            const gregorian::Date date = gregorian::civilFromDays(d);
+            days_->push_back(*almanac::dayAlmanac(date.year, date.month, date.day));
+            solarTerms_->push_back(truecal::dayReport(date.year, date.month, date.day)->solarTerm);
+        }
+    }
+    static void TearDownTestSuite() {
+        delete days_;
+        delete solarTerms_;
+    }
+    static std::vector<almanac::Day>* days_;
+    static std::vector<std::int32_t>* solarTerms_;
+};
+std::vector<almanac::Day>* AlmanacOverTheServedDays::days_ = nullptr;
+std::vector<std::int32_t>* AlmanacOverTheServedDays::solarTerms_ = nullptr;
+
+TEST_F(AlmanacOverTheServedDays, TheOfficerRepeatsOnTheDayOfEachJieAndStepsOnOtherwise) {
+    // 建除 follow the day's branch, and the month's branch moves on at the
+    // 节: on that day the officer of the day before comes again (交节叠值).
+    std::int32_t repeats = 0;
+    for (std::size_t i = 1; i < days_->size(); ++i) {
+        const bool jie = (*solarTerms_)[i] >= 0 && (*solarTerms_)[i] % 2 == 0;
+        const std::int32_t step = gregorian::floorMod((*days_)[i].officer - (*days_)[i - 1].officer, 12);
+        ASSERT_EQ(step, jie ? 0 : 1) << (*days_)[i].date.year << "-" << (*days_)[i].date.month << "-"
+                                     << (*days_)[i].date.day;
+        repeats += jie;
+    }
+    EXPECT_EQ(repeats, 401 * 12 - 1);  // every 节 of 1900 .. 2300 but 小寒 1900, before the first day
+}
+
+TEST_F(AlmanacOverTheServedDays, TheDaysStarRisesAfterWinterAndFallsAfterSummerSwitchingOnlyOnAJiaZi) {
+    // One switch from falling to rising near each 冬至 and one from rising to
+    // falling near each 夏至, each on a 甲子 day within 30 days of the solstice.
+    std::int32_t switches = 0;
+    bool rising = (*days_)[1].dayStar == (*days_)[0].dayStar % 9 + 1;
+    for (std::size_t i = 1; i < days_->size(); ++i) {
+        const almanac::Day& day = (*days_)[i];
+        const std::int32_t up = day.dayStar == (*days_)[i - 1].dayStar % 9 + 1;
+        const std::int32_t down = (*days_)[i - 1].dayStar == day.dayStar % 9 + 1;
+        if ((rising && up) || (!rising && down)) continue;
+        ASSERT_EQ(day.dayCycle, 0) << "a switch off 甲子 on day " << day.days;
+        const std::int32_t solstice = rising ? 11 : 23;  // 夏至 ends the rising run, 冬至 the falling one
+        const std::int64_t solsticeDay = truecal::termDayCount(day.date.year - (day.date.month == 1), solstice);
+        EXPECT_LE(std::abs(day.days - solsticeDay), 30) << day.days;
+        EXPECT_EQ(day.dayStar, rising ? 9 : 1);
+        rising = !rising;
+        ++switches;
+    }
+    EXPECT_GE(switches, 2 * 400);
+    EXPECT_LE(switches, 2 * 401);
+}
+
+TEST_F(AlmanacOverTheServedDays, TheMansionsRunUnbrokenWithTheirLuminaryOnItsWeekday) {
+    // 日 on Sundays, 月 Mondays, 火, 水, 木, 金, 土.
+    constexpr const char* kLuminaryOfWeekday[7] = {"日", "月", "火", "水", "木", "金", "土"};
+    for (std::size_t i = 0; i < days_->size(); ++i) {
+        const almanac::Day& day = (*days_)[i];
+        if (i > 0) ASSERT_EQ(day.mansion, ((*days_)[i - 1].mansion + 1) % 28) << day.days;
+        ASSERT_STREQ(almanac::mansionOf(day).luminary, kLuminaryOfWeekday[gregorian::weekdayOfDays(day.days)]);
+    }
+}
+
+TEST_F(AlmanacOverTheServedDays, TheYearsAndMonthsStarsStepBackAtLiChunAndAtEachJie) {
+    for (std::size_t i = 1; i < days_->size(); ++i) {
+        const almanac::Day &day = (*days_)[i], &before = (*days_)[i - 1];
+        const std::int32_t term = (*solarTerms_)[i];
+        const bool jie = term >= 0 && term % 2 == 0;
+        ASSERT_EQ(before.monthStar, jie ? day.monthStar % 9 + 1 : day.monthStar) << day.days;
+        ASSERT_EQ(before.yearStar, term == 2 ? day.yearStar % 9 + 1 : day.yearStar) << day.days;  // 2: 立春
+    }
+}
+
+// The stars almanacs print for these years: 2020 七赤, 2023 四绿, 2024 三碧
+// (the first year of 下元九运, from 立春 2024); 1900, 36 years after 上元甲子,
+// 一白.
+TEST(AlmanacStars, TheYearsAndMonthsStarsOfKnownYears) {
+    struct Case {
+        std::int32_t year, month, day;
+        std::uint8_t yearStar, monthStar;
+    } const cases[] = {
+        {2024, 2, 3, 4, 6},   // 癸卯 (四绿), its 十二月 (丑): 八白 of 正月 eleven months back
+        {2024, 2, 4, 3, 5},   // 甲辰 正月: 五黄 in a 辰戌丑未 year
+        {2020, 2, 10, 7, 8},  // 庚子 正月: 八白
+        {1900, 2, 10, 1, 8},  // 庚子 1900 = 1864 + 36: 一白
+    };
+    for (const Case& c : cases) {
+        const almanac::Day day = *almanac::dayAlmanac(c.year, c.month, c.day);
+        EXPECT_EQ(day.yearStar, c.yearStar) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(day.monthStar, c.monthStar) << c.year << "-" << c.month << "-" << c.day;
+    }
+}
+
+TEST(AlmanacRange, EveryServedDayAndNoOtherHasAnAlmanac) {
+    EXPECT_TRUE(almanac::dayAlmanac(1900, 1, 31));
+    EXPECT_TRUE(almanac::dayAlmanac(2300, 12, 31));
+    struct Date {
+        std::int64_t year, month, day;
+    } const refused[] = {{1900, 1, 30}, {2301, 1, 1}, {2023, 2, 29}, {2024, 13, 1}, {2024, 0, 1}, {2024, 4, 31}};
+    for (const Date& d : refused) EXPECT_FALSE(almanac::dayAlmanac(d.year, d.month, d.day)) << d.year << "-" << d.month << "-" << d.day;
 }
