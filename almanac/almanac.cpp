@@ -63,7 +63,7 @@ std::uint8_t dayStarOf(std::int64_t days) {
     return falling(nearestJiaZi(truecal::termDayCount(year - 1, kSummerSolstice)));
 }
 
-std::optional<Day> dayAlmanac(std::int64_t year, std::int64_t month, std::int64_t day) {
+std::optional<Day> dayAlmanac(std::int64_t year, std::int64_t month, std::int64_t day, FortuneSchool fortuneSchool) {
     const std::optional<engine::Day> report = truecal::dayReport(year, month, day);
     if (!report) return std::nullopt;
     Day almanac{};
@@ -84,7 +84,8 @@ std::optional<Day> dayAlmanac(std::int64_t year, std::int64_t month, std::int64_
     almanac.monthNaYin = naYinOf(almanac.monthCycle);
     almanac.dayNaYin = naYinOf(almanac.dayCycle);
     almanac.joyGod = tables::kJoyGod[dayStem];
-    almanac.fortuneGod = tables::kFortuneGod[dayStem];
+    almanac.fortuneGod = fortuneSchool == FortuneSchool::Verse ? tables::kFortuneGod[dayStem]
+                                                               : tables::kFortuneGodByStemPairs[dayStem % 5];
     almanac.wealthGod = tables::kWealthGod[dayStem];
     almanac.yangNoble = tables::kBranchDirections[tables::kYangNobleBranch[dayStem]];
     almanac.yinNoble = tables::kBranchDirections[tables::kYinNobleBranch[dayStem]];

@@ -44,8 +44,13 @@ struct Day {
     std::array<Hour, 12> hours;                 // 子 .. 亥
 };
 
+// Where the 福神 of a day's stem stands: by the verse 甲乙东南是福神 (the
+// default), or by the pairs of stems that combine, 甲己正北 (docs/almanac.md).
+enum class FortuneSchool : std::uint8_t { Verse, StemPairs };
+
 // The almanac of a served date (1900-01-31 .. 2300-12-31); nothing for any other.
-std::optional<Day> dayAlmanac(std::int64_t year, std::int64_t month, std::int64_t day);
+std::optional<Day> dayAlmanac(std::int64_t year, std::int64_t month, std::int64_t day,
+                              FortuneSchool fortuneSchool = FortuneSchool::Verse);
 
 // The texts of the answers, UTF-8.
 constexpr const char* officerName(const Day& day) { return tables::kOfficers[day.officer]; }

@@ -127,9 +127,13 @@ inline constexpr std::int32_t kClashCycleOffset = 54;
 // 喜神: 甲己在艮乙庚乾，丙辛坤位喜神安，丁壬只在离宫坐，戊癸原在巽上眠.
 inline constexpr Direction kJoyGod[10] = {kNorthEast, kNorthWest, kSouthWest, kSouth,     kSouthEast,
                                           kNorthEast, kNorthWest, kSouthWest, kSouth,     kSouthEast};
-// 福神: 甲乙东南是福神，丙丁正东是堪宜，戊北己南庚辛坤，壬在乾方癸在西.
+// 福神, by two schools (almanac::FortuneSchool). The verse: 甲乙东南是福神，
+// 丙丁正东是堪宜，戊北己南庚辛坤，壬在乾方癸在西.
 inline constexpr Direction kFortuneGod[10] = {kSouthEast, kSouthEast, kEast,      kEast,      kNorth,
                                               kSouth,     kSouthWest, kSouthWest, kNorthWest, kWest};
+// By the five pairs of stems that combine (甲己, 乙庚, 丙辛, 丁壬, 戊癸):
+// 甲己正北，乙庚西南，丙辛西北，丁壬东南，戊癸东北.
+inline constexpr Direction kFortuneGodByStemPairs[5] = {kNorth, kSouthWest, kNorthWest, kSouthEast, kNorthEast};
 // 财神: 甲乙东北是财神，丙丁向在西南寻，戊己正北坐方位，庚辛正东去安身，壬癸原来正南坐.
 inline constexpr Direction kWealthGod[10] = {kNorthEast, kNorthEast, kSouthWest, kSouthWest, kNorth,
                                              kNorth,     kEast,      kEast,      kSouth,     kSouth};

@@ -114,6 +114,9 @@ TEST(AlmanacOracle, WhatTheDaysCycleDecidesAgreesWithLunarJavascriptForAllSixty)
         differences.compare("胎神", date, almanac::fetusSpirit(day), row[7]);
         differences.compare("喜神", date, almanac::directionName(day.joyGod), row[8]);
         differences.compare("福神", date, almanac::directionName(day.fortuneGod), row[9]);
+        const almanac::Day byPairs = *almanac::dayAlmanac(day.date.year, day.date.month, day.date.day,
+                                                          almanac::FortuneSchool::StemPairs);
+        differences.compare("福神 by the pairs of stems", date, almanac::directionName(byPairs.fortuneGod), row[10]);
         differences.compare("财神", date, almanac::directionName(day.wealthGod), row[11]);
         // 《协纪辨方书》 puts the 贵人 of 庚 at 丑 and 未 (甲戊庚牛羊); lunar-javascript
         // follows the school of 庚辛逢马虎, 午 and 寅: only 庚 days differ.
@@ -268,4 +271,32 @@ TEST(AlmanacRange, EveryServedDayAndNoOtherHasAnAlmanac) {
         std::int64_t year, month, day;
     } const refused[] = {{1900, 1, 30}, {2301, 1, 1}, {2023, 2, 29}, {2024, 13, 1}, {2024, 0, 1}, {2024, 4, 31}};
     for (const Date& d : refused) EXPECT_FALSE(almanac::dayAlmanac(d.year, d.month, d.day)) << d.year << "-" << d.month << "-" << d.day;
+}
+
+// The day docs/almanac.md shows, 2024-02-10 (正月初一 of 甲辰), as it shows it.
+TEST(AlmanacDocs, TheDayTheDocumentShows) {
+    const almanac::Day day = *almanac::dayAlmanac(2024, 2, 10);
+    EXPECT_EQ(cycleName(day.yearCycle) + cycleName(day.monthCycle) + cycleName(day.dayCycle), "甲辰丙寅甲辰");
+    EXPECT_STREQ(almanac::officerName(day), "满");
+    EXPECT_STREQ(almanac::spiritOf(day.spirit).name, "金匮");
+    EXPECT_TRUE(almanac::spiritOf(day.spirit).yellowPath);
+    EXPECT_STREQ(almanac::mansionOf(day).name, "氐");
+    EXPECT_EQ(cycleName(day.clash) + sexagenary::kAnimals[day.clash % 12].utf8, "戊戌狗");
+    EXPECT_STREQ(almanac::directionName(day.sha), "正南");
+    EXPECT_STREQ(almanac::fetusSpirit(day), "占门栖房内东");
+    EXPECT_EQ(std::string(almanac::naYinName(day.yearNaYin)) + almanac::naYinName(day.monthNaYin) +
+                  almanac::naYinName(day.dayNaYin),
+              "覆灯火炉中火覆灯火");
+    EXPECT_EQ(std::string(almanac::directionName(day.joyGod)) + almanac::directionName(day.fortuneGod) +
+                  almanac::directionName(day.wealthGod) + almanac::directionName(day.yangNoble) +
+                  almanac::directionName(day.yinNoble),
+              "东北东南东北西南东北");
+    EXPECT_EQ(std::string(almanac::starName(day.yearStar)) + almanac::starName(day.monthStar) +
+                  almanac::starName(day.dayStar),
+              "三碧五黄五黄");
+    std::string yellowHours;
+    for (std::int32_t branch = 0; branch < 12; ++branch) {
+        if (almanac::spiritOf(day.hours[branch].spirit).yellowPath) yellowHours += sexagenary::kBranches[branch].utf8;
+    }
+    EXPECT_EQ(yellowHours, "寅辰巳申酉亥");
 }
