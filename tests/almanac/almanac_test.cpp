@@ -85,7 +85,12 @@ TEST(AlmanacOracle, EveryFieldOfTheSampledDaysAgreesWithLunarJavascript) {
         // ours by the stem-branch year (from 立春), like the year's name itself.
         const std::int64_t lunarYearCycle =
             sexagenary::yearCycle(truecal::dayReport(day.date.year, day.date.month, day.date.day)->lunar.year, false);
-        differences.compare("年纳音 of the lunar year", date, almanac::naYinName(almanac::naYinOf(lunarYearCycle)), row[8]);
+        if (gregorian::floorMod(lunarYearCycle, 60) == day.yearCycle) {
+            differences.compare("年纳音", date, almanac::naYinName(day.yearNaYin), row[8]);
+        } else {
+            differences.compare("年纳音 of the lunar year", date, almanac::naYinName(almanac::naYinOf(lunarYearCycle)),
+                                row[8]);
+        }
         // lunar-javascript begins each Gregorian year's count of the day's star
         // afresh: where the 甲子 nearest 冬至 falls in January, the days of
         // January before it break from the falling run. Ours keeps falling
