@@ -15,6 +15,7 @@
 #include "json_views.h"
 #include "terminal.h"
 #include "text_views.h"
+#include "almanac_command.h"
 #include "ics_command.h"
 #include "holiday_views.h"
 
@@ -401,6 +402,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_CTYPE, "C.UTF-8");
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (quor::cli::isFeedCommand(arguments)) return quor::cli::runFeedCommand(arguments);
+    if (quor::cli::isAlmanacCommand(arguments)) return quor::cli::runAlmanacCommand(arguments);
     try {
         const Request request = parseArguments(arguments, std::getenv("TZ"));
         if (!request.holidaysFile.empty()) {
