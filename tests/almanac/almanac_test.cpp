@@ -67,8 +67,8 @@ struct Differences {
 
 TEST(AlmanacOracle, EveryFieldOfTheSampledDaysAgreesWithLunarJavascript) {
     const auto rows = fixtureRows("day");
-    ASSERT_GT(rows.size(), 15000u);
     Differences differences;
+    std::int32_t yearNaYinByConvention = 0, dayStarByConvention = 0;  // the counts docs/almanac.md gives
     for (const auto& row : rows) {
         ASSERT_EQ(row.size(), 12u);
         const std::string& date = row[1];
@@ -90,6 +90,7 @@ TEST(AlmanacOracle, EveryFieldOfTheSampledDaysAgreesWithLunarJavascript) {
         } else {
             differences.compare("年纳音 of the lunar year", date, almanac::naYinName(almanac::naYinOf(lunarYearCycle)),
                                 row[8]);
+            yearNaYinByConvention += row[8] != almanac::naYinName(day.yearNaYin);
         }
         // lunar-javascript begins each Gregorian year's count of the day's star
         // afresh: where the 甲子 nearest 冬至 falls in January, the days of
@@ -98,8 +99,12 @@ TEST(AlmanacOracle, EveryFieldOfTheSampledDaysAgreesWithLunarJavascript) {
         const bool keepsFalling = day.date.month == 1 &&
                                   almanac::dayStarOf(day.days) % 9 + 1 == almanac::dayStarOf(day.days - 1);
         if (!keepsFalling) differences.compare("日九星", date, almanac::starName(day.dayStar), row[11]);
+        dayStarByConvention += keepsFalling && row[11] != almanac::starName(day.dayStar);
     }
     EXPECT_TRUE(differences.counts.empty()) << differences.report();
+    EXPECT_EQ(rows.size(), 15419u);
+    EXPECT_EQ(yearNaYinByConvention, 189);
+    EXPECT_EQ(dayStarByConvention, 54);
 }
 
 TEST(AlmanacOracle, WhatTheDaysCycleDecidesAgreesWithLunarJavascriptForAllSixty) {
