@@ -20,9 +20,10 @@ using namespace quor;
 
 namespace {
 
-std::vector<std::vector<std::string>> fixtureRows(const std::string& kind) {
-    std::ifstream file(std::string(CALENDAR_FIXTURE_DIR) + "/almanac_days.txt");
-    if (!file) throw std::runtime_error("missing fixture almanac_days.txt");
+std::vector<std::vector<std::string>> fixtureRows(const std::string& kind,
+                                                 const std::string& fixture = "almanac_days.txt") {
+    std::ifstream file(std::string(CALENDAR_FIXTURE_DIR) + "/" + fixture);
+    if (!file) throw std::runtime_error("missing fixture " + fixture);
     std::vector<std::vector<std::string>> rows;
     for (std::string line; std::getline(file, line);) {
         std::istringstream words(line);
@@ -48,13 +49,14 @@ std::string cycleName(std::int64_t n) {
 
 // Differences by field, a few examples of each, for the failure message.
 struct Differences {
+    std::string oracle = "lunar-javascript";
     std::map<std::string, std::int32_t> counts;
     std::map<std::string, std::string> examples;
 
     void compare(const std::string& field, const std::string& date, const std::string& ours,
                  const std::string& theirs) {
         if (ours == theirs) return;
-        if (counts[field]++ < 4) examples[field] += " " + date + ": ours " + ours + ", lunar-javascript " + theirs + ";";
+        if (counts[field]++ < 4) examples[field] += " " + date + ": ours " + ours + ", " + oracle + " " + theirs + ";";
     }
     std::string report() const {
         std::string text;
@@ -169,6 +171,106 @@ TEST(AlmanacOracle, TheTwelveHoursOfSixtyDaysAgreeWithLunarJavascript) {
             const std::string ours = cycleName(hour.cycle) + "/" + almanac::spiritOf(hour.spirit).name + "/" +
                                      almanac::naYinName(hour.naYin);
             differences.compare("hour " + std::to_string(branch), row[1], ours, row[2 + branch]);
+        }
+    }
+    EXPECT_TRUE(differences.counts.empty()) << differences.report();
+}
+
+// Whether a day lies near a 夏至 from which the 甲子 that turns the day's
+// star to fall is 26 days or more (of at most 30): from 90 days before that
+// 夏至 to 215 after (the next 冬至 turn, at the latest).
+bool nearAFarSummerTurn(std::int64_t days) {
+    const std::int32_t year = gregorian::civilFromDays(days).year;
+    for (const std::int32_t y : {year - 1, year}) {
+        if (y < truecal::kFirstYear) continue;
+        const std::int64_t solstice = truecal::termDayCount(y, 11);  // 夏至
+        if (days < solstice - 90 || days > solstice + 215) continue;
+        for (std::int64_t d = solstice - 30; d <= solstice + 30; ++d) {
+            const bool turns = gregorian::floorMod(sexagenary::dayCycle(d), 60) == 0 && almanac::dayStarOf(d) == 9 &&
+                               almanac::dayStarOf(d + 1) == 8;
+            if (turns && std::abs(d - solstice) >= 26) return true;
+        }
+    }
+    return false;
+}
+
+// tyme4ts names the four cardinal directions with one character (南 for 正南).
+std::string tymeDirection(const std::string& direction) {
+    return direction.size() == 3 ? "正" + direction : direction;
+}
+
+TEST(AlmanacOracleTyme, EveryFieldOfTheSampledDaysAgreesWithTyme4ts) {
+    const auto rows = fixtureRows("day", "almanac_days_tyme.txt");
+    Differences differences{"tyme4ts"};
+    std::int32_t dayStarByConvention = 0;  // the count docs/almanac.md gives
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 12u);
+        const std::string& date = row[1];
+        const almanac::Day day = almanacOf(date);
+        const auto& mansion = almanac::mansionOf(day);
+        differences.compare("year", date, cycleName(day.yearCycle), row[2]);
+        differences.compare("month", date, cycleName(day.monthCycle), row[3]);
+        differences.compare("day", date, cycleName(day.dayCycle), row[4]);
+        differences.compare("建除", date, almanac::officerName(day), row[5]);
+        differences.compare("天神", date, almanac::spiritOf(day.spirit).name, row[6]);
+        differences.compare("宿", date, mansion.name, row[7]);
+        differences.compare("七政", date, mansion.luminary, row[8]);
+        differences.compare("吉凶", date, mansion.lucky ? "吉" : "凶", row[9]);
+        differences.compare("年纳音", date, almanac::naYinName(day.yearNaYin), row[10]);
+        // tyme4ts turns the day's star on the 甲子 nearest the solstice too,
+        // except about a 夏至 whose nearest 甲子 is 26 .. 30 days away, where
+        // it reckons the run otherwise: differences are allowed only there.
+        if (nearAFarSummerTurn(day.days)) {
+            dayStarByConvention += row[11] != almanac::starName(day.dayStar);
+        } else {
+            differences.compare("日九星", date, almanac::starName(day.dayStar), row[11]);
+        }
+    }
+    EXPECT_TRUE(differences.counts.empty()) << differences.report();
+    EXPECT_EQ(rows.size(), 7420u);
+    EXPECT_EQ(dayStarByConvention, 296);
+}
+
+TEST(AlmanacOracleTyme, WhatTheDaysCycleDecidesAgreesWithTyme4tsForAllSixty) {
+    const auto rows = fixtureRows("cycle", "almanac_days_tyme.txt");
+    ASSERT_EQ(rows.size(), 60u);
+    Differences differences{"tyme4ts"};
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 13u);
+        const std::string& date = row[1];
+        const almanac::Day day = almanacOf(date);
+        differences.compare("day", date, cycleName(day.dayCycle), row[2]);
+        differences.compare("煞", date, almanac::directionName(day.sha), tymeDirection(row[3]));
+        differences.compare("彭祖干", date, almanac::pengZuOfStem(day), row[4]);
+        differences.compare("彭祖支", date, almanac::pengZuOfBranch(day), row[5]);
+        differences.compare("胎神", date, almanac::fetusSpirit(day), row[6]);
+        differences.compare("喜神", date, almanac::directionName(day.joyGod), tymeDirection(row[7]));
+        differences.compare("福神", date, almanac::directionName(day.fortuneGod), tymeDirection(row[8]));
+        differences.compare("财神", date, almanac::directionName(day.wealthGod), tymeDirection(row[9]));
+        // As lunar-javascript, tyme4ts puts the 贵人 of 庚 at 午 and 寅 (庚辛逢马虎).
+        const bool geng = day.dayCycle % 10 == 6;
+        differences.compare("阳贵神", date, almanac::directionName(day.yangNoble), geng ? "东北" : tymeDirection(row[10]));
+        differences.compare("阴贵神", date, almanac::directionName(day.yinNoble), geng ? "西南" : tymeDirection(row[11]));
+        if (geng) {
+            differences.compare("阳贵神 of 庚 by 庚辛逢马虎", date, "正南", tymeDirection(row[10]));
+            differences.compare("阴贵神 of 庚 by 庚辛逢马虎", date, "东北", tymeDirection(row[11]));
+        }
+        differences.compare("日纳音", date, almanac::naYinName(day.dayNaYin), row[12]);
+    }
+    EXPECT_TRUE(differences.counts.empty()) << differences.report();
+}
+
+TEST(AlmanacOracleTyme, TheTwelveHoursOfSixtyDaysAgreeWithTyme4ts) {
+    const auto rows = fixtureRows("hours", "almanac_days_tyme.txt");
+    ASSERT_EQ(rows.size(), 60u);
+    Differences differences{"tyme4ts"};
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 14u);
+        const almanac::Day day = almanacOf(row[1]);
+        for (std::size_t branch = 0; branch < 12; ++branch) {
+            const almanac::Hour& hour = day.hours[branch];
+            differences.compare("hour " + std::to_string(branch), row[1],
+                                cycleName(hour.cycle) + "/" + almanac::spiritOf(hour.spirit).name, row[2 + branch]);
         }
     }
     EXPECT_TRUE(differences.counts.empty()) << differences.report();
