@@ -412,3 +412,30 @@ TEST(AlmanacDocs, TheDayTheDocumentShows) {
     }
     EXPECT_EQ(yellowHours, "寅辰巳申酉亥");
 }
+
+// The almanac assertions of lunar-javascript 1.7.7's own tests (__tests__/
+// Lunar.test.js test048 .. test052 and test101, NineStar.test.js) that the
+// almanac answers, replayed as a table; its 吉神宜趋 and 凶神宜忌 assertions
+// (test100, test101) wait for those to be written, and Foto.test.js's 宿 is
+// the Buddhist calendar's, counted from the lunar date, not the day's. 福神
+// there is its default school, the pairs of stems.
+TEST(AlmanacOracle, TheAlmanacAssertionsOfLunarJavascriptsOwnTests) {
+    const auto on = [](std::int32_t y, std::int32_t m, std::int32_t d) {
+        return *almanac::dayAlmanac(y, m, d, almanac::FortuneSchool::StemPairs);
+    };
+    const auto ofLunar = [&](std::int32_t y, std::int32_t m, std::int32_t d) {
+        const truecal::GregorianResult date = truecal::toGregorian(y, m, false, d);
+        EXPECT_EQ(date.error, truecal::LunarError::None);
+        return on(date.date.year, date.date.month, date.date.day);
+    };
+    EXPECT_STREQ(almanac::fetusSpirit(on(2021, 11, 13)), "碓磨厕外东南");     // test048
+    EXPECT_STREQ(almanac::fetusSpirit(on(2021, 11, 12)), "占门碓外东南");     // test049
+    EXPECT_STREQ(almanac::directionName(on(2021, 11, 13).fortuneGod), "西南");  // test050
+    EXPECT_STREQ(almanac::directionName(on(2021, 11, 12).fortuneGod), "正北");  // test051
+    EXPECT_STREQ(almanac::fetusSpirit(on(2011, 11, 12)), "厨灶厕外西南");     // test052
+    EXPECT_EQ(on(2025, 12, 15).monthCycle % 12, 0);                          // test101: 子月
+    EXPECT_EQ(cycleName(on(2025, 12, 15).dayCycle), "戊午");                 // test101
+    EXPECT_STREQ(almanac::starName(on(1985, 2, 19).yearStar), "六白");        // NineStar test1
+    EXPECT_STREQ(almanac::starName(ofLunar(2022, 1, 1).yearStar), "六白");    // test023
+    EXPECT_STREQ(almanac::starName(ofLunar(2033, 1, 1).yearStar), "四绿");    // test024
+}
