@@ -278,17 +278,19 @@ const FeedForm kFeedForms[] = {
     {"ics", "ics --lunar YYYY-MM-DD --years A..B | --terms | --festivals | --days-off ..."},
     {"anniversaries", "anniversaries --lunar YYYY-MM-DD --years A..B"},
 };
-// The working-day commands, read by workdays_command.cpp, and how each begins.
-const FeedForm kWorkdaysForms[] = {
+// The other commands with a command line of their own (workdays_command.cpp,
+// almanac_command.cpp), and how each begins.
+const FeedForm kOwnLineForms[] = {
     {"workdays", "workdays DATE [+N|-N] | FIRST LAST | YYYY[-MM]"},
     {"blocks", "blocks YYYY"},
+    {"almanac", "almanac DATE"},
 };
 
 std::string commandList() {
     std::string list;
     for (const KeywordForm& form : kKeywordForms) list += std::string(list.empty() ? "" : ", ") + form.keyword;
     for (const FeedForm& form : kFeedForms) list += std::string(", ") + form.keyword;
-    for (const FeedForm& form : kWorkdaysForms) list += std::string(", ") + form.keyword;
+    for (const FeedForm& form : kOwnLineForms) list += std::string(", ") + form.keyword;
     return list;
 }
 
@@ -314,7 +316,7 @@ std::size_t editDistance(const std::string& a, const std::string& b) {
 std::vector<std::string> everyCommandName() {
     std::vector<std::string> names = commandNames();
     for (const FeedForm& form : kFeedForms) names.emplace_back(form.keyword);
-    for (const FeedForm& form : kWorkdaysForms) names.emplace_back(form.keyword);
+    for (const FeedForm& form : kOwnLineForms) names.emplace_back(form.keyword);
     names.emplace_back("today");
     return names;
 }
@@ -331,7 +333,7 @@ std::vector<std::string> optionNames();  // the long names of the options, below
         for (const FeedForm& form : kFeedForms) {
             if (nearest == form.keyword) usage = form.usage;
         }
-        for (const FeedForm& form : kWorkdaysForms) {
+        for (const FeedForm& form : kOwnLineForms) {
             if (nearest == form.keyword) usage = form.usage;
         }
         throw UsageError("unknown command " + shownArgument(word) + "; did you mean '" + nearest + "'? (quorcal " +
@@ -359,7 +361,7 @@ void readHelp(const std::vector<std::string>& operands, Request& request) {
     if (operands.size() > 2) throw UsageError(std::string("help takes at most one command: quorcal ") + kHelpUsage);
     request.command = Command::Help;
     if (operands.size() == 1) return;
-    if (isFeedCommandName(operands[1]) || isWorkdaysCommandName(operands[1])) {
+    if (isFeedCommandName(operands[1]) || isOwnLineCommandName(operands[1])) {
         request.helpTopic = operands[1];
         return;
     }
@@ -784,8 +786,8 @@ bool isFeedCommandName(const std::string& word) {
     return false;
 }
 
-bool isWorkdaysCommandName(const std::string& word) {
-    for (const FeedForm& form : kWorkdaysForms) {
+bool isOwnLineCommandName(const std::string& word) {
+    for (const FeedForm& form : kOwnLineForms) {
         if (word == form.keyword) return true;
     }
     return false;

@@ -72,8 +72,9 @@ std::string optionList();
 // The commands with their own command line, quorcal ics and quorcal
 // anniversaries (ics_command.h).
 bool isFeedCommandName(const std::string& word);
-// workdays or blocks, the working-day commands.
-bool isWorkdaysCommandName(const std::string& word);
+// workdays, blocks or almanac: the other commands with a command line of
+// their own.
+bool isOwnLineCommandName(const std::string& word);
 
 // The candidate a mistyped word is nearest to, when it is only a slip away
 // (a letter or two added, dropped, changed or swapped; a few more in a long

@@ -16,6 +16,7 @@
 #include "json_views.h"
 #include "terminal.h"
 #include "text_views.h"
+#include "almanac_command.h"
 #include "ics_command.h"
 #include "workdays_command.h"
 #include "holiday_views.h"
@@ -138,16 +139,17 @@ std::string usageText() {
        quorcal [OPTIONS] horoscope YYYY-MM-DD [HH:MM]
        quorcal ics ... | quorcal [--json] anniversaries ...
        quorcal [--json] [--exchanges] workdays ... | quorcal blocks YYYY
+       quorcal [--json] almanac DATE
        quorcal help [COMMAND] | --help | --version
 
 The Chinese calendar of a day, a month (the current one by default) or a
 year, from )" + first + " to " + last + R"( (--classic: the library's old answers,
 to )" + classicLast + R"(); the day of a lunar date, the solar terms and the days off of
 a year, the sun and moon signs of a birth; calendar files and anniversaries;
-working days and the blocks of days off.
+working days and the blocks of days off; the almanac (黄历) of a day.
 A DATE is YYYY-MM-DD, YYYY/M/D, YYYYMMDD or today.
 
-Commands: )" + wrapped(commands + ", ics, anniversaries, workdays, blocks", 10) + R"(
+Commands: )" + wrapped(commands + ", ics, anniversaries, workdays, blocks, almanac", 10) + R"(
 Options:  )" + wrapped(optionList(), 10) + R"(
 
 quorcal help COMMAND describes a command and its options;
@@ -204,7 +206,8 @@ std::string render(const Request& request) {
         case Command::Help:
             if (request.helpTopic.empty()) return usageText();
             if (isFeedCommandName(request.helpTopic)) return feedHelp();
-            if (isWorkdaysCommandName(request.helpTopic)) return workdaysAnswer({request.helpTopic, "--help"});
+            if (request.helpTopic == "almanac") return almanacHelp();
+            if (isOwnLineCommandName(request.helpTopic)) return workdaysAnswer({request.helpTopic, "--help"});
             return commandHelp(request.helpTopic);
         case Command::Version:
             return std::string("quorcal ") + QUORCAL_VERSION + "\n";
@@ -250,6 +253,7 @@ int main(int argc, char** argv) {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
         if (quor::cli::isFeedCommand(arguments)) return quor::cli::runFeedCommand(arguments);
         if (quor::cli::isWorkdaysCommand(arguments)) return quor::cli::runWorkdaysCommand(arguments);
+        if (quor::cli::isAlmanacCommand(arguments)) return quor::cli::runAlmanacCommand(arguments);
         const Request request = parseArguments(arguments, std::getenv("TZ"));
         if (!request.holidaysFile.empty()) {
             if (request.calendar == CalendarKind::Classic) {

@@ -10,6 +10,8 @@
 #include <new>
 #include <vector>
 
+#include "almanac.h"
+#include "quor/almanac.h"
 #include "quor/calendar.h"
 #include "quor/chinese_calendar.h"
 #include "quor/true_calendar.h"
@@ -158,6 +160,23 @@ TEST(Exports, DayKindsNeverAllocate) {
     }
     counting = false;
     EXPECT_EQ(parsed, QUOR_TRUE_OK);
+    EXPECT_EQ(allocations.load(), 0);
+}
+
+// The almanac, as values and through its C boundary, over every served day.
+TEST(Almanac, NeverAllocates) {
+    QuorAlmanacDay report;
+    allocations = 0;
+    counting = true;
+    for (std::int32_t year = 1900; year <= 2300; ++year) {
+        for (std::int32_t month = 1; month <= 12; ++month) {
+            for (std::int32_t day = 1; day <= 31; ++day) {
+                keep(quor::almanac::dayAlmanac(year, month, day).has_value());
+                keep(QuorAlmanacReport(year, month, day, QUOR_FORTUNE_BY_VERSE, &report) == QUOR_TRUE_OK);
+            }
+        }
+    }
+    counting = false;
     EXPECT_EQ(allocations.load(), 0);
 }
 
