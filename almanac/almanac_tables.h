@@ -1,9 +1,9 @@
 // The almanac's (黄历's) tables, laid out as the classical tables are, each
 // with its source. Branches are counted 子 = 0 .. 亥 = 11, stems 甲 = 0 ..
 // 癸 = 9, the sixty-cycle 甲子 = 0 .. 癸亥 = 59 (calendar/sexagenary.h).
-// 《协纪辨方书》 is 《钦定协纪辨方书》 (1739, 36 卷); the 卷 named with each
-// table is the one docs/almanac.md gives, with the choices where the schools
-// differ. Texts are UTF-8: the almanac has no part in the old GBK exports.
+// 《协纪辨方书》 is 《钦定协纪辨方书》 (1739, 36 卷); each table names the part
+// of the book and the entry it follows, as docs/almanac.md does, with the
+// choices where the schools differ. Texts are UTF-8: the almanac has no part in the old GBK exports.
 #ifndef ALMANAC_ALMANAC_TABLES_H
 #define ALMANAC_ALMANAC_TABLES_H
 
@@ -27,12 +27,12 @@ inline constexpr Direction kBranchDirections[12] = {
     kNorthWest,  kNorthWest,  // 戌 亥
 };
 
-// 建除十二神 (《协纪辨方书》卷四 义例「建除十二神」): the day whose branch is
+// 建除十二神 (《协纪辨方书》义例「建除十二神」): the day whose branch is
 // the month's branch (the month of the 节, 寅 from 立春) is 建, and the
 // twelve follow the branches in this order.
 inline constexpr const char* kOfficers[12] = {"建", "除", "满", "平", "定", "执", "破", "危", "成", "收", "开", "闭"};
 
-// 黄道黑道十二神 (《协纪辨方书》卷六 义例「青龙 明堂 天刑 朱雀 金匮 天德
+// 黄道黑道十二神 (《协纪辨方书》义例「青龙 明堂 天刑 朱雀 金匮 天德
 // 白虎 玉堂 天牢 玄武 司命 勾陈」): in this order from 青龙; the six marked
 // true are 黄道, the others 黑道.
 struct Spirit {
@@ -88,7 +88,7 @@ inline constexpr Mansion kMansions[28] = {
 // break, so that the 甲子 of the next 元 falls on 奎, then 毕, 鬼, 翼, 氐, 箕.
 inline constexpr std::uint8_t kMansionOfFirstEpochJiaZi = 10;  // 虚
 
-// 纳音五行 (《协纪辨方书》卷一 本原一「纳音」): one name for each pair of
+// 纳音五行 (《协纪辨方书》本原一「纳音」): one name for each pair of
 // the sixty-cycle, 甲子乙丑 first.
 inline constexpr const char* kNaYin[30] = {
     "海中金", "炉中火", "大林木", "路旁土", "剑锋金", "山头火",  // 甲子 .. 乙亥
@@ -112,7 +112,7 @@ inline constexpr const char* kPengZuBranches[12] = {
 
 // 煞 of the day (日煞), by the three harmonies of its branch: 申子辰 (水局)
 // 煞南, 寅午戌 (火局) 煞北, 亥卯未 (木局) 煞西, 巳酉丑 (金局) 煞东
-// (《协纪辨方书》卷三 义例「三煞」, the year's rule applied to the day).
+// (《协纪辨方书》义例「三煞」, the year's rule applied to the day).
 inline constexpr Direction kShaDirections[12] = {
     kSouth, kEast,  kNorth, kWest,   // 子 丑 寅 卯
     kSouth, kEast,  kNorth, kWest,   // 辰 巳 午 未
@@ -137,7 +137,7 @@ inline constexpr Direction kFortuneGodByStemPairs[5] = {kNorth, kSouthWest, kNor
 // 财神: 甲乙东北是财神，丙丁向在西南寻，戊己正北坐方位，庚辛正东去安身，壬癸原来正南坐.
 inline constexpr Direction kWealthGod[10] = {kNorthEast, kNorthEast, kSouthWest, kSouthWest, kNorth,
                                              kNorth,     kEast,      kEast,      kSouth,     kSouth};
-// 天乙贵人 (《协纪辨方书》卷三 义例「天乙贵人」): the branch of 阳贵 and of
+// 天乙贵人 (《协纪辨方书》义例「天乙贵人」): the branch of 阳贵 and of
 // 阴贵 for each stem; the god faces the direction of its branch.
 inline constexpr std::uint8_t kYangNobleBranch[10] = {
     7, 8, 9, 11, 1,  // 甲 未, 乙 申, 丙 酉, 丁 亥, 戊 丑
@@ -168,7 +168,7 @@ inline constexpr const char* kFetusSpirit[60] = {
     "房床碓外正东", "占门厕外正东", "碓磨炉外东南", "厨灶门外东南", "仓库栖外东南", "占房床外东南",  // 戊午 ..
 };
 
-// 九星 (紫白, 《协纪辨方书》卷二 本原二「九星」 and 卷八 立成「年月日紫白」).
+// 九星 (紫白, 《协纪辨方书》本原二「九星」 and 立成「年月日紫白」).
 inline constexpr const char* kStars[10] = {"", "一白", "二黑", "三碧", "四绿", "五黄", "六白", "七赤", "八白", "九紫"};
 // The year's star: 上元甲子 (1864) is 一白, and each year the star steps back
 // one (九紫 in 1865); the year is the stem-branch year, from 立春.
