@@ -89,12 +89,15 @@ int runAlmanacCommand(const std::vector<std::string>& arguments) {
         bool json = false, help = false;
         std::vector<std::string> date;
         bool named = false;
+        std::vector<std::string> given;
         for (const std::string& argument : arguments) {
             if (argument == "--json") {
+                takeOptionOnce(given, argument);
                 json = true;
             } else if (!named && argument == "almanac") {
                 named = true;
             } else if (argument == "--help" || argument == "-h") {
+                takeOptionOnce(given, "--help");
                 help = true;
             } else if (!argument.empty() && argument[0] == '-' && argument.size() > 1 &&
                        !(argument[1] >= '0' && argument[1] <= '9')) {

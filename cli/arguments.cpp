@@ -779,6 +779,13 @@ std::string optionList() {
     return list;
 }
 
+void takeOptionOnce(std::vector<std::string>& given, const std::string& name) {
+    if (std::find(given.begin(), given.end(), name) != given.end()) {
+        throw UsageError(name + " is given twice: give it once");
+    }
+    given.push_back(name);
+}
+
 bool isFeedCommandName(const std::string& word) {
     for (const FeedForm& form : kFeedForms) {
         if (word == form.keyword) return true;

@@ -71,6 +71,11 @@ std::string optionList();
 
 // The commands with their own command line, quorcal ics and quorcal
 // anniversaries (ics_command.h).
+// Notes an option of a command that reads its own command line (workdays,
+// almanac) as given; the second time refuses it, as every option of quorcal
+// is given once at most.
+void takeOptionOnce(std::vector<std::string>& given, const std::string& name);
+
 bool isFeedCommandName(const std::string& word);
 // workdays, blocks or almanac: the other commands with a command line of
 // their own.

@@ -47,15 +47,20 @@ struct Options {
 
 Options readOptions(const std::vector<std::string>& arguments) {
     Options options;
+    std::vector<std::string> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
+            takeOptionOnce(given, "--help");
             options.help = true;
         } else if (argument == "--json") {
+            takeOptionOnce(given, argument);
             options.json = true;
         } else if (argument == "--exchanges") {
+            takeOptionOnce(given, argument);
             options.exchanges = true;
         } else if (argument == "--holidays" || argument.rfind("--holidays=", 0) == 0) {
+            takeOptionOnce(given, "--holidays");
             const bool joined = argument != "--holidays";
             if (!joined && i + 1 == arguments.size()) throw UsageError("--holidays needs a file");
             useHolidayScheduleFile(joined ? argument.substr(11) : arguments[++i]);

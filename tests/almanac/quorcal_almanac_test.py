@@ -72,13 +72,17 @@ for arguments, says in [
     (["almanac", "2024"], "needs one DATE"),
     (["almanac", "--classic", "2024-02-10"], "no option --classic"),
     (["almanac", "--help", "2024-02-10"], "--help stands alone"),
+    (["--json", "almanac", "--json", "2024-02-10"], "--json is given twice"),
+    (["almanc", "2024-02-10"], "did you mean 'almanac'?"),
 ]:
     status, out, err = run(*arguments)
     check(status == 2 and out == "" and says in err,
           f"{' '.join(arguments)}: exit {status}, stdout {out!r}, stderr {err!r}")
 
-status, out, _ = run("almanac", "--help")
-check(status == 0 and out.startswith("usage: quorcal [--json] almanac DATE"), f"almanac --help: {status} {out[:40]!r}")
+for arguments in (["almanac", "--help"], ["help", "almanac"]):
+    status, out, _ = run(*arguments)
+    check(status == 0 and out.startswith("usage: quorcal [--json] almanac DATE"),
+          f"{' '.join(arguments)}: {status} {out[:40]!r}")
 
 if failures:
     print("\n".join(failures))

@@ -76,6 +76,7 @@ class Answers(unittest.TestCase):
     def test_help(self):
         self.assertTrue(answer("workdays", "--help").startswith("usage: quorcal [--json] [--exchanges]"))
         self.assertIn("quorcal blocks YYYY", answer("blocks", "--help"))
+        self.assertEqual(answer("help", "workdays"), answer("workdays", "--help"))
         self.assertIn("交易日242天", answer("--exchanges", "workdays", "2026"))
 
     def test_json(self):
@@ -122,6 +123,9 @@ class BadInput(unittest.TestCase):
             (["workdays", "--classic", "2026"], "the option '--classic' does not apply to workdays"),
             (["--holidays", "/nonexistent/holidays.txt", "workdays", "2026"], "the file cannot be read"),
             (["workdays", "--help", "2026"], "--help stands alone"),
+            (["--json", "workdays", "--json", "2026"], "--json is given twice"),
+            (["--exchanges", "--exchanges", "workdays", "2026"], "--exchanges is given twice"),
+            (["workday", "2026"], "did you mean 'workdays'?"),
         ]
         for arguments, message in cases:
             with self.subTest(arguments=arguments):
