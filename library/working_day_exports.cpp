@@ -29,15 +29,19 @@ static_assert(kLongestTitle < sizeof(QuorHolidayBlock::noticeTitle) && kLongestU
 static_assert(QUOR_WORK_OFFICES == static_cast<int>(WorkCalendar::Offices) &&
               QUOR_WORK_EXCHANGES == static_cast<int>(WorkCalendar::Exchanges));
 
-// The caller's schedule, or the reason there is none to use.
-struct ScheduleArgument {
+// The caller's schedule, read from its buffer, or the reason there is none
+// to use. Made in place (never copied): its schedule views what it holds.
+class ScheduleArgument {
+    ScheduleInBuffer held_;
+
+public:
+    explicit ScheduleArgument(const void* buffer)
+        : held_(buffer), schedule(held_.schedule()), bad(buffer != nullptr && schedule == nullptr) {}
+
     const Schedule* schedule;
     bool bad;
 };
-ScheduleArgument scheduleArgument(const void* buffer) {
-    const Schedule* schedule = scheduleInBuffer(buffer);
-    return {schedule, buffer != nullptr && schedule == nullptr};
-}
+ScheduleArgument scheduleArgument(const void* buffer) { return ScheduleArgument(buffer); }
 
 bool isCalendar(int32_t calendar) { return calendar == QUOR_WORK_OFFICES || calendar == QUOR_WORK_EXCHANGES; }
 
