@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -13,6 +16,7 @@
 #include "quor/true_calendar.h"
 #include "report.h"
 #include "generated_tables.h"
+#include "solar_terms.h"
 #include "true_calendar.h"
 
 using namespace quor;
@@ -417,6 +421,39 @@ TEST(TrueDayUncertainty, FlagsEveryListedCase) {
         } else {
             EXPECT_EQ(day.solarTerm.index, c.term);
         }
+    }
+}
+
+// The table of the uncertain cases of 2051..2300 that the README and
+// docs/astronomy.md show, row by row, from the generated tables: on a change
+// of the astronomy, ΔT or the uncertainty, this fails and prints the table
+// to paste.
+std::string uncertainCasesTable() {
+    std::string table = "| instant | event | from midnight | uncertainty | its day |\n| --- | --- | --- | --- | --- |\n";
+    for (const truecal::generated::NearMidnight& event : truecal::generated::kNearMidnight) {
+        const std::int64_t local = event.utcSeconds + 8 * 3600;
+        const gregorian::Date date = gregorian::civilFromDays(gregorian::floorDiv(local, 86400));
+        if (date.year < 2051) continue;
+        const std::int64_t intoDay = gregorian::floorMod(local, 86400);
+        const std::int64_t fromMidnight = intoDay < 43200 ? intoDay : intoDay - 86400;
+        char row[160];
+        std::snprintf(row, sizeof row, "| %04lld-%02d-%02d %02lld:%02lld:%02lld | %s | %+lld s | ±%d s | may be the day %s |\n",
+                      static_cast<long long>(date.year), date.month, date.day, static_cast<long long>(intoDay / 3600),
+                      static_cast<long long>(intoDay / 60 % 60), static_cast<long long>(intoDay % 60),
+                      event.term < 0 ? "new moon (month begins)" : solarterms::kTermNames[event.term].utf8,
+                      static_cast<long long>(fromMidnight), event.uncertaintySeconds, fromMidnight < 0 ? "after" : "before");
+        table += row;
+    }
+    return table;
+}
+
+TEST(TrueDayUncertainty, DocumentsListTheCasesTheTablesHold) {
+    const std::string table = uncertainCasesTable();
+    for (const char* document : {"README.md", "docs/astronomy.md"}) {
+        std::ifstream file(std::string(CALENDAR_FIXTURE_DIR) + "/../../" + document);
+        ASSERT_TRUE(file) << document;
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find(table), std::string::npos) << document << " should show, as the tables hold:\n" << table;
     }
 }
 
