@@ -316,6 +316,13 @@ TEST(TrueDayUncertainty, TermFlagCoversBothDaysItMayFallOn) {
         EXPECT_EQ(other.solarTerm.mayShiftDays, given.solarTerm.mayShiftDays);
         EXPECT_EQ(other.solarTerm.uncertaintySeconds, given.solarTerm.uncertaintySeconds);
         EXPECT_EQ(trueDay(c.other.year, c.other.month, c.other.day).solarTerm.index, QUOR_TRUE_NO_TERM);
+        // The C++ answer: the same term on both days, and where the calendar puts it.
+        const truecal::DayUncertainty onGiven = truecal::dayUncertainty(*truecal::dayReport(c.given.year, c.given.month, c.given.day));
+        const truecal::DayUncertainty onOther = truecal::dayUncertainty(*truecal::dayReport(c.other.year, c.other.month, c.other.day));
+        EXPECT_EQ(onGiven.solarTermIndex, trueDay(c.given.year, c.given.month, c.given.day).solarTerm.index);
+        EXPECT_EQ(onOther.solarTermIndex, onGiven.solarTermIndex);
+        EXPECT_EQ(onGiven.solarTermDayOffset, 0);
+        EXPECT_EQ(onOther.solarTermDayOffset, -onGiven.solarTerm->mayShiftDays);
         // The days on either side of the pair.
         const std::int64_t step = gregorian::daysFromCivil(c.other.year, c.other.month, c.other.day) -
                                   gregorian::daysFromCivil(c.given.year, c.given.month, c.given.day);
