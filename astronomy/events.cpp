@@ -1,5 +1,6 @@
 #include "events.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -81,10 +82,21 @@ double solarTerm(std::int32_t year, std::int32_t n) {
     return sunReachesLongitude(std::fmod(285.0 + 15.0 * n, 360.0), guess);
 }
 
+namespace {
+
+double yearOf(double utcSeconds) { return 1970 + utcSeconds / (kTropicalYearDays * kSecondsPerDay); }
+
+}  // namespace
+
+double ephemerisUncertaintySeconds(double utcSeconds, bool isNewMoon) {
+    constexpr double kTo2100 = 1;
+    const double centuriesPast2100 = std::max(0.0, (yearOf(utcSeconds) - 2100) / 100);
+    return kTo2100 + (isNewMoon ? 2.0 : 0.25) * centuriesPast2100;
+}
+
 double instantUncertaintySeconds(double utcSeconds, bool isNewMoon) {
-    const double year = 1970 + utcSeconds / (kTropicalYearDays * kSecondsPerDay);
-    const double ephemeris = isNewMoon && year > 2100 ? 1 + 2 * (year - 2100) / 100 : 1;
-    return ephemeris + deltaTUncertaintySeconds(year);
+    constexpr double kRounding = 0.5;  // the tables keep the nearest whole second
+    return ephemerisUncertaintySeconds(utcSeconds, isNewMoon) + kRounding + deltaTUncertaintySeconds(yearOf(utcSeconds));
 }
 
 std::int64_t roundedSeconds(double utcSeconds) { return static_cast<std::int64_t>(std::llround(utcSeconds)); }

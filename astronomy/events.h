@@ -29,11 +29,18 @@ double newMoon(std::int64_t lunation);
 // late in December.
 double solarTerm(std::int32_t year, std::int32_t n);
 
-// How far the computed instant of a new moon (or of a term, isNewMoon false)
-// may be from the true one, in seconds: the ephemeris's error as measured
-// against DE431 (new moons within 0.6 s to 2100 and 2.9 s to 2300, terms
-// within 0.9 s; taken as 1 s, the Moon's growing by 2 s a century after
-// 2100) plus the uncertainty of ΔT in its year (delta_t.h).
+// How far the ephemeris may put a new moon (or a term, isNewMoon false) from
+// DE431's, in seconds of Terrestrial Time, as measured against DE431 over
+// 1900..2300 (tests/truecalendar/de431_test.cpp, every term and every new
+// moon): new moons within 0.57 s to 2100 and 2.97 s to 2300, terms within
+// 0.55 s to 2100 and 1.02 s to 2300 (eraEpv00's Earth and the Moon's series
+// drift from DE431 beyond 2100). Taken as 1 s to 2100, then growing by 2 s a
+// century for the Moon and 0.25 s a century for the Sun.
+double ephemerisUncertaintySeconds(double utcSeconds, bool isNewMoon);
+
+// How far the instant the tables keep for a new moon (or a term) may be from
+// the true one, in seconds: the ephemeris's error (above), half a second for
+// the whole second kept, and the uncertainty of ΔT in its year (delta_t.h).
 double instantUncertaintySeconds(double utcSeconds, bool isNewMoon);
 
 // The whole second nearest an instant.

@@ -282,6 +282,16 @@ extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueDayUncertaintyReport(std::int
     };
     if (u.monthStart) add(u.monthStart->mayShiftDays < 0 ? truecal::kMonthMayBeginDayBefore : truecal::kMonthMayBeginDayAfter);
     if (u.nextMonthStart) add(truecal::kNextMonthMayBeginToday);
-    if (u.solarTerm) add(u.solarTerm->mayShiftDays < 0 ? truecal::kTermMayFallDayBefore : truecal::kTermMayFallDayAfter);
+    if (u.solarTerm) {
+        const char* term = solarterms::kTermNames[u.solarTermIndex].utf8;
+        if (u.solarTermDayOffset == 0) {
+            add(term);
+            note.append(u.solarTerm->mayShiftDays < 0 ? truecal::kTermMayFallDayBefore.data() : truecal::kTermMayFallDayAfter.data());
+        } else {
+            add(u.solarTermDayOffset < 0 ? truecal::kTermOfDayBefore : truecal::kTermOfDayAfter);
+            note.append(term);
+            note.append(truecal::kTermMayFallToday.data());
+        }
+    }
     return QUOR_TRUE_OK;
 }

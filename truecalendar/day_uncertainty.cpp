@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <utility>
 
 #include "generated_tables.h"
 #include "lunar_table.h"
@@ -63,6 +64,19 @@ std::optional<UncertainInstant> eventOn(std::int64_t day, std::int32_t term) {
     return std::nullopt;
 }
 
+// The listed term of a Beijing day, whichever it is, and its index.
+std::optional<std::pair<UncertainInstant, std::int32_t>> termOn(std::int64_t day) {
+    if (!mayHoldEvent(day)) return std::nullopt;
+    const std::int64_t dayStart = day * gregorian::kSecondsPerDay - truecal::kBeijingOffsetSeconds;
+    const auto* event = std::lower_bound(
+        std::begin(generated::kNearMidnight), std::end(generated::kNearMidnight), dayStart,
+        [](const generated::NearMidnight& e, std::int64_t seconds) { return e.utcSeconds < seconds; });
+    for (; event != std::end(generated::kNearMidnight) && event->utcSeconds < dayStart + gregorian::kSecondsPerDay; ++event) {
+        if (event->term >= 0) return std::pair{instantOf(*event), event->term};
+    }
+    return std::nullopt;
+}
+
 // The first day of the months the astronomy computes: the day after the
 // official table's last year.
 constexpr std::int64_t kFirstComputedDay = lunar::kOfficialNewYearDays[lunar::kOfficialYearCount];
@@ -77,7 +91,21 @@ DayUncertainty dayUncertainty(std::int64_t day, std::int32_t lunarDay, std::int3
         const std::optional<UncertainInstant> next = eventOn(day + 1, -1);
         if (next && next->mayShiftDays < 0) result.nextMonthStart = next;
     }
-    if (term >= 0) result.solarTerm = eventOn(day, term);
+    if (term >= 0) {
+        result.solarTerm = eventOn(day, term);
+        if (result.solarTerm) result.solarTermIndex = term;
+        return result;
+    }
+    // A day beside an uncertain term: the term just before the midnight that
+    // ends the day before, or just after the one that begins the day after.
+    for (const std::int32_t offset : {-1, 1}) {
+        const auto neighbour = termOn(day + offset);
+        if (neighbour && neighbour->first.mayShiftDays == -offset) {
+            result.solarTerm = neighbour->first;
+            result.solarTermIndex = neighbour->second;
+            result.solarTermDayOffset = offset;
+        }
+    }
     return result;
 }
 

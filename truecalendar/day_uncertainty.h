@@ -32,8 +32,15 @@ struct DayUncertainty {
     // The new moon that begins the next month, on the last day of a month
     // when the next may begin a day earlier: on this day.
     std::optional<UncertainInstant> nextMonthStart;
-    // The solar term the day holds, when it may fall on a neighbouring day.
+    // The solar term the day holds, when it may fall on a neighbouring day;
+    // or, on the day beside such a term, that term, which may fall on this
+    // day instead: a term's flag covers both the days it may fall on, as a
+    // month's does.
     std::optional<UncertainInstant> solarTerm;
+    std::int32_t solarTermIndex = -1;  // [0, 23] (小寒 .. 冬至) when solarTerm is set
+    // Where the calendar puts solarTerm: 0 on this day, -1 on the day before,
+    // +1 on the day after (this day is then the other day it may fall on).
+    std::int32_t solarTermDayOffset = 0;
 
     bool any() const { return monthStart.has_value() || nextMonthStart.has_value() || solarTerm.has_value(); }
 };
@@ -47,8 +54,13 @@ DayUncertainty dayUncertainty(std::int64_t day, std::int32_t lunarDay, std::int3
 inline constexpr std::string_view kMonthMayBeginDayBefore = "本月初一可能为前一日";
 inline constexpr std::string_view kMonthMayBeginDayAfter = "本月初一可能为后一日";
 inline constexpr std::string_view kNextMonthMayBeginToday = "下月初一可能为本日";
-inline constexpr std::string_view kTermMayFallDayBefore = "节气可能在前一日";
-inline constexpr std::string_view kTermMayFallDayAfter = "节气可能在后一日";
+// A term's note names it: "小寒可能在后一日" on the day the calendar gives,
+// "前一日的小寒可能在本日" on the other day it may fall on.
+inline constexpr std::string_view kTermMayFallDayBefore = "可能在前一日";
+inline constexpr std::string_view kTermMayFallDayAfter = "可能在后一日";
+inline constexpr std::string_view kTermOfDayBefore = "前一日的";
+inline constexpr std::string_view kTermOfDayAfter = "后一日的";
+inline constexpr std::string_view kTermMayFallToday = "可能在本日";
 
 }  // namespace quor::truecal
 

@@ -94,8 +94,10 @@ typedef struct QuorTrueDayUncertainty {
     int32_t isUncertain;                 /* 1 when any of the three below is */
     QuorUncertainInstant monthStart;     /* the new moon beginning the day's month (months after lunar 2050 only) */
     QuorUncertainInstant nextMonthStart; /* on a month's last day: the next month may begin on this day */
-    QuorUncertainInstant solarTerm;      /* the term falling on the day */
-    char note[160];                      /* "本月初一可能为前一日", ...; texts joined by "；", empty when certain */
+    QuorUncertainInstant solarTerm;      /* the term falling on the day; or, on the day before or after it,
+                                            the term that may fall on this day instead (its utcSeconds tell) */
+    char note[160];                      /* "本月初一可能为前一日", "小寒可能在后一日", "前一日的小寒可能在本日",
+                                            ...; texts joined by "；", empty when certain */
 } QuorTrueDayUncertainty;
 
 /* Whether the true calendar's day of a month's beginning or of a term is

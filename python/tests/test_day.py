@@ -66,10 +66,16 @@ def test_festivals_and_holidays():
 @pytest.mark.parametrize("when, note", [
     (date(2057, 9, 28), "下月初一可能为本日"),
     (date(2057, 9, 29), "本月初一可能为前一日"),
+    # 小寒 2291, 12 s before midnight: both days it may fall on
+    (date(2291, 1, 5), "小寒可能在后一日"),
+    (date(2291, 1, 6), "前一日的小寒可能在本日"),
+    # 冬至 1951, 1 s after midnight: the day before too
+    (date(1951, 12, 23), "冬至可能在前一日"),
+    (date(1951, 12, 22), "后一日的冬至可能在本日"),
 ])
-def test_days_whose_month_may_begin_a_day_apart(when, note):
+def test_days_whose_month_or_term_may_fall_a_day_apart(when, note):
     # Far from today the new moon of 2057-09-29 falls nearer to Beijing
-    # midnight than the uncertainty of its instant.
+    # midnight than the uncertainty of its instant; so do 小寒 2291 and 冬至 1951.
     answer = qc.day(when)
     assert (answer.is_uncertain, answer.uncertainty_note) == (True, note)
     certain = qc.day(date(2057, 11, 5))

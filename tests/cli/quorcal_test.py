@@ -377,6 +377,20 @@ class JsonForms(unittest.TestCase):
         self.assertIn("存疑", view)
         self.assertIn("本月初一可能为前一日（朔 2057-09-29 00:00:41，距子夜 41 秒", view)
 
+    def test_a_terms_flag_on_both_days_it_may_fall_on(self):
+        # 小寒 2291 falls 12 s before Beijing midnight, ±420 s: on 01-05 by
+        # our ΔT, on 01-06 by another. Both days say so, in the text and the
+        # JSON; the days beside them do not.
+        for date, note in (("2291-01-05", "小寒可能在后一日"), ("2291-01-06", "前一日的小寒可能在本日")):
+            day = self.load(date)
+            self.assertEqual((day["dayIsUncertain"], day["uncertaintyNote"]), (True, note), date)
+            self.assertEqual([(e["kind"], e["time"], e["secondsFromMidnight"], e["mayShiftDays"])
+                              for e in day["uncertainEvents"]],
+                             [("solarTerm", "2291-01-05T23:59:48+08:00", -12, 1)], date)
+            self.assertIn(note + "（交节 2291-01-05 23:59:48，距子夜 12 秒，误差 ±", run(date).stdout.decode())
+        for date in ("2291-01-04", "2291-01-07"):
+            self.assertEqual(self.load(date)["uncertainEvents"], [], date)
+
     def test_day_kind_and_marks(self):
         self.assertEqual(self.load("2026-02-14")["dayKind"],
                          {"kind": "调休上班日", "holiday": "春节", "provisional": False, "noticeYear": 2026,
@@ -515,6 +529,11 @@ class AgainstLunarJavascript(unittest.TestCase):
                     self.assertIn(("solarTerm", -1), [(e["kind"], e["mayShiftDays"]) for e in events], (year, term))
                     self.assertEqual(datetime.date.fromisoformat(term["date"]) - beijing.date(),
                                      datetime.timedelta(days=1), (year, term))
+                    # lunar-javascript's day is the other day it may fall on: flagged too.
+                    other = load(beijing.date().isoformat())
+                    self.assertEqual(other["uncertaintyNote"], "后一日的" + term["name"] + "可能在本日", (year, term))
+                    self.assertIn(("solarTerm", ours.astimezone(beijing.tzinfo).isoformat()),
+                                  [(e["kind"], e["time"]) for e in other["uncertainEvents"]], (year, term))
                 shown[term["date"]] = term["name"]
             on_days = {day["date"]: day["solarTermText"] for month in load(year)["months"] for day in month
                        if day["solarTermText"]}

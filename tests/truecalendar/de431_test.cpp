@@ -58,38 +58,44 @@ protected:
 
 double ttJulianDay(double utcSeconds) { return kJ2000 + astronomy::ttDaysSinceJ2000(utcSeconds); }
 
-// The new moons of every 23rd month from 1900 to 2300: within 1 s of DE431 to
-// 2100 (ELP 2000-82B with its corrections; eraMoon98 alone was up to 15 s
-// off), within 3 s to 2300.
-TEST_F(De431, NewMoonsAgreeWithinASecondTo2100) {
+// The new moons of every 23rd month from 1900 to 2300 and every term: each
+// within the error the uncertainty of a day allows the ephemeris (events.h),
+// which is thus measured, not assumed. Before 2100 new moons and terms are
+// within 1 s (ELP 2000-82B with its corrections; eraMoon98 alone was up to
+// 15 s off); after it they drift, terms past 1 s by 2300.
+TEST_F(De431, NewMoonsAgreeWithinTheEphemerisError) {
     double largestTo2100 = 0, largest = 0;
     for (std::int64_t lunation = -1237; lunation <= 3713; lunation += 23) {
-        const double ours = ttJulianDay(astronomy::newMoon(lunation));
+        const double utc = astronomy::newMoon(lunation);
+        const double ours = ttJulianDay(utc);
         const double theirs = rootNear(
             [](double jd) { return signedDegrees(longitude(SE_MOON, jd) - longitude(SE_SUN, jd)); }, ours);
         const double seconds = std::fabs(ours - theirs) * 86400;
         const double year = 2000 + (ours - kJ2000) / 365.25;
         if (year < 2100) largestTo2100 = std::max(largestTo2100, seconds);
         largest = std::max(largest, seconds);
-        EXPECT_LT(seconds, year < 2100 ? 1.0 : 3.0) << "lunation " << lunation << ", year " << year;
+        EXPECT_LT(seconds, astronomy::ephemerisUncertaintySeconds(utc, true)) << "lunation " << lunation << ", year " << year;
     }
+    EXPECT_LT(largestTo2100, 1.0);
     std::cout << "new moons against DE431: within " << largestTo2100 << " s to 2100, " << largest << " s to 2300\n";
 }
 
-// Terms 1900..2300, every eleventh year, every fifth term: within 1 s.
-TEST_F(De431, TermsAgreeWithinASecond) {
-    double largest = 0;
-    for (std::int32_t year = 1900; year <= 2300; year += 11) {
-        for (std::int32_t n = 0; n < 24; n += 5) {
-            const double ours = ttJulianDay(astronomy::solarTerm(year, n));
+TEST_F(De431, TermsAgreeWithinTheEphemerisError) {
+    double largestTo2100 = 0, largest = 0;
+    for (std::int32_t year = 1900; year <= 2300; year += 1) {
+        for (std::int32_t n = 0; n < 24; ++n) {
+            const double utc = astronomy::solarTerm(year, n);
+            const double ours = ttJulianDay(utc);
             const double target = std::fmod(285.0 + 15.0 * n, 360.0);
             const double theirs = rootNear([target](double jd) { return signedDegrees(longitude(SE_SUN, jd) - target); }, ours);
             const double seconds = std::fabs(ours - theirs) * 86400;
+            if (year < 2100) largestTo2100 = std::max(largestTo2100, seconds);
             largest = std::max(largest, seconds);
-            EXPECT_LT(seconds, 1.0) << year << " term " << n;
+            EXPECT_LT(seconds, astronomy::ephemerisUncertaintySeconds(utc, false)) << year << " term " << n;
         }
     }
-    std::cout << "terms against DE431: within " << largest << " s\n";
+    EXPECT_LT(largestTo2100, 1.0);
+    std::cout << "terms against DE431: within " << largestTo2100 << " s to 2100, " << largest << " s to 2300\n";
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -12,6 +15,8 @@
 #include "lunar_fixture.h"
 #include "quor/true_calendar.h"
 #include "report.h"
+#include "generated_tables.h"
+#include "solar_terms.h"
 #include "true_calendar.h"
 
 using namespace quor;
@@ -273,7 +278,84 @@ TEST(TrueDayUncertainty, AbsentOnClearDaysAndOnTheOfficialMonths) {
     const QuorTrueDayUncertainty solstice = uncertaintyOf(1951, 12, 23);
     EXPECT_EQ(solstice.solarTerm.mayShiftDays, -1);
     EXPECT_EQ(solstice.solarTerm.secondsFromMidnight, 1);
-    EXPECT_STREQ(solstice.note, "节气可能在前一日");
+    EXPECT_STREQ(solstice.note, "冬至可能在前一日");
+}
+
+// A term's flag covers both days it may fall on, as a month's does: the day
+// the calendar gives ("小寒可能在后一日") and the day beside it that the term
+// reaches if it is off by its uncertainty ("前一日的小寒可能在本日"), each
+// carrying the term's instant. The days beyond the pair carry no term flag.
+// 小寒 2291 falls 12 s before midnight, ±420 s: by another ΔT at 00:00:01
+// on 01-06.
+TEST(TrueDayUncertainty, TermFlagCoversBothDaysItMayFallOn) {
+    struct Case {
+        Date given, other;
+        const char *givenNote, *otherNote;
+        const char* instant;  // Beijing time, to the minute
+    };
+    const Case kCases[] = {
+        {{2291, 1, 5}, {2291, 1, 6}, "小寒可能在后一日", "前一日的小寒可能在本日", "2291-01-05 23:59"},
+        {{1951, 12, 23}, {1951, 12, 22}, "冬至可能在前一日", "后一日的冬至可能在本日", "1951-12-23 00:00"},
+        {{2083, 2, 3}, {2083, 2, 4}, "立春可能在后一日", "前一日的立春可能在本日", "2083-02-03 23:59"},
+        {{2142, 9, 8}, {2142, 9, 7}, "白露可能在前一日", "后一日的白露可能在本日", "2142-09-08 00:00"},
+        {{2295, 6, 6}, {2295, 6, 5}, "芒种可能在前一日", "后一日的芒种可能在本日", "2295-06-06 00:06"},
+        // In a month that may begin a day later: both notes, in order.
+        {{2259, 12, 7}, {2259, 12, 8}, "本月初一可能为后一日；大雪可能在后一日", "本月初一可能为后一日；前一日的大雪可能在本日",
+         "2259-12-07 23:58"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.given);
+        const QuorTrueDayUncertainty given = uncertaintyOf(c.given.year, c.given.month, c.given.day);
+        const QuorTrueDayUncertainty other = uncertaintyOf(c.other.year, c.other.month, c.other.day);
+        EXPECT_EQ(given.isUncertain, 1);
+        EXPECT_EQ(other.isUncertain, 1);
+        EXPECT_STREQ(given.note, c.givenNote);
+        EXPECT_STREQ(other.note, c.otherNote);
+        EXPECT_EQ(beijingTime(given.solarTerm.utcSeconds), c.instant);
+        EXPECT_EQ(other.solarTerm.utcSeconds, given.solarTerm.utcSeconds);
+        EXPECT_EQ(other.solarTerm.mayShiftDays, given.solarTerm.mayShiftDays);
+        EXPECT_EQ(other.solarTerm.uncertaintySeconds, given.solarTerm.uncertaintySeconds);
+        EXPECT_EQ(trueDay(c.other.year, c.other.month, c.other.day).solarTerm.index, QUOR_TRUE_NO_TERM);
+        // The C++ answer: the same term on both days, and where the calendar puts it.
+        const truecal::DayUncertainty onGiven = truecal::dayUncertainty(*truecal::dayReport(c.given.year, c.given.month, c.given.day));
+        const truecal::DayUncertainty onOther = truecal::dayUncertainty(*truecal::dayReport(c.other.year, c.other.month, c.other.day));
+        EXPECT_EQ(onGiven.solarTermIndex, trueDay(c.given.year, c.given.month, c.given.day).solarTerm.index);
+        EXPECT_EQ(onOther.solarTermIndex, onGiven.solarTermIndex);
+        EXPECT_EQ(onGiven.solarTermDayOffset, 0);
+        EXPECT_EQ(onOther.solarTermDayOffset, -onGiven.solarTerm->mayShiftDays);
+        // The days on either side of the pair.
+        const std::int64_t step = gregorian::daysFromCivil(c.other.year, c.other.month, c.other.day) -
+                                  gregorian::daysFromCivil(c.given.year, c.given.month, c.given.day);
+        for (const std::int64_t beyond : {-step, 2 * step}) {
+            const gregorian::Date d =
+                gregorian::civilFromDays(gregorian::daysFromCivil(c.given.year, c.given.month, c.given.day) + beyond);
+            const QuorTrueDayUncertainty u = uncertaintyOf(static_cast<int>(d.year), d.month, d.day);
+            EXPECT_EQ(u.solarTerm.mayShiftDays, 0) << d.year << '-' << d.month << '-' << d.day;
+            EXPECT_EQ(u.solarTerm.utcSeconds, 0) << d.year << '-' << d.month << '-' << d.day;
+        }
+    }
+}
+
+// Every uncertain term of the tables, 1900..2300: flagged on the day it falls
+// on and on the day it may move to, on no other.
+TEST(TrueDayUncertainty, EveryUncertainTermIsFlaggedOnItsTwoDaysOnly) {
+    int terms = 0;
+    for (const truecal::generated::NearMidnight& event : truecal::generated::kNearMidnight) {
+        if (event.term < 0) continue;
+        ++terms;
+        const std::int64_t day = gregorian::beijingDay(event.utcSeconds);
+        const std::int64_t shift = gregorian::floorMod(event.utcSeconds + 8 * 3600, 86400) < 43200 ? -1 : 1;
+        for (const std::int64_t offset : {-shift, std::int64_t{0}, shift, 2 * shift}) {
+            const gregorian::Date d = gregorian::civilFromDays(day + offset);
+            QuorTrueDayUncertainty u{};
+            if (QuorTrueDayUncertaintyReport(static_cast<int>(d.year), d.month, d.day, &u) != QUOR_TRUE_OK) continue;
+            const bool flagged = offset == 0 || offset == shift;
+            EXPECT_EQ(u.solarTerm.utcSeconds == event.utcSeconds, flagged)
+                << d.year << '-' << d.month << '-' << d.day << " term " << event.term;
+            if (flagged) EXPECT_EQ(u.isUncertain, 1);
+        }
+    }
+    EXPECT_GT(terms, 30);
 }
 
 // The cases of 2051..2300 the README lists: the day the computation gives,
@@ -346,6 +428,39 @@ TEST(TrueDayUncertainty, FlagsEveryListedCase) {
         } else {
             EXPECT_EQ(day.solarTerm.index, c.term);
         }
+    }
+}
+
+// The table of the uncertain cases of 2051..2300 that the README and
+// docs/astronomy.md show, row by row, from the generated tables: on a change
+// of the astronomy, ΔT or the uncertainty, this fails and prints the table
+// to paste.
+std::string uncertainCasesTable() {
+    std::string table = "| instant | event | from midnight | uncertainty | its day |\n| --- | --- | --- | --- | --- |\n";
+    for (const truecal::generated::NearMidnight& event : truecal::generated::kNearMidnight) {
+        const std::int64_t local = event.utcSeconds + 8 * 3600;
+        const gregorian::Date date = gregorian::civilFromDays(gregorian::floorDiv(local, 86400));
+        if (date.year < 2051) continue;
+        const std::int64_t intoDay = gregorian::floorMod(local, 86400);
+        const std::int64_t fromMidnight = intoDay < 43200 ? intoDay : intoDay - 86400;
+        char row[160];
+        std::snprintf(row, sizeof row, "| %04lld-%02d-%02d %02lld:%02lld:%02lld | %s | %+lld s | ±%d s | may be the day %s |\n",
+                      static_cast<long long>(date.year), date.month, date.day, static_cast<long long>(intoDay / 3600),
+                      static_cast<long long>(intoDay / 60 % 60), static_cast<long long>(intoDay % 60),
+                      event.term < 0 ? "new moon (month begins)" : solarterms::kTermNames[event.term].utf8,
+                      static_cast<long long>(fromMidnight), event.uncertaintySeconds, fromMidnight < 0 ? "after" : "before");
+        table += row;
+    }
+    return table;
+}
+
+TEST(TrueDayUncertainty, DocumentsListTheCasesTheTablesHold) {
+    const std::string table = uncertainCasesTable();
+    for (const char* document : {"README.md", "docs/astronomy.md"}) {
+        std::ifstream file(std::string(CALENDAR_FIXTURE_DIR) + "/../../" + document);
+        ASSERT_TRUE(file) << document;
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find(table), std::string::npos) << document << " should show, as the tables hold:\n" << table;
     }
 }
 

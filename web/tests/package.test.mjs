@@ -619,18 +619,25 @@ describe('the traditional marks of a day and its uncertainty', () => {
     assert.deepEqual(calendar.day(2026, 2, 17).uncertainty, { isUncertain: false, note: '' });
   });
 
-  test('each kind of uncertainty, and the days beside them certain', () => {
+  test('each kind of uncertainty, on both days a term may fall on, and the days beyond certain', () => {
     const cases = [
       // date, note ('' for a certain day)
-      [[1951, 12, 23], '节气可能在前一日'], // 冬至 just after midnight
-      [[1951, 12, 22], ''],
-      [[2083, 2, 3], '节气可能在后一日'], // 立春 just before midnight
+      [[1951, 12, 23], '冬至可能在前一日'], // 冬至 just after midnight
+      [[1951, 12, 22], '后一日的冬至可能在本日'], // the other day it may fall on
+      [[1951, 12, 21], ''],
+      [[2083, 2, 3], '立春可能在后一日'], // 立春 just before midnight
+      [[2083, 2, 4], '前一日的立春可能在本日'],
+      [[2083, 2, 5], ''],
+      [[2291, 1, 5], '小寒可能在后一日'], // 12 s before midnight, ±420 s
+      [[2291, 1, 6], '前一日的小寒可能在本日'],
+      [[2291, 1, 7], ''],
       [[2057, 9, 28], '下月初一可能为本日'], // the 30th, last day of its month
       [[2057, 9, 27], ''],
       [[2057, 9, 29], '本月初一可能为前一日'],
       [[2089, 9, 4], '本月初一可能为后一日'],
       [[2089, 9, 3], ''],
-      [[2259, 12, 7], '本月初一可能为后一日；节气可能在后一日'], // 大雪 in such a month
+      [[2259, 12, 7], '本月初一可能为后一日；大雪可能在后一日'], // 大雪 in such a month
+      [[2259, 12, 8], '本月初一可能为后一日；前一日的大雪可能在本日'],
     ];
     for (const [date, note] of cases) {
       assert.deepEqual(calendar.day(...date).uncertainty, { isUncertain: note !== '', note }, date.join('-'));
