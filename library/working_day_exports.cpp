@@ -29,15 +29,15 @@ static_assert(kLongestTitle < sizeof(QuorHolidayBlock::noticeTitle) && kLongestU
 static_assert(QUOR_WORK_OFFICES == static_cast<int>(WorkCalendar::Offices) &&
               QUOR_WORK_EXCHANGES == static_cast<int>(WorkCalendar::Exchanges));
 
-// The caller's schedule, or the reason there is none to use.
+// The caller's schedule, read where its buffer lies, or the reason there is
+// none to use. Held for the call: the schedule views the reader's notices.
 struct ScheduleArgument {
-    const Schedule* schedule;
-    bool bad;
+    explicit ScheduleArgument(const void* buffer)
+        : inBuffer(buffer), schedule(inBuffer.schedule()), bad(buffer != nullptr && schedule == nullptr) {}
+    const ScheduleInBuffer inBuffer;
+    const Schedule* const schedule;
+    const bool bad;
 };
-ScheduleArgument scheduleArgument(const void* buffer) {
-    const Schedule* schedule = scheduleInBuffer(buffer);
-    return {schedule, buffer != nullptr && schedule == nullptr};
-}
 
 bool isCalendar(int32_t calendar) { return calendar == QUOR_WORK_OFFICES || calendar == QUOR_WORK_EXCHANGES; }
 
@@ -100,7 +100,7 @@ void writeBlock(const HolidayBlock& block, QuorHolidayBlock* out) {
 
 extern "C" QUOR_API int32_t QUOR_CALL QuorIsWorkingDay(int32_t year, int32_t month, int32_t day, int32_t calendar,
                                                        const void* schedule, int32_t* isWorking) QUOR_NOEXCEPT {
-    const ScheduleArgument caller = scheduleArgument(schedule);
+    const ScheduleArgument caller(schedule);
     if (isWorking == nullptr || caller.bad || !isCalendar(calendar)) return QUOR_TRUE_BAD_ARGUMENT;
     const auto served = servedDay(year, month, day);
     if (!served) return QUOR_TRUE_OUT_OF_RANGE;
@@ -111,7 +111,7 @@ extern "C" QUOR_API int32_t QUOR_CALL QuorIsWorkingDay(int32_t year, int32_t mon
 extern "C" QUOR_API int32_t QUOR_CALL QuorAddWorkingDays(int32_t year, int32_t month, int32_t day, int32_t count,
                                                          int32_t calendar, const void* schedule,
                                                          QuorCivilDate* out) QUOR_NOEXCEPT {
-    const ScheduleArgument caller = scheduleArgument(schedule);
+    const ScheduleArgument caller(schedule);
     if (out == nullptr || caller.bad || !isCalendar(calendar)) return QUOR_TRUE_BAD_ARGUMENT;
     const auto served = servedDay(year, month, day);
     if (!served) return QUOR_TRUE_OUT_OF_RANGE;
@@ -124,7 +124,7 @@ extern "C" QUOR_API int32_t QUOR_CALL QuorAddWorkingDays(int32_t year, int32_t m
 extern "C" QUOR_API int32_t QUOR_CALL QuorCountDays(const QuorCivilDate* first, const QuorCivilDate* last,
                                                     int32_t calendar, const void* schedule,
                                                     QuorDayCounts* out) QUOR_NOEXCEPT {
-    const ScheduleArgument caller = scheduleArgument(schedule);
+    const ScheduleArgument caller(schedule);
     if (first == nullptr || last == nullptr || out == nullptr || caller.bad || !isCalendar(calendar)) {
         return QUOR_TRUE_BAD_ARGUMENT;
     }
@@ -138,7 +138,7 @@ extern "C" QUOR_API int32_t QUOR_CALL QuorCountDays(const QuorCivilDate* first, 
 
 extern "C" QUOR_API int32_t QUOR_CALL QuorCountDaysOfMonth(int32_t year, int32_t month, int32_t calendar,
                                                            const void* schedule, QuorDayCounts* out) QUOR_NOEXCEPT {
-    const ScheduleArgument caller = scheduleArgument(schedule);
+    const ScheduleArgument caller(schedule);
     if (out == nullptr || caller.bad || !isCalendar(calendar)) return QUOR_TRUE_BAD_ARGUMENT;
     const auto counts = countDaysOfMonth(year, month, static_cast<WorkCalendar>(calendar), caller.schedule);
     if (!counts) return QUOR_TRUE_OUT_OF_RANGE;
@@ -148,7 +148,7 @@ extern "C" QUOR_API int32_t QUOR_CALL QuorCountDaysOfMonth(int32_t year, int32_t
 
 extern "C" QUOR_API int32_t QUOR_CALL QuorHolidayBlockOf(int32_t year, int32_t month, int32_t day,
                                                          const void* schedule, QuorHolidayBlock* out) QUOR_NOEXCEPT {
-    const ScheduleArgument caller = scheduleArgument(schedule);
+    const ScheduleArgument caller(schedule);
     if (out == nullptr || caller.bad) return QUOR_TRUE_BAD_ARGUMENT;
     const auto served = servedDay(year, month, day);
     if (!served) return QUOR_TRUE_OUT_OF_RANGE;
@@ -164,7 +164,7 @@ extern "C" QUOR_API int32_t QUOR_CALL QuorHolidayBlockOf(int32_t year, int32_t m
 extern "C" QUOR_API int32_t QUOR_CALL QuorNextHolidayBlock(int32_t year, int32_t month, int32_t day,
                                                            const void* schedule,
                                                            QuorHolidayBlock* out) QUOR_NOEXCEPT {
-    const ScheduleArgument caller = scheduleArgument(schedule);
+    const ScheduleArgument caller(schedule);
     if (out == nullptr || caller.bad) return QUOR_TRUE_BAD_ARGUMENT;
     const auto served = servedDay(year, month, day);
     if (!served) return QUOR_TRUE_OUT_OF_RANGE;
@@ -180,7 +180,7 @@ extern "C" QUOR_API int32_t QUOR_CALL QuorNextHolidayBlock(int32_t year, int32_t
 extern "C" QUOR_API int32_t QUOR_CALL QuorHolidayBlocksOfYear(int32_t year, const void* schedule,
                                                               QuorHolidayBlock* out, int32_t capacity,
                                                               int32_t* count) QUOR_NOEXCEPT {
-    const ScheduleArgument caller = scheduleArgument(schedule);
+    const ScheduleArgument caller(schedule);
     if (count == nullptr || caller.bad || capacity < 0 || (out == nullptr && capacity > 0)) {
         return QUOR_TRUE_BAD_ARGUMENT;
     }
