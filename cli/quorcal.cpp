@@ -137,7 +137,8 @@ std::string usageText() {
        quorcal [OPTIONS] holidays YYYY
        quorcal [OPTIONS] horoscope YYYY-MM-DD [HH:MM]
        quorcal ics ... | quorcal [--json] anniversaries ...
-       quorcal [--json] [--exchanges] workdays ... | quorcal [--json] blocks YYYY
+       quorcal [--json] [--exchanges] workdays ...
+       quorcal [--json] blocks YYYY
        quorcal help [COMMAND] | --help | --version
 
 The Chinese calendar of a day, a month (the current one by default) or a
@@ -147,7 +148,8 @@ a year, the sun and moon signs of a birth; calendar files and anniversaries;
 working days and the blocks of days off.
 A DATE is YYYY-MM-DD, YYYY/M/D, YYYYMMDD or today.
 
-Commands: )" + commands + R"(, ics, anniversaries, workdays, blocks
+Commands: )" + commands + R"(,
+          ics, anniversaries, workdays, blocks
 Options:  )" + wrapped(optionList(), 10) + R"(
 
 quorcal help COMMAND describes a command and its options;
