@@ -97,12 +97,12 @@ const DAY_BADGES = {
 
 // The day panel's 假日 line: 春节（法定节假日）, 春节（调休休息日）, 调休上班（春节）,
 // and for a year without a notice the regulation's days, so marked.
-function dayOffText({ kind, holiday, kindName, provisional }) {
+function dayOffText({ kind, holiday, kindName, provisional, sourceNote }) {
   let text;
   if (kind === 'statutoryHoliday' || kind === 'restDay') text = `${holiday}（${kindName}）`;
   else if (kind === 'makeUpWorkday') text = `调休上班（${holiday}）`;
   else return '';
-  return provisional ? `${text}（按放假办法推算，尚无通知）` : text;
+  return provisional ? `${text}（${sourceNote}）` : text;
 }
 
 // The longest file name, in bytes of UTF-8, that file systems take (ext4,
@@ -400,7 +400,7 @@ class CalendarPage {
         // 休 on a day off, 班 on a make-up working day, as wall calendars print them.
         button.classList.add(badge.className);
         const mark = element('span', `badge ${badge.className}${provisional ? ' provisional' : ''}`, badge.text);
-        mark.title = `${holiday}${report.dayKind.kindName}${provisional ? '（按放假办法推算）' : ''}`;
+        mark.title = `${holiday}${report.dayKind.kindName}${provisional ? `（${report.dayKind.sourceNote}）` : ''}`;
         button.append(mark);
       }
       button.append(element('span', 'cell-text', cell.text));
