@@ -20,6 +20,7 @@ struct DayKindFacts {
     int source = 0;   // QUOR_DAY_SOURCE_...
     int noticeYear = 0;
     std::string kindName, holidayName, noticeTitle, noticeUrl;
+    std::string sourceNote;  // the library's words on the source: 按放假办法推算，尚无通知; empty for a notice's year
     bool inBlock = false;  // in a block of days off (quor/work_calendar.h), a weekend joined to one included
 
     bool isDayOff() const;      // a statutory holiday or a moved rest day

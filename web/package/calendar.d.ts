@@ -103,6 +103,9 @@ export interface DayKind {
   readonly source: 'notice' | 'regulation' | 'none';
   /** No notice is known for the year: the days are the regulation's, without moved days. */
   readonly provisional: boolean;
+  /** The library's words on what the kind rests on: '按放假办法推算，尚无通知' (2027), '按当时放假办法推算' (1990),
+   *  '1949-12-23 之前无放假办法'; '' for a year a notice arranges. */
+  readonly sourceNote: string;
   /** The year of the notice that moved or named the day; 0 for none. */
   readonly noticeYear: number;
   /** The notice's title and address; '' for none. */

@@ -39,11 +39,12 @@ const TRUE_DAY_FIELDS = ['weekday', 'lunarYear', 'lunarMonth', 'lunarDay', 'isLe
   'leapMonthOfYear', 'lunarMonthName', 'yearCycle', 'monthCycle', 'dayCycle', 'hourCycle', 'animal', 'lunarFestival',
   'solarTerm', 'isDayOff', 'termUtcSeconds', 'kind', 'holiday', 'source', 'noticeYear', 'fuPeriod', 'fuDay', 'nine',
   'nineDay', 'sheDay', 'plumRain', 'pentad', 'pentadDay', 'isUncertain', 'festivalCount', 'festivalNames',
-  'noticeTitle', 'noticeUrl'];
+  'noticeTitle', 'noticeUrl', 'sourceNote'];
 // The module's tables of names, numbered as day_answer.cpp's NameTable.
 const WEEKDAY = 0, LUNAR_MONTH = 1, LUNAR_DAY = 2, CYCLE = 3, ANIMAL = 4, LUNAR_FESTIVAL = 5, SOLAR_TERM = 6,
-  DAY_KIND = 7, HOLIDAY = 8, FU = 9, NINE = 10, SHE_DAY = 11, PLUM_RAIN = 12, PENTAD = 13, PENTAD_ORDINAL = 14;
-const NAME_TABLE_COUNT = 15;
+  DAY_KIND = 7, HOLIDAY = 8, FU = 9, NINE = 10, SHE_DAY = 11, PLUM_RAIN = 12, PENTAD = 13, PENTAD_ORDINAL = 14,
+  SOURCE_NOTE = 15;
+const NAME_TABLE_COUNT = 16;
 const NONE = -1; // a code for no name: no hour, no lunar festival, no term
 const NO_TERM = -1; // QUOR_TRUE_NO_TERM
 const SOLAR_TERM_FIELDS = ['index', 'utcSeconds', 'name', 'size'];
@@ -607,16 +608,16 @@ class Calendar {
   #kindRead() {
     const at = this.#day, words = this.#words;
     const kind = words[at.kind], holiday = words[at.holiday], source = words[at.source];
-    const noticeYear = words[at.noticeYear];
+    const noticeYear = words[at.noticeYear], note = words[at.sourceNote];
     if (noticeYear === 0) {
-      const key = (source << 8) | (holiday << 3) | kind; // kind < 8, holiday < 32
-      return this.#plainKinds[key] ??= Object.freeze(this.#kindAnswer(kind, holiday, source, 0, '', ''));
+      const key = (note << 10) | (source << 8) | (holiday << 3) | kind; // kind < 8, holiday < 32, source < 4
+      return this.#plainKinds[key] ??= Object.freeze(this.#kindAnswer(kind, holiday, source, note, 0, '', ''));
     }
-    return Object.freeze(this.#kindAnswer(kind, holiday, source, noticeYear, this.#utf8.name(at.noticeTitle),
+    return Object.freeze(this.#kindAnswer(kind, holiday, source, note, noticeYear, this.#utf8.name(at.noticeTitle),
       this.#utf8.name(at.noticeUrl)));
   }
 
-  #kindAnswer(kind, holiday, source, noticeYear, noticeTitle, noticeUrl) {
+  #kindAnswer(kind, holiday, source, note, noticeYear, noticeTitle, noticeUrl) {
     const names = this.#names;
     return {
       kind: DAY_KINDS[kind],
@@ -624,6 +625,7 @@ class Calendar {
       holiday: names[HOLIDAY][holiday],
       source: DAY_SOURCES[source],
       provisional: source === SOURCE_REGULATION,
+      sourceNote: names[SOURCE_NOTE][note],
       noticeYear,
       noticeTitle,
       noticeUrl,

@@ -134,6 +134,9 @@ class DayKind:
     holiday: Optional[str]  #: "春节" for a holiday day or a make-up working day of it; None otherwise
     provisional: bool  #: computed from the holiday regulation: no notice is known for the year
     notice: Optional[Notice]  #: the notice that names or moves the day; None for the others
+    #: the library's words on what the kind rests on: "按放假办法推算，尚无通知" (2027),
+    #: "按当时放假办法推算" (1990), "1949-12-23 之前无放假办法"; "" for a notice's year
+    source_note: str
 
     @property
     def is_day_off(self) -> bool:
@@ -482,7 +485,7 @@ _DAY_MARKS_OF = _native.LIBRARY.QuorDayMarksOf
 _UNCERTAINTY = _native.LIBRARY.QuorTrueDayUncertaintyReport
 _UNPACK_DAY = struct.Struct(_native.unpack_format(_native.TrueDayStruct)).unpack_from
 _UNPACK_KIND_NUMBERS = struct.Struct(_native.fields_format(
-    _native.DayKindStruct, ("kind", "holiday", "source", "noticeYear"))).unpack_from
+    _native.DayKindStruct, ("kind", "holiday", "source", "noticeYear", "sourceNote"))).unpack_from
 _UNPACK_NOTICE = struct.Struct(_native.fields_format(
     _native.DayKindStruct, ("noticeTitle", "noticeUrl"))).unpack_from
 _UNPACK_MARKS_KEY = struct.Struct(_native.fields_format(
@@ -523,7 +526,8 @@ def _make_kind(answer: _native.DayKindStruct, key: _KindKey, cache: Dict[_KindKe
                                   "url": answer.noticeUrl.decode()})
     made = _frozen(DayKind, {"kind": Kind(kind), "name": answer.kindName.decode(),
                              "holiday": _optional_text(answer.holidayName),
-                             "provisional": source == _native.SOURCE_REGULATION, "notice": notice})
+                             "provisional": source == _native.SOURCE_REGULATION, "notice": notice,
+                             "source_note": answer.sourceNoteText.decode()})
     if len(cache) < _CACHE_LIMIT:
         cache[key] = made
     return made
