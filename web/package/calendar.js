@@ -140,6 +140,27 @@ const inside = (range, year, month, day) =>
   dayNumber(year, month, day) >= dayNumber(range.first.year, range.first.month, range.first.day) &&
   dayNumber(year, month, day) <= dayNumber(range.last.year, range.last.month, range.last.day);
 
+// The keys (dayNumber) of RANGE's days, from its first year's January: the
+// working-day calls of working_days.c answer a date as its key, and the
+// dates and blocks they name are kept by it, made once each.
+const FIRST_KEY = dayNumber(RANGE.first.year, 1, 1), LAST_KEY = dayNumber(RANGE.last.year, 12, 31);
+const FIRST_SERVED_KEY = dayNumber(RANGE.first.year, RANGE.first.month, RANGE.first.day);
+const served = (year, month, day) => {
+  const key = dayNumber(year, month, day);
+  return key >= FIRST_SERVED_KEY && key <= LAST_KEY;
+};
+const dateOfKey = (key) => {
+  const year = Math.floor(key / 372), rest = key - year * 372;
+  return freezeDate(year, Math.floor(rest / 31) + 1, (rest % 31) + 1);
+};
+const keyTable = () => new Array(LAST_KEY - FIRST_KEY + 1).fill(null);
+
+// A date object for a working-day answer: an object { year, month, day }.
+function checkDateObject(date, what) {
+  if (typeof date !== 'object' || date === null) throw badArgument(what, date, 'an object { year, month, day }');
+  checkDate(date.year, date.month, date.day);
+}
+
 // The weekday (0 = Sunday) of a date of the proleptic Gregorian calendar.
 function weekdayOf(year, month, day) {
   const y = month < 3 ? year - 1 : year;
@@ -523,6 +544,8 @@ function moduleState(exports) {
     entryNames: new Map(),
     entrySets: new Map(),
     scheduleOwner: null, // the calendar whose schedule the module's schedule buffer holds, or null
+    dates: null, // the working-day answers' frozen dates by key (keyTable), made when first asked for
+    blocks: null, // the built-in schedule's frozen blocks by their first day's key, likewise
   };
 }
 
@@ -546,6 +569,7 @@ class Calendar {
   #uncertaintyOffsets;
   #uncertaintyAddress;
   #schedule = null; // this calendar's schedule text, or null for the built-in notices
+  #ownBlocks = new Map(); // the blocks of this calendar's schedule by their first day's key, frozen
   #blockOffsets; // where each field of a holiday block lies (working_days.c)
   #names; // each name table's strings by their codes, decoded once
   // The parts of an answer that many days share, made once each and frozen:
@@ -710,12 +734,40 @@ class Calendar {
 
   #civilDateAt(address) {
     const w = address >> 2, words = this.#words;
-    return freezeDate(words[w], words[w + 1], words[w + 2]);
+    return this.#dateOfKey(dayNumber(words[w], words[w + 1], words[w + 2]));
+  }
+
+  // The frozen date of a key, one object for each date however often asked.
+  #dateOfKey(key) {
+    const dates = this.#state.dates ??= keyTable();
+    return dates[key - FIRST_KEY] ??= dateOfKey(key);
+  }
+
+  // The block whose first day has the key, at an address of the module's
+  // memory: made once for the schedule in use, frozen, and shared after.
+  #blockOfKey(key, address) {
+    if (this.#schedule !== null) {
+      let block = this.#ownBlocks.get(key);
+      if (block === undefined) this.#ownBlocks.set(key, block = this.#blockAt(address));
+      return block;
+    }
+    const blocks = this.#state.blocks ??= keyTable();
+    return blocks[key - FIRST_KEY] ??= this.#blockAt(address);
+  }
+
+  // The block at an address, shared as #blockOfKey keeps it; undefined for none.
+  #sharedBlockAt(address) {
+    const o = this.#blockOffsets, words = this.#words;
+    if (words[(address + o.length) >> 2] === 0) return undefined;
+    const w = (address + o.first) >> 2;
+    return this.#blockOfKey(dayNumber(words[w], words[w + 1], words[w + 2]), address);
   }
 
   #countsRead() {
     const w = this.#exports.workCountsBuffer() >> 2, words = this.#words;
-    return Object.freeze({ days: words[w], workingDays: words[w + 1], daysOff: words[w + 2], restDays: words[w + 3] });
+    // The caller's own answer, shared with no other: not frozen (freezing
+    // would cost as much as the count itself).
+    return { days: words[w], workingDays: words[w + 1], daysOff: words[w + 2], restDays: words[w + 3] };
   }
 
   // The block at an address of the module's memory, or undefined for none (length 0).
@@ -755,26 +807,24 @@ class Calendar {
    */
   addWorkingDays(year, month, day, count, options) {
     checkDate(year, month, day);
-    integerIn(count, -(2 ** 31), 2 ** 31 - 1, 'count');
+    integerIn(count, -2147483648, 2147483647, 'count');
     const calendar = this.#workCalendar(options);
-    if (!inside(RANGE, year, month, day)) return null;
-    const status = this.#exports.addWorkingDays(year, month, day, count, calendar, this.#withSchedule());
-    if (status === OUT_OF_RANGE) return null;
-    if (status !== OK) throw new Error(`calendar.wasm: status ${status} for ${year}-${month}-${day} ${count}`);
-    return this.#civilDateAt(this.#exports.workDateBuffer());
+    if (!served(year, month, day)) return null;
+    const key = this.#exports.addWorkingDays(year, month, day, count, calendar, this.#withSchedule());
+    if (key > 0) return this.#dateOfKey(key);
+    if (key === -OUT_OF_RANGE) return null;
+    throw new Error(`calendar.wasm: status ${-key} for ${year}-${month}-${day} ${count}`);
   }
 
   /** The counts from `first` to `last` ({ year, month, day }), both included; null outside RANGE. */
   countDays(first, last, options) {
-    for (const [what, date] of [['first', first], ['last', last]]) {
-      if (typeof date !== 'object' || date === null) throw badArgument(what, date, 'an object { year, month, day }');
-      checkDate(date.year, date.month, date.day);
-    }
+    checkDateObject(first, 'first');
+    checkDateObject(last, 'last');
     if (dayNumber(last.year, last.month, last.day) < dayNumber(first.year, first.month, first.day)) {
       throw badArgument('last', last, `a date from ${first.year}-${first.month}-${first.day} on`);
     }
     const calendar = this.#workCalendar(options);
-    if (!inside(RANGE, first.year, first.month, first.day) || !inside(RANGE, last.year, last.month, last.day)) return null;
+    if (!served(first.year, first.month, first.day) || !served(last.year, last.month, last.day)) return null;
     const status = this.#exports.countDays(first.year, first.month, first.day, last.year, last.month, last.day, calendar,
       this.#withSchedule());
     if (status !== OK) throw new Error(`calendar.wasm: status ${status} for the counts`);
@@ -796,10 +846,11 @@ class Calendar {
   /** The block of days off a date lies in: undefined for a day in none, null outside RANGE. */
   holidayBlock(year, month, day) {
     checkDate(year, month, day);
-    if (!inside(RANGE, year, month, day)) return null;
-    const status = this.#exports.holidayBlockOf(year, month, day, this.#withSchedule());
-    if (status !== OK) throw new Error(`calendar.wasm: status ${status} for ${year}-${month}-${day}`);
-    return this.#blockAt(this.#exports.holidayBlocksBuffer());
+    if (!served(year, month, day)) return null;
+    const key = this.#exports.holidayBlockOf(year, month, day, this.#withSchedule());
+    if (key > 0) return this.#blockOfKey(key, this.#exports.holidayBlocksBuffer());
+    if (key === 0) return undefined;
+    throw new Error(`calendar.wasm: status ${-key} for ${year}-${month}-${day}`);
   }
 
   /** The block under way on a date, or else the next to begin: undefined for none, null outside RANGE. */
@@ -808,7 +859,7 @@ class Calendar {
     if (!inside(RANGE, year, month, day)) return null;
     const status = this.#exports.nextHolidayBlock(year, month, day, this.#withSchedule());
     if (status !== OK) throw new Error(`calendar.wasm: status ${status} for ${year}-${month}-${day}`);
-    return this.#blockAt(this.#exports.holidayBlocksBuffer());
+    return this.#sharedBlockAt(this.#exports.holidayBlocksBuffer());
   }
 
   /** The blocks of days off that end in a year (a 元旦 block may begin in the December before); null outside RANGE. */
@@ -818,7 +869,7 @@ class Calendar {
     const exports = this.#exports, status = exports.holidayBlocksOfYear(year, this.#withSchedule());
     if (status !== OK) throw new Error(`calendar.wasm: status ${status} for the blocks of ${year}`);
     const at = exports.holidayBlocksBuffer(), size = this.#blockOffsets.size;
-    return Array.from({ length: exports.holidayBlockCount() }, (_, i) => this.#blockAt(at + i * size));
+    return Array.from({ length: exports.holidayBlockCount() }, (_, i) => this.#sharedBlockAt(at + i * size));
   }
 
   /**
@@ -830,12 +881,14 @@ class Calendar {
   useHolidays(text) {
     if (text === null) {
       this.#schedule = null;
+      this.#ownBlocks = new Map();
       return;
     }
     if (typeof text !== 'string') throw badArgument('the holiday schedule', text, 'a string or null');
     const failure = this.#loadSchedule(text);
     if (failure === null) {
       this.#schedule = text;
+      this.#ownBlocks = new Map();
       return;
     }
     // The module's schedule buffer holds nothing after a failure; the
