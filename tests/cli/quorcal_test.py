@@ -1194,7 +1194,7 @@ class HelpAndVersion(unittest.TestCase):
         # describes them too.
         feeds_help = run("ics", "--help").stdout.decode()
         for text in [feeds_help, manual]:
-            for word in ["--lunar", "--leap-month", "--day30", "--eve", "--no-rscale", "--years", "--terms",
+            for word in ["--lunar", "--leap-month", "--day30", "--eve", "--rscale", "--years", "--terms",
                          "--festivals", "--days-off", "--holidays", "--name", "anniversaries"]:
                 self.assertIn(word, text)
         for word in ["quorcal ics", "Options of ics and anniversaries", "STATUS:TENTATIVE", "1900 to 2300"]:
