@@ -3,12 +3,13 @@
 // (provisional), over the true calendar's served days (1900-01-31 ..
 // 2300-12-31):
 //
+//   #include <cassert>
+//   #include <quor/working_days.h>
 //   using namespace std::chrono;
-//   quor::addWorkingDays(sys_days{2026y / 2 / 10}, 5);       // 2026-02-24
-//   quor::countDays(2026y / February)->workingDays;           // 16
-//   const auto blocks = quor::holidayBlocks(2026);            // keep the answer: its blocks live in it
-//   for (const quor::HolidayBlock& block : *blocks)
-//       std::cout << block.holidays[0] << ' ' << block.length << '\n';  // 元旦 3, 春节 9, ...
+//   assert(*quor::addWorkingDays(sys_days{2026y / 2 / 10}, 5) == sys_days{2026y / 2 / 24});
+//   assert(quor::countDays(2026y / February)->workingDays == 16);
+//   const auto blocks = quor::holidayBlocks(2026);  // keep the answer: its blocks live in it
+//   assert(blocks->count == 7 && blocks->begin()[1].holidays[0] == "春节" && blocks->begin()[1].length == 9);
 //
 // Two calendars: the offices' working days (make-up Saturdays worked) and the
 // trading days of the Shanghai and Shenzhen stock exchanges (Monday to Friday
