@@ -164,6 +164,7 @@ std::string blockJson(const QuorHolidayBlock& block) {
            ", \"last\": " + jsonString(isoText(dateOf(block.last))) + ", \"length\": " + std::to_string(block.length) +
            ", \"makeUpDays\": [" + makeUp + "], \"provisional\": " +
            (block.source == QUOR_DAY_SOURCE_REGULATION ? "true" : "false") +
+           ", \"sourceNote\": " + jsonString(block.sourceNoteText) +
            ", \"notice\": " + (block.noticeYear ? "{\"title\": " + jsonString(block.noticeTitle) + ", \"url\": " +
                                                    jsonString(block.noticeUrl) + "}"
                                              : std::string("null")) + "}";

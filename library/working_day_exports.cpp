@@ -22,7 +22,7 @@ static_assert(sizeof(QuorDayCounts) == 16);
 static_assert(offsetof(QuorHolidayBlock, length) == 24 && offsetof(QuorHolidayBlock, holidays) == 32 &&
               offsetof(QuorHolidayBlock, makeUpDays) == 52 && offsetof(QuorHolidayBlock, holidayNames) == 100 &&
               offsetof(QuorHolidayBlock, noticeTitle) == 148 && offsetof(QuorHolidayBlock, noticeUrl) == 340 &&
-              sizeof(QuorHolidayBlock) == 596);
+              offsetof(QuorHolidayBlock, sourceNote) == 596 && sizeof(QuorHolidayBlock) == 648);
 static_assert(kMostMakeUpDays == std::size(QuorHolidayBlock{}.makeUpDays) &&
               kMostBlockHolidays == std::size(QuorHolidayBlock{}.holidays));
 static_assert(kLongestTitle < sizeof(QuorHolidayBlock::noticeTitle) && kLongestUrl < sizeof(QuorHolidayBlock::noticeUrl));
@@ -94,6 +94,9 @@ void writeBlock(const HolidayBlock& block, QuorHolidayBlock* out) {
         writeText(out->noticeTitle, block.notice->title);
         writeText(out->noticeUrl, block.notice->url);
     }
+    const SourceNote note = sourceNote(block.source, gregorian::civilFromDays(block.first).year);
+    out->sourceNote = static_cast<int32_t>(note);
+    writeText(out->sourceNoteText, sourceNoteText(note));
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ static const int32_t blockLayout[] = {
     offsetof(QuorHolidayBlock, source),       offsetof(QuorHolidayBlock, noticeYear),
     offsetof(QuorHolidayBlock, makeUpCount),  offsetof(QuorHolidayBlock, makeUpDays),
     offsetof(QuorHolidayBlock, holidayNames), offsetof(QuorHolidayBlock, noticeTitle),
-    offsetof(QuorHolidayBlock, noticeUrl),    sizeof(QuorHolidayBlock),
+    offsetof(QuorHolidayBlock, noticeUrl),    offsetof(QuorHolidayBlock, sourceNoteText),
+    sizeof(QuorHolidayBlock),
 };
 
 static const void* scheduleOf(int32_t withSchedule) { return withSchedule ? scheduleBuffer() : NULL; }

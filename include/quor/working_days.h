@@ -47,6 +47,7 @@ struct HolidayBlock {
     std::array<sys_days, 4> makeUpDays;  // 调休上班日, ascending
     std::int32_t makeUpCount = 0;
     bool provisional = false;  // from the regulation: no notice arranges the year
+    std::string_view sourceNote;  // its words, of the first day: "按放假办法推算，尚无通知"; empty for a notice's
     std::int32_t noticeYear = 0;
     std::string_view noticeTitle, noticeUrl;  // empty for the regulation's
 };

@@ -359,6 +359,8 @@ export interface HolidayBlock {
   readonly makeUpDays: readonly GregorianDate[];
   /** From the regulation: no notice arranges the year. */
   readonly provisional: boolean;
+  /** The library's words on it, of the first day (as dayKind.sourceNote); '' for a notice's. */
+  readonly sourceNote: string;
   readonly notice: { readonly year: number; readonly title: string; readonly url: string } | null;
 }
 

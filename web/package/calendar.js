@@ -59,7 +59,7 @@ const DAY_KINDS = ['workingDay', 'weekend', 'statutoryHoliday', 'restDay', 'make
 const DAY_SOURCES = ['none', 'notice', 'regulation'];
 // The fields of QuorHolidayBlock, in the order of working_days.c's layout.
 const HOLIDAY_BLOCK_FIELDS = ['first', 'last', 'length', 'holidayCount', 'source', 'noticeYear', 'makeUpCount',
-  'makeUpDays', 'holidayNames', 'noticeTitle', 'noticeUrl', 'size'];
+  'makeUpDays', 'holidayNames', 'noticeTitle', 'noticeUrl', 'sourceNoteText', 'size'];
 const SOURCE_REGULATION = DAY_SOURCES.indexOf('regulation');
 // The anniversary rules by name, in the order of their QUOR_ codes, and the placements.
 const ANNIVERSARY_RULES = {
@@ -785,6 +785,7 @@ class Calendar {
       length,
       makeUpDays: Object.freeze(makeUpDays),
       provisional: words[(address + o.source) >> 2] === SOURCE_REGULATION,
+      sourceNote: this.#utf8.text(address + o.sourceNoteText),
       notice: noticeYear === 0 ? null : Object.freeze({
         year: noticeYear, title: this.#utf8.text(address + o.noticeTitle), url: this.#utf8.text(address + o.noticeUrl),
       }),

@@ -45,7 +45,9 @@ test('blocks of days off', () => {
     ['元旦 3', '春节 7', '清明节 1', '劳动节 5', '端午节 3', '中秋节、国庆节 8']);
   const provisional = calendar.holidayBlocks(2027);
   assert.deepEqual(provisional.map((b) => b.length), [3, 6, 3, 4, 1, 1, 5]);
-  assert.ok(provisional.every((b) => b.provisional && b.notice === null));
+  assert.ok(provisional.every((b) => b.provisional && b.notice === null && b.sourceNote === '按放假办法推算，尚无通知'));
+  assert.ok(calendar.holidayBlocks(1990).every((b) => b.sourceNote === '按当时放假办法推算'));
+  assert.equal(spring.sourceNote, '');
 });
 
 test('a schedule of the caller\'s decides its year', async () => {
