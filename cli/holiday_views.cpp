@@ -53,6 +53,12 @@ void useHolidayScheduleFile(const std::string& path) {
 
 const void* holidayScheduleInUse() { return scheduleBuffer(); }
 
+std::string sourceNoteOf(std::int32_t source, std::int32_t year) {
+    std::int32_t note = 0;
+    char text[48];
+    return QuorDaySourceNote(source, year, &note, text) == QUOR_TRUE_OK ? text : "";
+}
+
 DayKindFacts dayKindOf(Date date) {
     QuorDayKind kind;
     if (QuorDayKindOf(date.year, date.month, date.day, scheduleBuffer(), &kind) != QUOR_TRUE_OK) {
@@ -67,6 +73,7 @@ DayKindFacts dayKindOf(Date date) {
     facts.holidayName = kind.holidayName;
     facts.noticeTitle = kind.noticeTitle;
     facts.noticeUrl = kind.noticeUrl;
+    facts.sourceNote = sourceNoteOf(kind.source, date.year);
     QuorHolidayBlock block;
     facts.inBlock = QuorHolidayBlockOf(date.year, date.month, date.day, scheduleBuffer(), &block) == QUOR_TRUE_OK &&
                     block.length > 0;
@@ -77,7 +84,8 @@ std::string dayKindText(const DayKindFacts& facts) {
     std::string text;
     if (facts.isDayOff()) text = facts.holidayName + "（" + facts.kindName + "）";
     if (facts.isMakeUpDay()) text = "调休上班（" + facts.holidayName + "）";
-    if (!text.empty() && facts.isProvisional()) text += "（按放假办法推算，尚无通知）";
+    // Every day of a year no notice arranges says so, a plain working day too.
+    if (facts.isProvisional()) text = (text.empty() ? facts.kindName : text) + "（" + facts.sourceNote + "）";
     return text;
 }
 
@@ -125,6 +133,7 @@ struct YearSchedule {
     std::vector<std::pair<Date, DayKindFacts>> days;  // days off and make-up days, in date order
     std::vector<std::pair<std::string, std::string>> notices;  // title and url, in order of first use
     bool provisional = false;
+    std::string sourceNote;  // the library's words on the year's source, provisional days first
 };
 
 YearSchedule yearSchedule(int year) {
@@ -134,7 +143,9 @@ YearSchedule yearSchedule(int year) {
             const Date date{year, month, day};
             if (!isServedDate(date, CalendarKind::True)) continue;
             const DayKindFacts facts = dayKindOf(date);
+            if (facts.isProvisional() && !schedule.provisional) schedule.sourceNote = facts.sourceNote;
             if (facts.isProvisional()) schedule.provisional = true;
+            if (schedule.sourceNote.empty()) schedule.sourceNote = facts.sourceNote;
             if (!facts.isDayOff() && !facts.isMakeUpDay()) continue;
             schedule.days.emplace_back(date, facts);
             const std::pair<std::string, std::string> notice{facts.noticeTitle, facts.noticeUrl};
@@ -146,18 +157,12 @@ YearSchedule yearSchedule(int year) {
     return schedule;
 }
 
-std::string sourceText(const YearSchedule& schedule, int year) {
-    if (schedule.provisional) return "按放假办法推算，尚无通知";
-    if (year < 1950) return "1949-12-23 之前无放假办法";
-    return "";
-}
-
 }  // namespace
 
 std::string holidaysView(const TextCodec& codec, int year) {
     const YearSchedule schedule = yearSchedule(year);
     std::string view = codec.fromProgram(std::to_string(year) + "年放假安排");
-    const std::string source = sourceText(schedule, year);
+    const std::string& source = schedule.sourceNote;
     if (!source.empty()) view += codec.fromProgram("  （" + source + "）");
     view += "\n";
     for (const auto& [title, url] : schedule.notices) view += codec.fromProgram("  " + title + "\n  " + url + "\n");
@@ -173,6 +178,7 @@ std::string holidaysView(const TextCodec& codec, int year) {
 std::string dayKindJson(const DayKindFacts& facts) {
     std::string json = "{\"kind\":" + jsonString(facts.kindName) + ",\"holiday\":" + jsonString(facts.holidayName) +
                        ",\"provisional\":" + (facts.isProvisional() ? "true" : "false") +
+                       ",\"sourceNote\":" + jsonString(facts.sourceNote) +
                        ",\"noticeYear\":" + std::to_string(facts.noticeYear) +
                        ",\"noticeTitle\":" + jsonString(facts.noticeTitle) + ",\"noticeUrl\":" + jsonString(facts.noticeUrl) + "}";
     return json;
@@ -189,6 +195,7 @@ std::string holidaysJson(int year) {
                 ",\"kind\":" + jsonString(facts.kindName) + ",\"holiday\":" + jsonString(facts.holidayName) + "}";
     }
     return "{\"year\":" + std::to_string(year) + ",\"provisional\":" + (schedule.provisional ? "true" : "false") +
+           ",\"sourceNote\":" + jsonString(schedule.sourceNote) +
            ",\"notices\":[" + notices + "],\"days\":[\n" + days + "]}";
 }
 

@@ -4,6 +4,7 @@
 #ifndef CLI_HOLIDAY_VIEWS_H
 #define CLI_HOLIDAY_VIEWS_H
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@ struct DayKindFacts {
     int source = 0;   // QUOR_DAY_SOURCE_...
     int noticeYear = 0;
     std::string kindName, holidayName, noticeTitle, noticeUrl;
+    std::string sourceNote;  // the library's words on the source: 按放假办法推算，尚无通知; empty for a notice's year
     bool inBlock = false;  // in a block of days off (quor/work_calendar.h), a weekend joined to one included
 
     bool isDayOff() const;      // a statutory holiday or a moved rest day
@@ -42,6 +44,10 @@ std::string dayMarksJson(const DayMarkFacts& marks);
 void useHolidayScheduleFile(const std::string& path);
 // The library's buffer of that schedule, or null when none is in use.
 const void* holidayScheduleInUse();
+
+// What the library says of a day's source (QUOR_DAY_SOURCE_*) in a year beside
+// its kind: 按放假办法推算，尚无通知, 按当时放假办法推算; empty for a notice's year.
+std::string sourceNoteOf(std::int32_t source, std::int32_t year);
 
 // The kind of a served day of the true calendar, with the schedule file if one
 // is in use. Throws std::runtime_error if the library gives no answer.

@@ -25,7 +25,7 @@ namespace {
 const char* const kUsage = R"(quorcal ics: a calendar file (RFC 5545) for calendar programs
     quorcal ics --lunar YYYY-MM-DD [--leap] [--title TEXT] --years A..B
                 [--leap-month regular|leap|both] [--day30 29th|next|skip]
-                [--eve eve|date] [--no-rscale]
+                [--eve eve|date] [--rscale]
                 [--terms] [--festivals[=major|all]] [--zone Z | --utc]
                 [--days-off [--holidays FILE]] [--name CALENDAR] [-o FILE]
 quorcal anniversaries: the days of a lunar anniversary (text, or --json)
@@ -51,7 +51,8 @@ quorcal anniversaries: the days of a lunar anniversary (text, or --json)
                provisional years (no notice known) say so in the description
 --holidays F   the days off from schedule file F (the format of quorcal
                --holidays) for the years it arranges
---no-rscale    leave out the RSCALE=CHINESE rule, keep the listed days
+--rscale       add the RSCALE=CHINESE rule (RFC 7529) to the listed days,
+               for readers that know it; without it every day is listed
 -o FILE        write FILE whole or not at all (standard output otherwise),
                keeping its permissions; a link's target is written
 See docs/ics.md and man quorcal.
@@ -59,7 +60,7 @@ See docs/ics.md and man quorcal.
 
 struct Options {
     std::optional<std::string> lunar, title, years, leapMonth, day30, eve, zone, name, output, festivals, holidays;
-    bool leap = false, terms = false, utc = false, noRscale = false, json = false, help = false, daysOff = false;
+    bool leap = false, terms = false, utc = false, rscale = false, json = false, help = false, daysOff = false;
 };
 
 // The options that take a value, and where it goes.
@@ -79,7 +80,7 @@ struct FlagOption {
 };
 const FlagOption kFlagOptions[] = {
     {"--leap", &Options::leap}, {"--terms", &Options::terms}, {"--utc", &Options::utc},
-    {"--no-rscale", &Options::noRscale}, {"--json", &Options::json}, {"--help", &Options::help},
+    {"--rscale", &Options::rscale}, {"--json", &Options::json}, {"--help", &Options::help},
     {"--days-off", &Options::daysOff},
     {"-h", &Options::help},
 };
@@ -327,7 +328,7 @@ FeedRequest parseFeedArguments(const std::vector<std::string>& arguments, std::i
     refuse(!anniversary && options.leapMonth.has_value(), "--leap-month", "it is a rule of the --lunar anniversary");
     refuse(!anniversary && options.day30.has_value(), "--day30", "it is a rule of the --lunar anniversary");
     refuse(!anniversary && options.eve.has_value(), "--eve", "it is a rule of the --lunar anniversary");
-    refuse(!anniversary && options.noRscale, "--no-rscale", "it concerns the --lunar anniversary's rule");
+    refuse(!anniversary && options.rscale, "--rscale", "it concerns the --lunar anniversary's rule");
     if (request.ics) {
         refuse(options.json, "--json", "quorcal ics writes iCalendar; quorcal --json anniversaries gives JSON");
         refuse(!options.terms && (options.zone || options.utc), options.zone ? "--zone" : "--utc",
@@ -348,7 +349,7 @@ FeedRequest parseFeedArguments(const std::vector<std::string>& arguments, std::i
         refuse(options.zone.has_value() || options.utc, options.zone ? "--zone" : "--utc", why);
         refuse(options.name.has_value(), "--name", why);
         refuse(options.output.has_value(), "-o", why);
-        refuse(options.noRscale, "--no-rscale", why);
+        refuse(options.rscale, "--rscale", why);
         if (!anniversary) throw UsageError("quorcal anniversaries needs --lunar YYYY-MM-DD (quorcal ics --help)");
     }
     if (!options.years) throw UsageError("quorcal " + command + " needs --years A..B (such as --years 2026..2075)");
@@ -396,7 +397,7 @@ FeedRequest parseFeedArguments(const std::vector<std::string>& arguments, std::i
     }
     if (options.utc) request.zone = {ZoneKind::Utc, 0};
     if (options.zone) request.zone = zoneNamed(*options.zone);
-    request.rscale = !options.noRscale;
+    request.rscale = options.rscale;
     if (options.name) {
         if (options.name->empty() || !isCleanText(*options.name)) {
             throw UsageError("--name " + shownArgument(*options.name) +

@@ -9,6 +9,7 @@
 
 #include "arguments.h"
 #include "gregorian.h"
+#include "holiday_views.h"
 #include "json_views.h"
 #include "lunar_names.h"
 #include "ics_writer.h"
@@ -408,6 +409,7 @@ struct DayOffBlock {
     int holiday = 0;
     bool off = true;
     bool provisional = false;
+    std::string sourceNote;  // the library's words on a provisional block's source
     std::string holidayName, noticeTitle, noticeUrl;
     std::vector<std::pair<std::int64_t, int>> days;  // each day and its QUOR_DAY_ kind
 };
@@ -448,7 +450,7 @@ void dayOffEvent(IcsLines& lines, const FeedRequest& request, const DayOffBlock&
     lines.property("DTSTART;VALUE=DATE", icsDate(first.year, first.month, first.day));
     lines.property("DTEND;VALUE=DATE", dateValue(end));
     std::string description;
-    if (block.provisional) description = "（按放假办法推算，尚无通知）\n";
+    if (block.provisional) description = "（" + block.sourceNote + "）\n";
     description += blockDaysText(block);
     if (!block.noticeTitle.empty()) description += "\n" + block.noticeTitle;
     if (!block.noticeUrl.empty()) description += "\n" + block.noticeUrl;
@@ -493,6 +495,7 @@ void daysOffEvents(IcsLines& lines, const FeedRequest& request) {
         }
         block->last = days;
         block->days.emplace_back(days, kind.kind);
+        if (!block->provisional && kind.source == QUOR_DAY_SOURCE_REGULATION) block->sourceNote = sourceNoteOf(kind.source, date.year);
         block->provisional = block->provisional || kind.source == QUOR_DAY_SOURCE_REGULATION;
         if (block->noticeTitle.empty()) {
             block->noticeTitle = kind.noticeTitle;

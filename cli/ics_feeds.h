@@ -51,7 +51,7 @@ struct FeedRequest {
     // own notices and the regulation.
     const void* holidaySchedule = nullptr;
     FeedZone zone;
-    bool rscale = true;  // give the anniversary its RSCALE=CHINESE rule
+    bool rscale = false;  // give the anniversary its RSCALE=CHINESE rule (--rscale); else every day listed
     std::string calendarName;
     std::string outputPath;     // empty: standard output
     std::int64_t stampSeconds;  // DTSTAMP, seconds since 1970 UTC

@@ -138,7 +138,8 @@ std::string usageText() {
        quorcal [OPTIONS] holidays YYYY
        quorcal [OPTIONS] horoscope YYYY-MM-DD [HH:MM]
        quorcal ics ... | quorcal [--json] anniversaries ...
-       quorcal [--json] [--exchanges] workdays ... | quorcal blocks YYYY
+       quorcal [--json] [--exchanges] workdays ...
+       quorcal [--json] blocks YYYY
        quorcal [--json] almanac DATE
        quorcal help [COMMAND] | --help | --version
 

@@ -169,6 +169,7 @@ std::string blockJson(const QuorHolidayBlock& block) {
            ", \"last\": " + jsonString(isoText(dateOf(block.last))) + ", \"length\": " + std::to_string(block.length) +
            ", \"makeUpDays\": [" + makeUp + "], \"provisional\": " +
            (block.source == QUOR_DAY_SOURCE_REGULATION ? "true" : "false") +
+           ", \"sourceNote\": " + jsonString(block.sourceNoteText) +
            ", \"notice\": " + (block.noticeYear ? "{\"title\": " + jsonString(block.noticeTitle) + ", \"url\": " +
                                                    jsonString(block.noticeUrl) + "}"
                                              : std::string("null")) + "}";
@@ -177,6 +178,15 @@ std::string blockJson(const QuorHolidayBlock& block) {
 void check(int32_t status, const std::string& what) {
     if (status == QUOR_TRUE_OUT_OF_RANGE) throw UsageError(what + ": the answer lies outside the served days");
     if (status != QUOR_TRUE_OK) throw std::runtime_error(what + ": the library gives no answer");
+}
+
+// The library's words on a provisional block's source, in brackets: （按放假办法推算，尚无通知）; empty for a notice's.
+std::string provisionalNote(const QuorHolidayBlock& block) {
+    if (block.source != QUOR_DAY_SOURCE_REGULATION) return std::string();
+    int32_t note = 0;
+    char text[48] = {};
+    check(QuorDaySourceNote(block.source, block.first.year, &note, text), "the source of a block");
+    return "（" + std::string(text) + "）";
 }
 
 std::string countsAnswer(const Options& options, Date first, Date last) {
@@ -240,7 +250,7 @@ std::string dayAnswer(const Options& options, Date date) {
         const std::int64_t days = gregorian::daysFromCivil(coming.first.year, coming.first.month, coming.first.day) -
                                   gregorian::daysFromCivil(date.year, date.month, date.day);
         text += "下一个假期  " + blockText(coming, date.year) + "（还有" + std::to_string(days) + "天）" +
-                (coming.source == QUOR_DAY_SOURCE_REGULATION ? "（按放假办法推算，尚无通知）" : "") + "\n";
+                provisionalNote(coming) + "\n";
     }
     return text;
 }
@@ -266,14 +276,16 @@ std::string blocksAnswer(const Options& options, int year) {
     const YearBlocks found = yearBlocks(year);
     const QuorHolidayBlock* blocks = found.blocks;
     const int32_t count = found.count;
-    bool provisional = false;
-    for (int32_t i = 0; i < count; ++i) provisional |= blocks[i].source == QUOR_DAY_SOURCE_REGULATION;
+    std::string note;  // of the year's first provisional block
+    for (int32_t i = count - 1; i >= 0; --i) {
+        if (blocks[i].source == QUOR_DAY_SOURCE_REGULATION) note = provisionalNote(blocks[i]);
+    }
     if (options.json) {
         std::string list;
         for (int32_t i = 0; i < count; ++i) list += (i ? ",\n    " : "\n    ") + blockJson(blocks[i]);
         return "{\"year\": " + std::to_string(year) + ", \"blocks\": [" + list + (count ? "\n" : "") + "]}\n";
     }
-    std::string text = std::to_string(year) + "年假期" + (provisional ? "  （按放假办法推算，尚无通知）" : "") + "\n";
+    std::string text = std::to_string(year) + "年假期" + (note.empty() ? "" : "  " + note) + "\n";
     for (int32_t i = 0; i < count; ++i) text += blockText(blocks[i], year) + "\n";
     return text;
 }

@@ -43,6 +43,9 @@ static_assert(alignof(BufferHeader) <= 8 && alignof(StoredNotice) <= 8 && aligno
 static_assert(std::is_trivially_copyable_v<ScheduledDay> && std::is_trivially_copyable_v<StoredNotice>);
 static_assert(kDayCapacity >= 8000);
 
+static_assert(sizeof(QuorDayKind) == 504);  // as python/src/quor_calendar/_native.py reads it
+static_assert(QUOR_DAY_NOTE_NO_NOTICE_YET == static_cast<int>(SourceNote::NoNoticeYet) &&
+              kSourceNoteCount == QUOR_DAY_NOTE_NO_NOTICE_YET + 1);
 static_assert(kLongestTitle < sizeof(QuorDayKind::noticeTitle) && kLongestUrl < sizeof(QuorDayKind::noticeUrl));
 
 template <std::size_t Size>
@@ -102,6 +105,19 @@ extern "C" QUOR_API int32_t QUOR_CALL QuorDayKindOf(int32_t year, int32_t month,
         writeText(out->noticeTitle, status->notice->title);
         writeText(out->noticeUrl, status->notice->url);
     }
+    return QUOR_TRUE_OK;
+}
+
+extern "C" QUOR_API int32_t QUOR_CALL QuorDaySourceNote(int32_t source, int32_t year, int32_t* note,
+                                                        char text[48]) QUOR_NOEXCEPT {
+    if (note == nullptr || text == nullptr || source < QUOR_DAY_SOURCE_NONE || source > QUOR_DAY_SOURCE_REGULATION) {
+        return QUOR_TRUE_BAD_ARGUMENT;
+    }
+    const SourceNote said = sourceNote(static_cast<Source>(source), year);
+    const std::string_view words = sourceNoteText(said);
+    *note = static_cast<int32_t>(said);
+    std::memcpy(text, words.data(), words.size());
+    text[words.size()] = '\0';
     return QUOR_TRUE_OK;
 }
 

@@ -32,6 +32,8 @@ HolidayBlock block(const holidays::HolidayBlock& engine) {
     block.makeUpCount = engine.makeUpCount;
     for (std::int32_t i = 0; i < engine.makeUpCount; ++i) block.makeUpDays[i] = sysDays(engine.makeUpDays[i]);
     block.provisional = engine.source == holidays::Source::Regulation;
+    block.sourceNote =
+        holidays::sourceNoteText(holidays::sourceNote(engine.source, gregorian::civilFromDays(engine.first).year));
     if (engine.notice != nullptr) {
         block.noticeYear = engine.notice->year;
         block.noticeTitle = engine.notice->title;

@@ -111,10 +111,11 @@ mkdir -p "$logs"
 
 # The packages and programs of the stages that are functions above.
 # quorcal ics's readers and calendar programs (tests/cli/ics_test.py): Debian's
-# python3-icalendar, calcurse and khal; node and npm for ical.js; curl and
-# dpkg-dev fetch libnova's source to regenerate the Moon's series.
+# python3-icalendar, python3-recurring-ical-events, calcurse and khal; node
+# and npm for ical.js; curl and dpkg-dev fetch libnova's source to regenerate
+# the Moon's series.
 packages=(build-essential cmake libgtest-dev googletest python3 pkg-config liberfa-dev libnova-dev libswe-dev swe-basic-data
-  libcctz-dev tzdata python3-icalendar calcurse khal nodejs curl dpkg-dev)
+  libcctz-dev tzdata python3-icalendar python3-recurring-ical-events calcurse khal nodejs curl dpkg-dev)
 [ -x /usr/bin/npm ] || packages+=(npm)
 programs=(cmake ctest c++ cc python3 pkg-config /usr/share/zoneinfo/America/New_York calcurse khal node npm curl dpkg-source)
 suite_packages=("${packages[@]}")

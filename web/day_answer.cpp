@@ -46,6 +46,7 @@ enum class NameTable : std::int32_t {
     PlumRain,       // marks::PlumRain
     Pentad,         // 0 = 雁北乡 .. 71 = 水泉动
     PentadOrdinal,  // of a pentad: 初候, 二候, 三候
+    SourceNote,     // holidays::SourceNote
 };
 
 // How many codes a table holds, 0 .. count - 1 (a code without a name, such
@@ -67,6 +68,7 @@ std::int32_t codeCount(NameTable table) {
         case NameTable::PlumRain: return 3;
         case NameTable::Pentad: return 72;
         case NameTable::PentadOrdinal: return 72;
+        case NameTable::SourceNote: return static_cast<std::int32_t>(holidays::kSourceNoteCount);
     }
     return 0;
 }
@@ -92,6 +94,7 @@ std::string_view nameIn(NameTable table, std::int32_t code) {
         case NameTable::PlumRain: return marks::plumRainName(static_cast<marks::PlumRain>(code));
         case NameTable::Pentad: return marks::pentadName(code);
         case NameTable::PentadOrdinal: return marks::pentadOrdinal(code);
+        case NameTable::SourceNote: return holidays::sourceNoteText(static_cast<holidays::SourceNote>(code));
     }
     return "";
 }
@@ -118,6 +121,7 @@ struct TrueDayAnswer {
     std::uint32_t festivalNames[festivals::kMostEntriesInADay];
     char noticeTitle[holidays::kLongestTitle + 1];  // on a day a notice names or moves; else not written
     char noticeUrl[holidays::kLongestUrl + 1];
+    std::int32_t sourceNote;  // NameTable::SourceNote
 };
 
 TrueDayAnswer answer;
@@ -142,6 +146,7 @@ const std::int32_t answerOffsets[] = {
     offsetof(TrueDayAnswer, pentadDay), offsetof(TrueDayAnswer, isUncertain),
     offsetof(TrueDayAnswer, festivalCount), offsetof(TrueDayAnswer, festivalNames),
     offsetof(TrueDayAnswer, noticeTitle), offsetof(TrueDayAnswer, noticeUrl),
+    offsetof(TrueDayAnswer, sourceNote),
 };
 
 // A text the wrapper reads as a name (calendar.js: TextReader.name): whole
@@ -184,8 +189,9 @@ void writeReport(const engine::Day& day, std::int32_t hour) {
     });
 }
 
-void writeKind(const holidays::DayStatus& status) {
+void writeKind(const holidays::DayStatus& status, std::int32_t year) {
     answer.kind = static_cast<std::int32_t>(status.kind);
+    answer.sourceNote = static_cast<std::int32_t>(holidays::sourceNote(status.source, year));
     answer.holiday = static_cast<std::int32_t>(status.holiday);
     answer.source = static_cast<std::int32_t>(status.source);
     answer.isDayOff = holidays::isDayOff(status.kind);
@@ -245,7 +251,7 @@ extern "C" std::int32_t trueDayAnswer(std::int32_t year, std::int32_t month, std
     const auto marks = marks::dayMarks(report->days);
     if (!status || !marks) return QUOR_TRUE_OUT_OF_RANGE;  // not reached: the day is served
     writeReport(*report, hour);
-    writeKind(*status);
+    writeKind(*status, year);
     writeMarks(*marks);
     answer.isUncertain = truecal::dayUncertainty(*report).any() ? 1 : 0;
     if (answer.isUncertain != 0) return QuorTrueDayUncertaintyReport(year, month, day, uncertaintyBuffer());

@@ -24,10 +24,16 @@ static const int32_t blockLayout[] = {
     offsetof(QuorHolidayBlock, source),       offsetof(QuorHolidayBlock, noticeYear),
     offsetof(QuorHolidayBlock, makeUpCount),  offsetof(QuorHolidayBlock, makeUpDays),
     offsetof(QuorHolidayBlock, holidayNames), offsetof(QuorHolidayBlock, noticeTitle),
-    offsetof(QuorHolidayBlock, noticeUrl),    sizeof(QuorHolidayBlock),
+    offsetof(QuorHolidayBlock, noticeUrl),    offsetof(QuorHolidayBlock, sourceNoteText),
+    sizeof(QuorHolidayBlock),
 };
 
 static const void* scheduleOf(int32_t withSchedule) { return withSchedule ? scheduleBuffer() : NULL; }
+
+/* A date as the wrapper keys its dates, (year * 12 + month - 1) * 31 + day - 1:
+   above 0 for every served day, so that one returned number carries a date
+   or (0 and below) what stands in for one. */
+static int32_t dateKey(QuorCivilDate date) { return (date.year * 12 + date.month - 1) * 31 + date.day - 1; }
 
 const int32_t* holidayBlockLayout(void) { return blockLayout; }
 QuorCivilDate* workDateBuffer(void) { return &dateAnswer; }
@@ -42,9 +48,11 @@ int32_t isWorkingDay(int32_t year, int32_t month, int32_t day, int32_t calendar,
     return status == QUOR_TRUE_OK ? working : -1;
 }
 
+/* The key of the answer (also in workDateBuffer), or minus the status. */
 int32_t addWorkingDays(int32_t year, int32_t month, int32_t day, int32_t count, int32_t calendar,
                        int32_t withSchedule) {
-    return QuorAddWorkingDays(year, month, day, count, calendar, scheduleOf(withSchedule), &dateAnswer);
+    const int32_t status = QuorAddWorkingDays(year, month, day, count, calendar, scheduleOf(withSchedule), &dateAnswer);
+    return status == QUOR_TRUE_OK ? dateKey(dateAnswer) : -status;
 }
 
 int32_t countDays(int32_t firstYear, int32_t firstMonth, int32_t firstDay, int32_t lastYear, int32_t lastMonth,
@@ -57,8 +65,12 @@ int32_t countDaysOfMonth(int32_t year, int32_t month, int32_t calendar, int32_t 
     return QuorCountDaysOfMonth(year, month, calendar, scheduleOf(withSchedule), &countsAnswer);
 }
 
+/* The key of the first day of the date's block (the block in holidayBlocksBuffer),
+   0 for a day in no block, or minus the status. */
 int32_t holidayBlockOf(int32_t year, int32_t month, int32_t day, int32_t withSchedule) {
-    return QuorHolidayBlockOf(year, month, day, scheduleOf(withSchedule), &blockAnswers[0]);
+    const int32_t status = QuorHolidayBlockOf(year, month, day, scheduleOf(withSchedule), &blockAnswers[0]);
+    if (status != QUOR_TRUE_OK) return -status;
+    return blockAnswers[0].length == 0 ? 0 : dateKey(blockAnswers[0].first);
 }
 
 int32_t nextHolidayBlock(int32_t year, int32_t month, int32_t day, int32_t withSchedule) {

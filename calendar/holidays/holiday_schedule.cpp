@@ -18,6 +18,10 @@ constexpr std::array<std::string_view, kDayKindCount> kDayKindNames = {
     "工作日", "周末", "法定节假日", "调休休息日", "调休上班日",
 };
 
+constexpr std::array<std::string_view, kSourceNoteCount> kSourceNoteTexts = {
+    "", "1949-12-23 之前无放假办法", "按当时放假办法推算", "按放假办法推算，尚无通知",
+};
+
 constexpr Schedule kBuiltIn{generated::kNotices, std::size(generated::kNotices), generated::kDays,
                             std::size(generated::kDays)};
 
@@ -103,6 +107,21 @@ std::string_view holidayName(Holiday holiday) {
 std::string_view dayKindName(DayKind kind) {
     const auto index = static_cast<std::size_t>(kind);
     return index < kDayKindCount ? kDayKindNames[index] : std::string_view{};
+}
+
+SourceNote sourceNote(Source source, std::int64_t year) {
+    switch (source) {
+        case Source::None: return SourceNote::NoRegulation;
+        case Source::Notice: return SourceNote::None;
+        case Source::Regulation:
+            return year <= generated::kLastNoticeYear ? SourceNote::RegulationOfTheTime : SourceNote::NoNoticeYet;
+    }
+    return SourceNote::None;
+}
+
+std::string_view sourceNoteText(SourceNote note) {
+    const auto index = static_cast<std::size_t>(note);
+    return index < kSourceNoteCount ? kSourceNoteTexts[index] : std::string_view{};
 }
 
 std::optional<Holiday> holidayOfName(std::string_view name) {

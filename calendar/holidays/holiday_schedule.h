@@ -47,6 +47,16 @@ inline constexpr std::size_t kHolidayCount = 9;
 // notice is known for the year, and no day is moved).
 enum class Source : std::uint8_t { None, Notice, Regulation };
 
+// What every surface says of a day's source beside its kind: nothing for a
+// year a notice arranges; 1949-12-23 之前无放假办法 before the first
+// regulation; 按当时放假办法推算 for a year up to the last known notice's
+// that no known notice arranges (1990: the regulation of the time); and
+// 按放假办法推算，尚无通知 for a later year, whose notice may yet come (2027).
+enum class SourceNote : std::uint8_t { None, NoRegulation, RegulationOfTheTime, NoNoticeYet };
+inline constexpr std::size_t kSourceNoteCount = 4;
+SourceNote sourceNote(Source source, std::int64_t year);
+std::string_view sourceNoteText(SourceNote note);  // empty for None
+
 std::string_view holidayName(Holiday holiday);  // "春节"; empty for None
 std::string_view dayKindName(DayKind kind);     // "法定节假日", "调休休息日", "调休上班日", "周末", "工作日"
 // The holiday of a name as the data file writes it; nothing for another name.

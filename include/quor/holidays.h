@@ -33,6 +33,12 @@ extern "C" {
 #define QUOR_DAY_SOURCE_NOTICE 1     /* a notice arranges the year */
 #define QUOR_DAY_SOURCE_REGULATION 2 /* provisional: computed from the regulation, no notice known */
 
+/* What is said of a day's source beside its kind (QuorDaySourceNote) */
+#define QUOR_DAY_NOTE_NONE 0                    /* a notice arranges the year */
+#define QUOR_DAY_NOTE_NO_REGULATION 1           /* "1949-12-23 之前无放假办法" */
+#define QUOR_DAY_NOTE_REGULATION_OF_THE_TIME 2  /* "按当时放假办法推算": a past year no known notice arranges */
+#define QUOR_DAY_NOTE_NO_NOTICE_YET 3           /* "按放假办法推算，尚无通知": after the last known notice's year */
+
 typedef struct QuorDayKind {
     int32_t kind;
     int32_t holiday;
@@ -56,6 +62,13 @@ typedef struct QuorDayKind {
    QUOR_TRUE_BAD_ARGUMENT for a null `out` or a buffer that holds no schedule. */
 QUOR_API int32_t QUOR_CALL QuorDayKindOf(int32_t year, int32_t month, int32_t day, const void* schedule,
                                          QuorDayKind* out) QUOR_NOEXCEPT;
+
+/* What is said beside the kind of a day of `year` whose kind comes from
+   `source` (QUOR_DAY_SOURCE_*), as QuorDayKindOf writes it: for a holiday
+   block, say, its first day's source and year. QUOR_TRUE_BAD_ARGUMENT for
+   another source or a null `note` or `text` (48 bytes). */
+QUOR_API int32_t QUOR_CALL QuorDaySourceNote(int32_t source, int32_t year, int32_t* note,
+                                             char text[48]) QUOR_NOEXCEPT;
 
 /* Parses `length` bytes of schedule text (the format of the library's
    notices.txt) into `buffer` (QUOR_HOLIDAY_SCHEDULE_SIZE bytes). The text is

@@ -55,6 +55,8 @@ typedef struct QuorHolidayBlock {
     char holidayNames[48];       /* "春节"; "中秋节、国庆节" */
     char noticeTitle[192];       /* empty for none */
     char noticeUrl[256];         /* empty for none */
+    int32_t sourceNote;          /* QUOR_DAY_NOTE_*, of the first day (QuorDayKind.sourceNote) */
+    char sourceNoteText[48];     /* "按放假办法推算，尚无通知"; empty for a notice's */
 } QuorHolidayBlock;
 
 /* *isWorking: 1 for a working (trading) day, 0 otherwise. */

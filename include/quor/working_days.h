@@ -3,16 +3,13 @@
 // (provisional), over the true calendar's served days (1900-01-31 ..
 // 2300-12-31):
 //
+//   #include <cassert>
+//   #include <quor/working_days.h>
 //   using namespace std::chrono;
-//   const year_month_day due{*quor::addWorkingDays(sys_days{2026y / 2 / 10}, 5)};
-//   std::cout << static_cast<unsigned>(due.month()) << '/' << static_cast<unsigned>(due.day()) << '\n';
-//   std::cout << quor::countDays(2026y / February)->workingDays << '\n';
-//   const auto blocks = quor::holidayBlocks(2026);   // keep the answer: its blocks live in it
-//   for (const quor::HolidayBlock& block : *blocks)
-//       std::cout << block.holidays[0] << ' ' << block.length << '\n';
-//
-// prints the fifth working day after 2026-02-10, the working days of
-// February 2026, then each block of days off of 2026 with its length.
+//   assert(*quor::addWorkingDays(sys_days{2026y / 2 / 10}, 5) == sys_days{2026y / 2 / 24});
+//   assert(quor::countDays(2026y / February)->workingDays == 16);
+//   const auto blocks = quor::holidayBlocks(2026);  // keep the answer: its blocks live in it
+//   assert(blocks->count == 7 && blocks->begin()[1].holidays[0] == "春节" && blocks->begin()[1].length == 9);
 //
 // Two calendars: the offices' working days (make-up Saturdays worked) and the
 // trading days of the Shanghai and Shenzhen stock exchanges (Monday to Friday
@@ -50,6 +47,7 @@ struct HolidayBlock {
     std::array<sys_days, 4> makeUpDays;  // 调休上班日, ascending
     std::int32_t makeUpCount = 0;
     bool provisional = false;  // from the regulation: no notice arranges the year
+    std::string_view sourceNote;  // its words, of the first day: "按放假办法推算，尚无通知"; empty for a notice's
     std::int32_t noticeYear = 0;
     std::string_view noticeTitle, noticeUrl;  // empty for the regulation's
 };

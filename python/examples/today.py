@@ -34,9 +34,9 @@ def describe(answer: Day) -> str:
         lines.append("公历节日 " + " ".join(answer.festivals))
     kind: DayKind = answer.day_kind
     if kind.kind in (Kind.STATUTORY_HOLIDAY, Kind.REST_DAY, Kind.MAKE_UP_WORKDAY):
-        lines.append(f"{kind.name} {kind.holiday}" + ("（按放假办法推算，尚无通知）" if kind.provisional else ""))
+        lines.append(f"{kind.name} {kind.holiday}" + (f"（{kind.source_note}）" if kind.provisional else ""))
     else:
-        lines.append(kind.name)
+        lines.append(kind.name + (f"（{kind.source_note}）" if kind.provisional else ""))
     marks: DayMarks = answer.marks
     extra = [f"{marks.fu}第{marks.fu_day}天" if marks.fu else "", f"{marks.nine}第{marks.nine_day}天" if marks.nine else "",
              marks.she_day or "", marks.plum_rain or ""]

@@ -154,9 +154,9 @@ def test_structure_formats_read_the_fields_the_definitions_name():
     kind.kind.kind, kind.kind.holiday, kind.kind.source, kind.kind.noticeYear = 4, 2, 1, 2027
     kind.kind.kindName, kind.kind.holidayName = b"K" * 15, b"H" * 23
     kind.kind.noticeTitle, kind.kind.noticeUrl = b"T" * 191, b"U" * 255
-    key = qc._kind_key(kind, 0)
-    assert key[:4] == (4, 2, 1, 2027)
-    assert key[4].rstrip(b"\0") == b"T" * 191 and key[5].rstrip(b"\0") == b"U" * 255
+    key = qc._kind_key(kind, 0, 2027)
+    assert key[:5] == (4, 2, 1, 2027, 0)  # a notice's year: no note
+    assert key[5].rstrip(b"\0") == b"T" * 191 and key[6].rstrip(b"\0") == b"U" * 255
 
     later = _native.LaterAnswers()
     marks = later.marks

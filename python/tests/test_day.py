@@ -18,7 +18,7 @@ def test_full_answer_of_a_day():
         festivals=("老人节",), is_holiday=True,
         day_kind=DayKind(Kind.REST_DAY, "调休休息日", "国庆节", False, Notice(
             2006, "国务院办公厅关于2006年部分节假日安排的通知",
-            "https://zh.wikisource.org/wiki/国务院办公厅关于2006年部分节假日安排的通知")),
+            "https://zh.wikisource.org/wiki/国务院办公厅关于2006年部分节假日安排的通知"), ""),
         marks=DayMarks(None, None, None, None, None, None, Pentad(53, "三候", "水始涸", 4)),
         is_uncertain=False, uncertainty_note=None)
 

@@ -11,6 +11,17 @@ from quor_calendar import Kind
 NOTICE_2026 = "国务院办公厅关于2026年部分节假日安排的通知"
 
 
+@pytest.mark.parametrize("when, source_note", [
+    (date(2027, 2, 9), "按放假办法推算，尚无通知"),   # a working day of a year after the last notice's
+    (date(1990, 3, 6), "按当时放假办法推算"),         # a past year no known notice arranges
+    (date(1949, 10, 1), "1949-12-23 之前无放假办法"),
+    (date(2026, 3, 3), ""),
+])
+def test_every_day_says_what_its_kind_rests_on(when, source_note):
+    assert qc.day_kind(when).source_note == source_note
+    assert qc.day(when).day_kind.source_note == source_note
+
+
 @pytest.mark.parametrize("when, kind, holiday, provisional, notice_title", [
     # 2026's notice: 春节 02-15..02-23 off, 02-14 and 02-28 worked; 春节 from 除夕 (02-16)
     (date(2026, 2, 14), Kind.MAKE_UP_WORKDAY, "春节", False, NOTICE_2026),

@@ -49,6 +49,9 @@ def test_blocks():
     provisional = workdays.holiday_blocks(2027)
     assert [block.length for block in provisional] == [3, 6, 3, 4, 1, 1, 5]
     assert all(block.provisional and block.notice is None for block in provisional)
+    assert all(block.source_note == "按放假办法推算，尚无通知" for block in provisional)
+    assert all(block.source_note == "按当时放假办法推算" for block in workdays.holiday_blocks(1990))
+    assert workdays.holiday_block(date(2026, 2, 16)).source_note == ""
     assert workdays.holiday_blocks(2019)[0].first == date(2018, 12, 30)
 
 

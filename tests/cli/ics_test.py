@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """quorcal ics and quorcal anniversaries, through the built binary: the files
-read by two independent iCalendar readers (Debian's python3-icalendar and
-npm's ical.js), imported into two calendar programs (calcurse and khal), the
+read by three independent iCalendar readers (Debian's python3-icalendar and
+python3-recurring-ical-events, npm's ical.js), imported into two calendar
+programs (calcurse and khal), the
 anniversary rules on the command line, the days-off feed, and bad input.
 
     python3 ics_test.py QUORCAL ICALJS_DIR [unittest arguments]
@@ -20,6 +21,7 @@ import unittest
 import zoneinfo
 
 import icalendar
+import recurring_ical_events
 
 QUORCAL = ICALJS = None
 
@@ -89,6 +91,16 @@ def icaljs_occurrences(path, each_day=False):
     if result.returncode != 0:
         raise AssertionError(result.stderr.decode())
     return sorted(tuple(json.loads(line)) for line in result.stdout.decode().splitlines())
+
+
+def recurring_occurrences(data, first_year, last_year):
+    """(start, summary) of every occurrence python3-recurring-ical-events
+    expands between the years, as python_occurrences gives them; an all-day
+    event of several days once, on its first day."""
+    calendar = icalendar.Calendar.from_ical(data)
+    events = recurring_ical_events.of(calendar).between(datetime.date(first_year, 1, 1), datetime.date(last_year + 1, 1, 1))
+    return sorted((start.isoformat() if day_of(start) else start.astimezone(datetime.timezone.utc).strftime("%Y-%m-%dT%H:%M:%SZ"),
+                   str(event["SUMMARY"])) for event in events for start in [event.decoded("DTSTART")])
 
 
 def python_days(data):
@@ -181,9 +193,10 @@ class WellFormed(unittest.TestCase):
 
 
 class LunarRule(unittest.TestCase):
-    """The RSCALE rule where one rule says the days from the first, else
-    none; it stops before the lunar date's first return to DTSTART's
-    Gregorian day (1990-08-15: 2026-09-25, again 2045-09-25)."""
+    """With --rscale, the RSCALE rule where one rule says the days from the
+    first, else none; it stops before the lunar date's first return to
+    DTSTART's Gregorian day (1990-08-15: 2026-09-25, again 2045-09-25).
+    Without it (the default), no rule at all."""
 
     CASES = [
         (["--lunar", "1990-08-15", "--years", "2026..2075"], "RSCALE=CHINESE;FREQ=YEARLY;UNTIL=20441005"),
@@ -201,8 +214,9 @@ class LunarRule(unittest.TestCase):
     def test_rule_by_case(self):
         for arguments, rule in self.CASES:
             with self.subTest(arguments=arguments):
-                unfolded = ics(*arguments).decode().replace("\r\n ", "")
+                unfolded = ics(*arguments, "--rscale").decode().replace("\r\n ", "")
                 self.assertEqual(re.findall(r"^RRULE:(.*)\r$", unfolded, re.M), [rule] if rule else [])
+                self.assertNotIn(b"RRULE", ics(*arguments))
 
 
 class IndependentReaders(unittest.TestCase):
@@ -216,16 +230,29 @@ class IndependentReaders(unittest.TestCase):
 
     def test_anniversary_with_and_without_its_rscale_rule(self):
         expected = [(day, "妈妈生日") for day in MID_AUTUMN_2026_2030]
-        with_rule = ics("--lunar", "1990-08-15", "--title", "妈妈生日", "--years", "2026..2030")
+        with_rule = ics("--lunar", "1990-08-15", "--title", "妈妈生日", "--years", "2026..2030", "--rscale")
         self.assertIn(b"RRULE:RSCALE=CHINESE;FREQ=YEARLY;UNTIL=20300912\r\n", with_rule)
         self.check_both(with_rule, expected)
-        without = ics("--lunar", "1990-08-15", "--title", "妈妈生日", "--years", "2026..2030", "--no-rscale")
+        without = ics("--lunar", "1990-08-15", "--title", "妈妈生日", "--years", "2026..2030")  # the default
         self.assertNotIn(b"RRULE", without)
         self.check_both(without, expected)
         # Past 2045-09-25, where the date is back on 2026-09-25's Gregorian day.
         days = json.loads(run("--json", "anniversaries", "--lunar", "1990-08-15", "--years", "2026..2075").stdout)
-        self.check_both(ics("--lunar", "1990-08-15", "--title", "妈妈生日", "--years", "2026..2075"),
+        self.check_both(ics("--lunar", "1990-08-15", "--title", "妈妈生日", "--years", "2026..2075", "--rscale"),
                         [(day["date"], "妈妈生日") for day in days["anniversaries"]])
+
+    def test_the_default_files_in_every_reader_without_options(self):
+        # python3-recurring-ical-events (as khal) refuses an RSCALE rule: the
+        # default files carry none, and each reader finds every day once.
+        days = json.loads(run("--json", "anniversaries", "--lunar", "1990-08-15", "--years", "2026..2075").stdout)
+        anniversary = ics("--lunar", "1990-08-15", "--title", "妈妈生日", "--years", "2026..2075")
+        expected = [(day["date"], "妈妈生日") for day in days["anniversaries"]]
+        self.check_both(anniversary, expected)
+        self.assertEqual(recurring_occurrences(anniversary, 2026, 2080), sorted(expected), "recurring-ical-events")
+        feed = ics("--terms", "--festivals", "--days-off", "--years", "2026")
+        self.assertEqual(recurring_occurrences(feed, 2026, 2026), python_occurrences(feed), "recurring-ical-events")
+        self.assertIn(("2026-02-15", "春节 休"), recurring_occurrences(feed, 2026, 2026))
+        self.assertIn(("2026-02-03T20:02:08Z", "立春"), recurring_occurrences(feed, 2026, 2026))
 
     def test_anniversaries_by_each_rule(self):
         # Dates read from lunar-javascript's months: 闰四月 2020 from 05-23,
@@ -315,17 +342,19 @@ class CalendarPrograms(unittest.TestCase):
 
     def test_calcurse(self):
         with tempfile.TemporaryDirectory() as directory:
-            anniversary = written(directory, "a.ics", ics("--lunar", "1990-08-15", "--title", "妈妈生日", "--years", "2026..2030"))
-            report, listing, every = calcurse_listing(anniversary, MID_AUTUMN_2026_2030[:2] + ["2027-09-25"])
-            print(f"\ncalcurse -i: {report.strip()}")
-            for day, text in listing.items():
-                print(f"calcurse -Q {day}:\n{text.rstrip()}")
-            self.assertIn("妈妈生日", listing["2026-09-25"])
-            self.assertIn("妈妈生日", listing["2027-09-15"])
-            self.assertNotIn("妈妈生日", listing["2027-09-25"], "the Gregorian misreading is excluded")
-            self.assertEqual(every.count("妈妈生日"), 5, every)
-            days = re.findall(r"^(\d\d)/(\d\d)/(\d\d):", every, re.M)
-            self.assertEqual([f"20{y}-{m}-{d}" for m, d, y in days], MID_AUTUMN_2026_2030)
+            for rule in [[], ["--rscale"]]:  # the default file, and the one with the rule
+                anniversary = written(directory, "a.ics", ics("--lunar", "1990-08-15", "--title", "妈妈生日", "--years",
+                                                              "2026..2030", *rule))
+                report, listing, every = calcurse_listing(anniversary, MID_AUTUMN_2026_2030[:2] + ["2027-09-25"])
+                print(f"\ncalcurse -i {rule}: {report.strip()}")
+                for day, text in listing.items():
+                    print(f"calcurse -Q {day}:\n{text.rstrip()}")
+                self.assertIn("妈妈生日", listing["2026-09-25"])
+                self.assertIn("妈妈生日", listing["2027-09-15"])
+                self.assertNotIn("妈妈生日", listing["2027-09-25"], "the Gregorian misreading is excluded")
+                self.assertEqual(every.count("妈妈生日"), 5, every)
+                days = re.findall(r"^(\d\d)/(\d\d)/(\d\d):", every, re.M)
+                self.assertEqual([f"20{y}-{m}-{d}" for m, d, y in days], MID_AUTUMN_2026_2030)
 
             feed = written(directory, "t.ics", ics("--terms", "--festivals", "--years", "2025"))
             report, listing, every = calcurse_listing(feed, ["2025-02-03", "2025-10-06"])
@@ -339,11 +368,11 @@ class CalendarPrograms(unittest.TestCase):
 
     def test_khal(self):
         # khal 0.10 serialises each event again with python3-icalendar 4,
-        # which fails on any rule part it does not know (RSCALE): khal gets
-        # the file without the rule.
+        # which fails on any rule part it does not know (RSCALE): the default
+        # file, without the rule, is what it takes.
         with tempfile.TemporaryDirectory() as directory:
             anniversary = written(directory, "a.ics", ics("--lunar", "1990-08-15", "--title", "妈妈生日", "--years",
-                                                          "2026..2030", "--no-rscale"))
+                                                          "2026..2030"))
             listing, every = khal_listing(anniversary, MID_AUTUMN_2026_2030[:2] + ["2027-09-25"])
             for day, text in listing.items():
                 print(f"\nkhal list {day} 1d:\n{text.rstrip()}")

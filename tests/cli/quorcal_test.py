@@ -393,7 +393,7 @@ class JsonForms(unittest.TestCase):
 
     def test_day_kind_and_marks(self):
         self.assertEqual(self.load("2026-02-14")["dayKind"],
-                         {"kind": "调休上班日", "holiday": "春节", "provisional": False, "noticeYear": 2026,
+                         {"kind": "调休上班日", "holiday": "春节", "provisional": False, "sourceNote": "", "noticeYear": 2026,
                           "noticeTitle": "国务院办公厅关于2026年部分节假日安排的通知",
                           "noticeUrl": "https://politics.gmw.cn/2025-11/04/content_38391083.htm"})
         self.assertFalse(self.load("2026-08-07")["isHoliday"])  # 火把节 is no national holiday
@@ -1213,7 +1213,7 @@ class HelpAndVersion(unittest.TestCase):
         # describes them too.
         feeds_help = run("ics", "--help").stdout.decode()
         for text in [feeds_help, manual]:
-            for word in ["--lunar", "--leap-month", "--day30", "--eve", "--no-rscale", "--years", "--terms",
+            for word in ["--lunar", "--leap-month", "--day30", "--eve", "--rscale", "--years", "--terms",
                          "--festivals", "--days-off", "--holidays", "--name", "anniversaries"]:
                 self.assertIn(word, text)
         for word in ["quorcal ics", "Options of ics and anniversaries", "STATUS:TENTATIVE", "1900 to 2300"]:
@@ -1249,6 +1249,27 @@ class Holidays(unittest.TestCase):
                        "url": "https://www.farmer.com.cn/2020/01/27/99847578.html"}, year["notices"])
         self.assertIn({"date": "2020-02-02", "kind": "调休休息日", "holiday": "春节"}, year["days"])
         self.assertTrue(json.loads(run("--json", "holidays", "2031").stdout)["provisional"])
+
+    def test_every_day_of_a_year_without_a_notice_says_so(self):
+        # A working day too; a later year has no notice yet, an earlier one
+        # follows the regulation of its time; the library's words everywhere.
+        for when, line, note in [("2027-02-11", "工作日（按放假办法推算，尚无通知）", "按放假办法推算，尚无通知"),
+                                 ("2027-05-03", "劳动节（调休休息日）（按放假办法推算，尚无通知）", "按放假办法推算，尚无通知"),
+                                 ("1990-03-06", "工作日（按当时放假办法推算）", "按当时放假办法推算"),
+                                 ("1990-10-01", "国庆节（法定节假日）（按当时放假办法推算）", "按当时放假办法推算")]:
+            with self.subTest(when=when):
+                self.assertIn("假日      " + line + "\n", run(when).stdout.decode())
+                self.assertEqual(json.loads(run("--json", when).stdout)["dayKind"]["sourceNote"], note)
+        for year, heading in [("2027", "2027年放假安排  （按放假办法推算，尚无通知）"),
+                              ("1990", "1990年放假安排  （按当时放假办法推算）"),
+                              ("1949", "1949年放假安排  （按当时放假办法推算）"),
+                              ("1930", "1930年放假安排  （1949-12-23 之前无放假办法）"),
+                              ("2026", "2026年放假安排")]:
+            with self.subTest(year=year):
+                self.assertEqual(run("holidays", year).stdout.decode().splitlines()[0], heading)
+        self.assertEqual(json.loads(run("--json", "holidays", "1990").stdout)["sourceNote"], "按当时放假办法推算")
+        self.assertEqual(run("blocks", "1990").stdout.decode().splitlines()[0], "1990年假期  （按当时放假办法推算）")
+        self.assertNotIn("按", run("2026-03-03").stdout.decode())
 
     def test_a_schedule_file(self):
         path = self.write(self.SCHEDULE)

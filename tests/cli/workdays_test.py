@@ -90,6 +90,10 @@ class Answers(unittest.TestCase):
         self.assertEqual(day["block"]["notice"]["title"], "国务院办公厅关于2026年部分节假日安排的通知")
         blocks = json.loads(answer("--json", "blocks", "2027"))["blocks"]
         self.assertTrue(all(block["provisional"] and block["notice"] is None for block in blocks))
+        self.assertTrue(all(block["sourceNote"] == "按放假办法推算，尚无通知" for block in blocks))
+        past = json.loads(answer("--json", "blocks", "1990"))["blocks"]
+        self.assertTrue(all(block["sourceNote"] == "按当时放假办法推算" for block in past))
+        self.assertEqual(day["block"]["sourceNote"], "")
         self.assertEqual([block["length"] for block in blocks], [3, 6, 3, 4, 1, 1, 5])
 
     def test_a_schedule_file(self):

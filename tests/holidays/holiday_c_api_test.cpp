@@ -39,6 +39,43 @@ TEST(HolidayCApi, DayKindsWithTheirNamesAndNotices) {
     EXPECT_EQ(QuorDayKindOf(2026, 2, 14, nullptr, nullptr), QUOR_TRUE_BAD_ARGUMENT);
 }
 
+// Every day says what its kind rests on, a plain working day too: a past
+// year without a known notice follows the regulation of the time, a year
+// after the last notice's has none yet; the one wording, for a block too.
+TEST(HolidayCApi, EveryDaySaysWhatItsKindRestsOn) {
+    struct Case {
+        int32_t year, month, day;
+        int32_t source, note;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2027, 2, 9, QUOR_DAY_SOURCE_REGULATION, QUOR_DAY_NOTE_NO_NOTICE_YET, "按放假办法推算，尚无通知"},  // a Tuesday worked
+        {2027, 5, 3, QUOR_DAY_SOURCE_REGULATION, QUOR_DAY_NOTE_NO_NOTICE_YET, "按放假办法推算，尚无通知"},  // 补假
+        {1990, 3, 6, QUOR_DAY_SOURCE_REGULATION, QUOR_DAY_NOTE_REGULATION_OF_THE_TIME, "按当时放假办法推算"},
+        {1949, 12, 23, QUOR_DAY_SOURCE_REGULATION, QUOR_DAY_NOTE_REGULATION_OF_THE_TIME, "按当时放假办法推算"},
+        {1949, 12, 22, QUOR_DAY_SOURCE_NONE, QUOR_DAY_NOTE_NO_REGULATION, "1949-12-23 之前无放假办法"},
+        {2026, 12, 31, QUOR_DAY_SOURCE_NOTICE, QUOR_DAY_NOTE_NONE, ""},  // the last notice's year, to its end
+        {2026, 3, 3, QUOR_DAY_SOURCE_NOTICE, QUOR_DAY_NOTE_NONE, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day));
+        QuorDayKind kind;
+        ASSERT_EQ(QuorDayKindOf(c.year, c.month, c.day, nullptr, &kind), QUOR_TRUE_OK);
+        EXPECT_EQ(kind.source, c.source);
+        int32_t note = -1;
+        char text[48];
+        ASSERT_EQ(QuorDaySourceNote(kind.source, c.year, &note, text), QUOR_TRUE_OK);
+        EXPECT_EQ(note, c.note);
+        EXPECT_STREQ(text, c.text);
+    }
+    int32_t note = 0;
+    char text[48];
+    EXPECT_EQ(QuorDaySourceNote(3, 2027, &note, text), QUOR_TRUE_BAD_ARGUMENT);
+    EXPECT_EQ(QuorDaySourceNote(-1, 2027, &note, text), QUOR_TRUE_BAD_ARGUMENT);
+    EXPECT_EQ(QuorDaySourceNote(QUOR_DAY_SOURCE_NOTICE, 2027, nullptr, text), QUOR_TRUE_BAD_ARGUMENT);
+    EXPECT_EQ(QuorDaySourceNote(QUOR_DAY_SOURCE_NOTICE, 2027, &note, nullptr), QUOR_TRUE_BAD_ARGUMENT);
+}
+
 TEST(HolidayCApi, ACallersScheduleAndItsErrors) {
     alignas(8) static unsigned char buffer[QUOR_HOLIDAY_SCHEDULE_SIZE];
     const std::string text =
@@ -164,3 +201,16 @@ TEST(HolidayCApi, TraditionalMarks) {
 }
 
 }  // namespace
+
+// QuorDayKind keeps the layout hosts were built with: QuorDayKindOf writes
+// its 504 bytes and not one more.
+TEST(HolidayCApi, ADayKindIsWrittenWithinItsFirstLayout) {
+    struct Fenced {
+        QuorDayKind kind;
+        unsigned char fence[64];
+    } fenced;
+    std::memset(&fenced, 0xA5, sizeof fenced);
+    ASSERT_EQ(sizeof(QuorDayKind), 504u);
+    ASSERT_EQ(QuorDayKindOf(2027, 2, 11, nullptr, &fenced.kind), QUOR_TRUE_OK);
+    for (const unsigned char byte : fenced.fence) EXPECT_EQ(byte, 0xA5);
+}

@@ -322,11 +322,15 @@ TEST(WorkCalendarCApi, AnswersAndErrors) {
     EXPECT_EQ(block.makeUpDays[1].day, 8);
     EXPECT_EQ(block.noticeYear, 2023);
     EXPECT_EQ(std::string(block.noticeUrl).substr(0, 4), "http");
+    EXPECT_EQ(block.sourceNote, QUOR_DAY_NOTE_NONE);
+    EXPECT_STREQ(block.sourceNoteText, "");
     ASSERT_EQ(QuorHolidayBlockOf(2026, 2, 24, nullptr, &block), QUOR_TRUE_OK);
     EXPECT_EQ(block.length, 0);  // a working day lies in no block
     ASSERT_EQ(QuorNextHolidayBlock(2027, 1, 10, nullptr, &block), QUOR_TRUE_OK);
     EXPECT_STREQ(block.holidayNames, "春节");
     EXPECT_EQ(block.source, QUOR_DAY_SOURCE_REGULATION);
+    EXPECT_EQ(block.sourceNote, QUOR_DAY_NOTE_NO_NOTICE_YET);
+    EXPECT_STREQ(block.sourceNoteText, "按放假办法推算，尚无通知");
     EXPECT_STREQ(block.noticeTitle, "");
 
     QuorHolidayBlock blocks[8];
@@ -368,6 +372,9 @@ TEST(WorkingDaysCxx, TheHeadersExample) {
     EXPECT_EQ(*quor::previousWorkingDay(sys_days{2026y / 2 / 24}), sys_days{2026y / 2 / 14});
     EXPECT_EQ(*quor::nextWorkingDay(sys_days{2026y / 2 / 13}, quor::WorkCalendar::Exchanges), sys_days{2026y / 2 / 24});
     EXPECT_TRUE(quor::holidayBlock(sys_days{2027y / 2 / 6})->value().provisional);
+    EXPECT_EQ(quor::holidayBlock(sys_days{2027y / 2 / 6})->value().sourceNote, "按放假办法推算，尚无通知");
+    EXPECT_EQ(quor::holidayBlock(sys_days{1990y / 10 / 1})->value().sourceNote, "按当时放假办法推算");
+    EXPECT_EQ(quor::holidayBlock(sys_days{2026y / 2 / 16})->value().sourceNote, "");
     EXPECT_FALSE(quor::holidayBlock(sys_days{2026y / 2 / 24})->has_value());
     EXPECT_EQ(quor::countDays(sys_days{2026y / 2 / 2}, sys_days{2026y / 2 / 1}).error(), quor::Error::OutOfRange);
     EXPECT_EQ(quor::countDays(2026y / month{13}).error(), quor::Error::NoSuchMonth);

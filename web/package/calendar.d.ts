@@ -103,6 +103,9 @@ export interface DayKind {
   readonly source: 'notice' | 'regulation' | 'none';
   /** No notice is known for the year: the days are the regulation's, without moved days. */
   readonly provisional: boolean;
+  /** The library's words on what the kind rests on: '按放假办法推算，尚无通知' (2027), '按当时放假办法推算' (1990),
+   *  '1949-12-23 之前无放假办法'; '' for a year a notice arranges. */
+  readonly sourceNote: string;
   /** The year of the notice that moved or named the day; 0 for none. */
   readonly noticeYear: number;
   /** The notice's title and address; '' for none. */
@@ -144,6 +147,8 @@ export interface HolidaySchedule {
   readonly year: number;
   /** Some days are computed from the regulation: no notice is known. */
   readonly provisional: boolean;
+  /** What is said of a year no notice arranges ('按放假办法推算，尚无通知', '按当时放假办法推算'); '' for a notice's year. */
+  readonly sourceNote: string;
   /** The notice that arranges the year; null for none. */
   readonly notice: { readonly title: string; readonly url: string } | null;
   readonly days: readonly ScheduledDay[];
@@ -356,6 +361,8 @@ export interface HolidayBlock {
   readonly makeUpDays: readonly GregorianDate[];
   /** From the regulation: no notice arranges the year. */
   readonly provisional: boolean;
+  /** The library's words on it, of the first day (as dayKind.sourceNote); '' for a notice's. */
+  readonly sourceNote: string;
   readonly notice: { readonly year: number; readonly title: string; readonly url: string } | null;
 }
 

@@ -39,11 +39,12 @@ const TRUE_DAY_FIELDS = ['weekday', 'lunarYear', 'lunarMonth', 'lunarDay', 'isLe
   'leapMonthOfYear', 'lunarMonthName', 'yearCycle', 'monthCycle', 'dayCycle', 'hourCycle', 'animal', 'lunarFestival',
   'solarTerm', 'isDayOff', 'termUtcSeconds', 'kind', 'holiday', 'source', 'noticeYear', 'fuPeriod', 'fuDay', 'nine',
   'nineDay', 'sheDay', 'plumRain', 'pentad', 'pentadDay', 'isUncertain', 'festivalCount', 'festivalNames',
-  'noticeTitle', 'noticeUrl'];
+  'noticeTitle', 'noticeUrl', 'sourceNote'];
 // The module's tables of names, numbered as day_answer.cpp's NameTable.
 const WEEKDAY = 0, LUNAR_MONTH = 1, LUNAR_DAY = 2, CYCLE = 3, ANIMAL = 4, LUNAR_FESTIVAL = 5, SOLAR_TERM = 6,
-  DAY_KIND = 7, HOLIDAY = 8, FU = 9, NINE = 10, SHE_DAY = 11, PLUM_RAIN = 12, PENTAD = 13, PENTAD_ORDINAL = 14;
-const NAME_TABLE_COUNT = 15;
+  DAY_KIND = 7, HOLIDAY = 8, FU = 9, NINE = 10, SHE_DAY = 11, PLUM_RAIN = 12, PENTAD = 13, PENTAD_ORDINAL = 14,
+  SOURCE_NOTE = 15;
+const NAME_TABLE_COUNT = 16;
 const NONE = -1; // a code for no name: no hour, no lunar festival, no term
 const NO_TERM = -1; // QUOR_TRUE_NO_TERM
 const SOLAR_TERM_FIELDS = ['index', 'utcSeconds', 'name', 'size'];
@@ -58,7 +59,7 @@ const DAY_KINDS = ['workingDay', 'weekend', 'statutoryHoliday', 'restDay', 'make
 const DAY_SOURCES = ['none', 'notice', 'regulation'];
 // The fields of QuorHolidayBlock, in the order of working_days.c's layout.
 const HOLIDAY_BLOCK_FIELDS = ['first', 'last', 'length', 'holidayCount', 'source', 'noticeYear', 'makeUpCount',
-  'makeUpDays', 'holidayNames', 'noticeTitle', 'noticeUrl', 'size'];
+  'makeUpDays', 'holidayNames', 'noticeTitle', 'noticeUrl', 'sourceNoteText', 'size'];
 const SOURCE_REGULATION = DAY_SOURCES.indexOf('regulation');
 // The anniversary rules by name, in the order of their QUOR_ codes, and the placements.
 const ANNIVERSARY_RULES = {
@@ -138,6 +139,27 @@ const dayNumber = (year, month, day) => (year * 12 + month - 1) * 31 + day - 1;
 const inside = (range, year, month, day) =>
   dayNumber(year, month, day) >= dayNumber(range.first.year, range.first.month, range.first.day) &&
   dayNumber(year, month, day) <= dayNumber(range.last.year, range.last.month, range.last.day);
+
+// The keys (dayNumber) of RANGE's days, from its first year's January: the
+// working-day calls of working_days.c answer a date as its key, and the
+// dates and blocks they name are kept by it, made once each.
+const FIRST_KEY = dayNumber(RANGE.first.year, 1, 1), LAST_KEY = dayNumber(RANGE.last.year, 12, 31);
+const FIRST_SERVED_KEY = dayNumber(RANGE.first.year, RANGE.first.month, RANGE.first.day);
+const served = (year, month, day) => {
+  const key = dayNumber(year, month, day);
+  return key >= FIRST_SERVED_KEY && key <= LAST_KEY;
+};
+const dateOfKey = (key) => {
+  const year = Math.floor(key / 372), rest = key - year * 372;
+  return freezeDate(year, Math.floor(rest / 31) + 1, (rest % 31) + 1);
+};
+const keyTable = () => new Array(LAST_KEY - FIRST_KEY + 1).fill(null);
+
+// A date object for a working-day answer: an object { year, month, day }.
+function checkDateObject(date, what) {
+  if (typeof date !== 'object' || date === null) throw badArgument(what, date, 'an object { year, month, day }');
+  checkDate(date.year, date.month, date.day);
+}
 
 // The weekday (0 = Sunday) of a date of the proleptic Gregorian calendar.
 function weekdayOf(year, month, day) {
@@ -522,6 +544,8 @@ function moduleState(exports) {
     entryNames: new Map(),
     entrySets: new Map(),
     scheduleOwner: null, // the calendar whose schedule the module's schedule buffer holds, or null
+    dates: null, // the working-day answers' frozen dates by key (keyTable), made when first asked for
+    blocks: null, // the built-in schedule's frozen blocks by their first day's key, likewise
   };
 }
 
@@ -545,6 +569,7 @@ class Calendar {
   #uncertaintyOffsets;
   #uncertaintyAddress;
   #schedule = null; // this calendar's schedule text, or null for the built-in notices
+  #ownBlocks = new Map(); // the blocks of this calendar's schedule by their first day's key, frozen
   #blockOffsets; // where each field of a holiday block lies (working_days.c)
   #names; // each name table's strings by their codes, decoded once
   // The parts of an answer that many days share, made once each and frozen:
@@ -607,16 +632,16 @@ class Calendar {
   #kindRead() {
     const at = this.#day, words = this.#words;
     const kind = words[at.kind], holiday = words[at.holiday], source = words[at.source];
-    const noticeYear = words[at.noticeYear];
+    const noticeYear = words[at.noticeYear], note = words[at.sourceNote];
     if (noticeYear === 0) {
-      const key = (source << 8) | (holiday << 3) | kind; // kind < 8, holiday < 32
-      return this.#plainKinds[key] ??= Object.freeze(this.#kindAnswer(kind, holiday, source, 0, '', ''));
+      const key = (note << 10) | (source << 8) | (holiday << 3) | kind; // kind < 8, holiday < 32, source < 4
+      return this.#plainKinds[key] ??= Object.freeze(this.#kindAnswer(kind, holiday, source, note, 0, '', ''));
     }
-    return Object.freeze(this.#kindAnswer(kind, holiday, source, noticeYear, this.#utf8.name(at.noticeTitle),
+    return Object.freeze(this.#kindAnswer(kind, holiday, source, note, noticeYear, this.#utf8.name(at.noticeTitle),
       this.#utf8.name(at.noticeUrl)));
   }
 
-  #kindAnswer(kind, holiday, source, noticeYear, noticeTitle, noticeUrl) {
+  #kindAnswer(kind, holiday, source, note, noticeYear, noticeTitle, noticeUrl) {
     const names = this.#names;
     return {
       kind: DAY_KINDS[kind],
@@ -624,6 +649,7 @@ class Calendar {
       holiday: names[HOLIDAY][holiday],
       source: DAY_SOURCES[source],
       provisional: source === SOURCE_REGULATION,
+      sourceNote: names[SOURCE_NOTE][note],
       noticeYear,
       noticeTitle,
       noticeUrl,
@@ -666,7 +692,7 @@ class Calendar {
     integer(year, 'year');
     if (year < RANGE.first.year || year > RANGE.last.year) return null;
     const days = [];
-    let notice = null, provisional = false;
+    let notice = null, provisional = false, sourceNote = '';
     for (let month = 1; month <= 12; month++) {
       const length = daysInMonth(year, month);
       for (let day = 1; day <= length; day++) {
@@ -674,13 +700,14 @@ class Calendar {
         this.#ask(year, month, day, NONE);
         const kind = this.#kindRead();
         if (kind.provisional) provisional = true;
+        if (kind.sourceNote) sourceNote = kind.sourceNote;
         if (kind.kind === 'workingDay' || kind.kind === 'weekend') continue;
         if (kind.noticeTitle && notice === null) notice = { title: kind.noticeTitle, url: kind.noticeUrl };
         days.push({ year, month, day, weekday: weekdayOf(year, month, day), kind: kind.kind, kindName: kind.kindName,
           holiday: kind.holiday, provisional: kind.provisional });
       }
     }
-    return { year, provisional, notice, days };
+    return { year, provisional, sourceNote, notice, days };
   }
 
   // ---- working days and holiday blocks (web/working_days.c) -----------------
@@ -708,12 +735,40 @@ class Calendar {
 
   #civilDateAt(address) {
     const w = address >> 2, words = this.#words;
-    return freezeDate(words[w], words[w + 1], words[w + 2]);
+    return this.#dateOfKey(dayNumber(words[w], words[w + 1], words[w + 2]));
+  }
+
+  // The frozen date of a key, one object for each date however often asked.
+  #dateOfKey(key) {
+    const dates = this.#state.dates ??= keyTable();
+    return dates[key - FIRST_KEY] ??= dateOfKey(key);
+  }
+
+  // The block whose first day has the key, at an address of the module's
+  // memory: made once for the schedule in use, frozen, and shared after.
+  #blockOfKey(key, address) {
+    if (this.#schedule !== null) {
+      let block = this.#ownBlocks.get(key);
+      if (block === undefined) this.#ownBlocks.set(key, block = this.#blockAt(address));
+      return block;
+    }
+    const blocks = this.#state.blocks ??= keyTable();
+    return blocks[key - FIRST_KEY] ??= this.#blockAt(address);
+  }
+
+  // The block at an address, shared as #blockOfKey keeps it; undefined for none.
+  #sharedBlockAt(address) {
+    const o = this.#blockOffsets, words = this.#words;
+    if (words[(address + o.length) >> 2] === 0) return undefined;
+    const w = (address + o.first) >> 2;
+    return this.#blockOfKey(dayNumber(words[w], words[w + 1], words[w + 2]), address);
   }
 
   #countsRead() {
     const w = this.#exports.workCountsBuffer() >> 2, words = this.#words;
-    return Object.freeze({ days: words[w], workingDays: words[w + 1], daysOff: words[w + 2], restDays: words[w + 3] });
+    // The caller's own answer, shared with no other: not frozen (freezing
+    // would cost as much as the count itself).
+    return { days: words[w], workingDays: words[w + 1], daysOff: words[w + 2], restDays: words[w + 3] };
   }
 
   // The block at an address of the module's memory, or undefined for none (length 0).
@@ -731,6 +786,7 @@ class Calendar {
       length,
       makeUpDays: Object.freeze(makeUpDays),
       provisional: words[(address + o.source) >> 2] === SOURCE_REGULATION,
+      sourceNote: this.#utf8.text(address + o.sourceNoteText),
       notice: noticeYear === 0 ? null : Object.freeze({
         year: noticeYear, title: this.#utf8.text(address + o.noticeTitle), url: this.#utf8.text(address + o.noticeUrl),
       }),
@@ -753,26 +809,24 @@ class Calendar {
    */
   addWorkingDays(year, month, day, count, options) {
     checkDate(year, month, day);
-    integerIn(count, -(2 ** 31), 2 ** 31 - 1, 'count');
+    integerIn(count, -2147483648, 2147483647, 'count');
     const calendar = this.#workCalendar(options);
-    if (!inside(RANGE, year, month, day)) return null;
-    const status = this.#exports.addWorkingDays(year, month, day, count, calendar, this.#withSchedule());
-    if (status === OUT_OF_RANGE) return null;
-    if (status !== OK) throw new Error(`calendar.wasm: status ${status} for ${year}-${month}-${day} ${count}`);
-    return this.#civilDateAt(this.#exports.workDateBuffer());
+    if (!served(year, month, day)) return null;
+    const key = this.#exports.addWorkingDays(year, month, day, count, calendar, this.#withSchedule());
+    if (key > 0) return this.#dateOfKey(key);
+    if (key === -OUT_OF_RANGE) return null;
+    throw new Error(`calendar.wasm: status ${-key} for ${year}-${month}-${day} ${count}`);
   }
 
   /** The counts from `first` to `last` ({ year, month, day }), both included; null outside RANGE. */
   countDays(first, last, options) {
-    for (const [what, date] of [['first', first], ['last', last]]) {
-      if (typeof date !== 'object' || date === null) throw badArgument(what, date, 'an object { year, month, day }');
-      checkDate(date.year, date.month, date.day);
-    }
+    checkDateObject(first, 'first');
+    checkDateObject(last, 'last');
     if (dayNumber(last.year, last.month, last.day) < dayNumber(first.year, first.month, first.day)) {
       throw badArgument('last', last, `a date from ${first.year}-${first.month}-${first.day} on`);
     }
     const calendar = this.#workCalendar(options);
-    if (!inside(RANGE, first.year, first.month, first.day) || !inside(RANGE, last.year, last.month, last.day)) return null;
+    if (!served(first.year, first.month, first.day) || !served(last.year, last.month, last.day)) return null;
     const status = this.#exports.countDays(first.year, first.month, first.day, last.year, last.month, last.day, calendar,
       this.#withSchedule());
     if (status !== OK) throw new Error(`calendar.wasm: status ${status} for the counts`);
@@ -794,10 +848,11 @@ class Calendar {
   /** The block of days off a date lies in: undefined for a day in none, null outside RANGE. */
   holidayBlock(year, month, day) {
     checkDate(year, month, day);
-    if (!inside(RANGE, year, month, day)) return null;
-    const status = this.#exports.holidayBlockOf(year, month, day, this.#withSchedule());
-    if (status !== OK) throw new Error(`calendar.wasm: status ${status} for ${year}-${month}-${day}`);
-    return this.#blockAt(this.#exports.holidayBlocksBuffer());
+    if (!served(year, month, day)) return null;
+    const key = this.#exports.holidayBlockOf(year, month, day, this.#withSchedule());
+    if (key > 0) return this.#blockOfKey(key, this.#exports.holidayBlocksBuffer());
+    if (key === 0) return undefined;
+    throw new Error(`calendar.wasm: status ${-key} for ${year}-${month}-${day}`);
   }
 
   /** The block under way on a date, or else the next to begin: undefined for none, null outside RANGE. */
@@ -806,7 +861,7 @@ class Calendar {
     if (!inside(RANGE, year, month, day)) return null;
     const status = this.#exports.nextHolidayBlock(year, month, day, this.#withSchedule());
     if (status !== OK) throw new Error(`calendar.wasm: status ${status} for ${year}-${month}-${day}`);
-    return this.#blockAt(this.#exports.holidayBlocksBuffer());
+    return this.#sharedBlockAt(this.#exports.holidayBlocksBuffer());
   }
 
   /** The blocks of days off that end in a year (a 元旦 block may begin in the December before); null outside RANGE. */
@@ -816,7 +871,7 @@ class Calendar {
     const exports = this.#exports, status = exports.holidayBlocksOfYear(year, this.#withSchedule());
     if (status !== OK) throw new Error(`calendar.wasm: status ${status} for the blocks of ${year}`);
     const at = exports.holidayBlocksBuffer(), size = this.#blockOffsets.size;
-    return Array.from({ length: exports.holidayBlockCount() }, (_, i) => this.#blockAt(at + i * size));
+    return Array.from({ length: exports.holidayBlockCount() }, (_, i) => this.#sharedBlockAt(at + i * size));
   }
 
   /**
@@ -828,12 +883,14 @@ class Calendar {
   useHolidays(text) {
     if (text === null) {
       this.#schedule = null;
+      this.#ownBlocks = new Map();
       return;
     }
     if (typeof text !== 'string') throw badArgument('the holiday schedule', text, 'a string or null');
     const failure = this.#loadSchedule(text);
     if (failure === null) {
       this.#schedule = text;
+      this.#ownBlocks = new Map();
       return;
     }
     // The module's schedule buffer holds nothing after a failure; the

@@ -104,12 +104,12 @@ const DAY_BADGES = {
 
 // The day panel's 假日 line: 春节（法定节假日）, 春节（调休休息日）, 调休上班（春节）,
 // and for a year without a notice the regulation's days, so marked.
-function dayOffText({ kind, holiday, kindName, provisional }) {
+function dayOffText({ kind, holiday, kindName, provisional, sourceNote }) {
   let text;
   if (kind === 'statutoryHoliday' || kind === 'restDay') text = `${holiday}（${kindName}）`;
   else if (kind === 'makeUpWorkday') text = `调休上班（${holiday}）`;
   else return '';
-  return provisional ? `${text}（按放假办法推算，尚无通知）` : text;
+  return provisional ? `${text}（${sourceNote}）` : text;
 }
 
 // The longest file name, in bytes of UTF-8, that file systems take (ext4,
@@ -475,7 +475,7 @@ class CalendarPage {
     $('holiday-blocks').hidden = !schedule || schedule.days.length === 0;
     if (!schedule) return;
     $('holiday-notice').textContent = schedule.notice ? `据《${schedule.notice.title}》`
-      : schedule.provisional ? '按放假办法推算，尚无通知' : '';
+      : schedule.sourceNote;
     const holidays = new Map(); // holiday -> { off: runs of consecutive days, worked: days }
     for (const day of schedule.days) {
       if (!holidays.has(day.holiday)) holidays.set(day.holiday, { off: [], worked: [] });
@@ -580,7 +580,7 @@ class CalendarPage {
     if (badge) {
       // 休 on a day off, 班 on a make-up working day, as wall calendars print them.
       button.classList.add(badge.className);
-      const dayOff = `${holiday}${report.dayKind.kindName}${provisional ? '（按放假办法推算）' : ''}`;
+      const dayOff = `${holiday}${report.dayKind.kindName}${provisional ? `（${report.dayKind.sourceNote}）` : ''}`;
       const mark = element('span', `badge ${badge.className}${provisional ? ' provisional' : ''}`, badge.text);
       mark.title = dayOff;
       button.append(hidden('，'), mark, hidden('：' + dayOff));

@@ -539,6 +539,21 @@ describe('days off and working days', () => {
     assert.equal(calendar.dayKind(2026, 2, 16).kindName, '法定节假日');
   });
 
+  test('every day of a year without a notice says what its kind rests on, in the library\'s words', () => {
+    const cases = [
+      [[2027, 2, 11], 'workingDay', '按放假办法推算，尚无通知'], // after the last notice's year
+      [[2027, 5, 3], 'restDay', '按放假办法推算，尚无通知'],
+      [[1990, 3, 6], 'workingDay', '按当时放假办法推算'], // a past year no known notice arranges
+      [[1949, 10, 1], 'workingDay', '1949-12-23 之前无放假办法'],
+      [[2026, 3, 3], 'workingDay', ''],
+    ];
+    for (const [[year, month, day], kind, sourceNote] of cases) {
+      const answer = calendar.dayKind(year, month, day);
+      assert.deepEqual([answer.kind, answer.sourceNote], [kind, sourceNote], `${year}-${month}-${day}`);
+      assert.equal(calendar.day(year, month, day).dayKind, answer); // one frozen answer for the kind and note
+    }
+  });
+
   test('holidays lists a year\'s days off and make-up days with its notice', () => {
     const year = calendar.holidays(2026);
     assert.equal(year.provisional, false);

@@ -45,7 +45,9 @@ test('blocks of days off', () => {
     ['元旦 3', '春节 7', '清明节 1', '劳动节 5', '端午节 3', '中秋节、国庆节 8']);
   const provisional = calendar.holidayBlocks(2027);
   assert.deepEqual(provisional.map((b) => b.length), [3, 6, 3, 4, 1, 1, 5]);
-  assert.ok(provisional.every((b) => b.provisional && b.notice === null));
+  assert.ok(provisional.every((b) => b.provisional && b.notice === null && b.sourceNote === '按放假办法推算，尚无通知'));
+  assert.ok(calendar.holidayBlocks(1990).every((b) => b.sourceNote === '按当时放假办法推算'));
+  assert.equal(spring.sourceNote, '');
 });
 
 test('a schedule of the caller\'s decides its year', async () => {
@@ -54,6 +56,29 @@ test('a schedule of the caller\'s decides its year', async () => {
   assert.deepEqual(own.addWorkingDays(2027, 2, 4, 1), date(2027, 2, 12));
   assert.deepEqual(own.holidayBlocks(2027).map((b) => b.length), [7]);
   assert.deepEqual(calendar.addWorkingDays(2027, 2, 4, 1), date(2027, 2, 11)); // the shared one keeps the regulation's
+});
+
+test('dates and blocks are made once, frozen and shared; each schedule keeps its own blocks', async () => {
+  const spring = calendar.holidayBlock(2026, 2, 15);
+  assert.equal(calendar.holidayBlock(2026, 2, 23), spring);
+  assert.equal(calendar.nextHolidayBlock(2026, 2, 1), spring);
+  assert.equal(calendar.holidayBlocks(2026)[1], spring);
+  const answer = calendar.addWorkingDays(2026, 2, 10, 5);
+  assert.deepEqual(answer, date(2026, 2, 24));
+  assert.equal(calendar.addWorkingDays(2026, 2, 11, 4), answer); // 2-14 worked: the same day
+  assert.ok(Object.isFrozen(answer));
+  assert.equal(spring.makeUpDays[0], calendar.addWorkingDays(2026, 2, 13, 1)); // 2-14, one object
+
+  const schedule = (last) => 'notice 2027 测试通知\nurl https://example.org/2027\n'
+    + `2027-02-05..2027-02-${last} holiday 春节\n`;
+  const own = await createCalendar({ holidays: schedule('08') });
+  const regulation = calendar.holidayBlock(2027, 2, 6);
+  assert.deepEqual([own.holidayBlock(2027, 2, 6).last, regulation.last], [date(2027, 2, 8), date(2027, 2, 10)]);
+  own.useHolidays(schedule('09'));
+  assert.deepEqual(own.holidayBlock(2027, 2, 6).last, date(2027, 2, 9)); // not the blocks of the schedule before
+  own.useHolidays(null);
+  assert.equal(own.holidayBlock(2027, 2, 6), regulation);
+  assert.equal(calendar.holidayBlock(2027, 2, 6), regulation);
 });
 
 test('outside the calendar is null; a question that cannot be asked throws', () => {

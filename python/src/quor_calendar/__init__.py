@@ -134,6 +134,9 @@ class DayKind:
     holiday: Optional[str]  #: "春节" for a holiday day or a make-up working day of it; None otherwise
     provisional: bool  #: computed from the holiday regulation: no notice is known for the year
     notice: Optional[Notice]  #: the notice that names or moves the day; None for the others
+    #: the library's words on what the kind rests on: "按放假办法推算，尚无通知" (2027),
+    #: "按当时放假办法推算" (1990), "1949-12-23 之前无放假办法"; "" for a notice's year
+    source_note: str
 
     @property
     def is_day_off(self) -> bool:
@@ -502,6 +505,8 @@ _TEXTS: Dict[bytes, str] = {}
 _KINDS: Dict[_KindKey, DayKind] = {}
 _MARKS: Dict[_MarksKey, DayMarks] = {}
 _CACHE_LIMIT = 16384
+_NOTES: Dict[Tuple[int, int], int] = {}  # (source, year) -> QUOR_DAY_NOTE_*: at most 3 sources x 401 years
+_NOTE_TEXTS: Dict[int, str] = {}  # QUOR_DAY_NOTE_* -> its words
 
 
 def _text(raw: bytes) -> str:
@@ -523,7 +528,8 @@ def _make_kind(answer: _native.DayKindStruct, key: _KindKey, cache: Dict[_KindKe
                                   "url": answer.noticeUrl.decode()})
     made = _frozen(DayKind, {"kind": Kind(kind), "name": answer.kindName.decode(),
                              "holiday": _optional_text(answer.holidayName),
-                             "provisional": source == _native.SOURCE_REGULATION, "notice": notice})
+                             "provisional": source == _native.SOURCE_REGULATION, "notice": notice,
+                             "source_note": _NOTE_TEXTS[key[4]]})
     if len(cache) < _CACHE_LIMIT:
         cache[key] = made
     return made
@@ -550,9 +556,24 @@ def _schedule_of(schedule: Optional[HolidaySchedule]) -> Tuple[Any, Dict[_KindKe
     return schedule._pointer, schedule._kinds
 
 
-def _kind_key(buffer: Any, offset: int) -> _KindKey:
+def _source_note(source: int, year: int) -> int:
+    """What the library says of a day's source in its year beside its kind
+    (QUOR_DAY_NOTE_*), asked once for each source and year; its words go to
+    _NOTE_TEXTS."""
+    found = _NOTES.get((source, year))
+    if found is None:
+        note, text = ctypes.c_int32(), ctypes.create_string_buffer(48)
+        if _native.LIBRARY.QuorDaySourceNote(source, year, _BYREF(note), text) != _native.OK:
+            raise CalendarError(f"the calendar gives no note for source {source} in {year}")
+        found = _NOTES[(source, year)] = note.value
+        _NOTE_TEXTS[found] = text.value.decode()
+    return found
+
+
+def _kind_key(buffer: Any, offset: int, year: int) -> _KindKey:
     # The notice's texts only where there is a notice: most days have none.
     numbers: _KindKey = _UNPACK_KIND_NUMBERS(buffer, offset)
+    numbers += (_source_note(numbers[2], year),)
     return numbers + _UNPACK_NOTICE(buffer, offset) if numbers[3] else numbers
 
 
@@ -561,7 +582,7 @@ def _kind(year: int, month: int, day_of_month: int, pointer: Any, cache: Dict[_K
     status = _DAY_KIND_OF(year, month, day_of_month, pointer, _BYREF(answer))
     if status:
         _check_status(status, f"{year:04d}-{month:02d}-{day_of_month:02d}")
-    key = _kind_key(answer, 0)
+    key = _kind_key(answer, 0, year)
     return cache.get(key) or _make_kind(answer.kind, key, cache)
 
 
@@ -663,7 +684,7 @@ def _fill_later(state: Dict[str, Any]) -> None:
         status = _DAY_KIND_OF(year, month, day_of_month, pointer, _BYREF(answers))
         if status:
             _check_status(status, when.isoformat())
-        key = _kind_key(answers, 0)
+        key = _kind_key(answers, 0, year)
         state["day_kind"] = kinds.get(key) or _make_kind(answers.kind, key, kinds)
     status = _DAY_MARKS_OF(year, month, day_of_month, _BYREF(answers, _MARKS_AT))
     if status:

@@ -41,10 +41,11 @@ class _HolidayBlock(ctypes.Structure):
                 ("holidayCount", ctypes.c_int32), ("holidays", ctypes.c_int32 * 2), ("source", ctypes.c_int32),
                 ("noticeYear", ctypes.c_int32), ("makeUpCount", ctypes.c_int32), ("makeUpDays", _CivilDate * 4),
                 ("holidayNames", ctypes.c_char * 48), ("noticeTitle", ctypes.c_char * 192),
-                ("noticeUrl", ctypes.c_char * 256)]
+                ("noticeUrl", ctypes.c_char * 256), ("sourceNote", ctypes.c_int32),
+                ("sourceNoteText", ctypes.c_char * 48)]
 
 
-assert ctypes.sizeof(_HolidayBlock) == 596  # the layout library/working_day_exports.cpp asserts
+assert ctypes.sizeof(_HolidayBlock) == 648  # the layout library/working_day_exports.cpp asserts
 
 
 @dataclass(frozen=True)
@@ -69,6 +70,7 @@ class HolidayBlock:
     make_up_days: Tuple[date, ...]  #: 调休上班日
     provisional: bool  #: from the regulation: no notice arranges the year
     notice: Optional[Notice]
+    source_note: str  #: the library's words on it, of the first day (DayKind.source_note); "" for a notice's
 
 
 def _day(value: _CivilDate) -> date:
@@ -97,7 +99,7 @@ def _block(answer: _HolidayBlock) -> Optional[HolidayBlock]:
               if answer.noticeYear else None)
     return HolidayBlock(tuple(answer.holidayNames.decode().split("、")), _day(answer.first), _day(answer.last),
                         answer.length, tuple(_day(answer.makeUpDays[i]) for i in range(answer.makeUpCount)),
-                        answer.source == _SOURCE_REGULATION, notice)
+                        answer.source == _SOURCE_REGULATION, notice, answer.sourceNoteText.decode())
 
 
 def is_working_day(when: date, *, exchanges: bool = False, schedule: Optional[HolidaySchedule] = None) -> bool:
