@@ -22,21 +22,21 @@ static_assert(sizeof(QuorDayCounts) == 16);
 static_assert(offsetof(QuorHolidayBlock, length) == 24 && offsetof(QuorHolidayBlock, holidays) == 32 &&
               offsetof(QuorHolidayBlock, makeUpDays) == 52 && offsetof(QuorHolidayBlock, holidayNames) == 100 &&
               offsetof(QuorHolidayBlock, noticeTitle) == 148 && offsetof(QuorHolidayBlock, noticeUrl) == 340 &&
-              sizeof(QuorHolidayBlock) == 596);
+              offsetof(QuorHolidayBlock, sourceNote) == 596 && sizeof(QuorHolidayBlock) == 648);
 static_assert(kMostMakeUpDays == std::size(QuorHolidayBlock{}.makeUpDays) &&
               kMostBlockHolidays == std::size(QuorHolidayBlock{}.holidays));
 static_assert(kLongestTitle < sizeof(QuorHolidayBlock::noticeTitle) && kLongestUrl < sizeof(QuorHolidayBlock::noticeUrl));
 static_assert(QUOR_WORK_OFFICES == static_cast<int>(WorkCalendar::Offices) &&
               QUOR_WORK_EXCHANGES == static_cast<int>(WorkCalendar::Exchanges));
 
-// The caller's schedule read from its buffer (none for a null buffer), or
-// the reason there is none to use: a buffer that holds no schedule.
+// The caller's schedule, read where its buffer lies, or the reason there is
+// none to use. Held for the call: the schedule views the reader's notices.
 struct ScheduleArgument {
     explicit ScheduleArgument(const void* buffer)
         : inBuffer(buffer), schedule(inBuffer.schedule()), bad(buffer != nullptr && schedule == nullptr) {}
-    ScheduleInBuffer inBuffer;
-    const Schedule* schedule;
-    bool bad;
+    const ScheduleInBuffer inBuffer;
+    const Schedule* const schedule;
+    const bool bad;
 };
 
 bool isCalendar(int32_t calendar) { return calendar == QUOR_WORK_OFFICES || calendar == QUOR_WORK_EXCHANGES; }
@@ -94,6 +94,9 @@ void writeBlock(const HolidayBlock& block, QuorHolidayBlock* out) {
         writeText(out->noticeTitle, block.notice->title);
         writeText(out->noticeUrl, block.notice->url);
     }
+    const SourceNote note = sourceNote(block.source, gregorian::civilFromDays(block.first).year);
+    out->sourceNote = static_cast<int32_t>(note);
+    writeText(out->sourceNoteText, sourceNoteText(note));
 }
 
 }  // namespace

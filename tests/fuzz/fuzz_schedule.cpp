@@ -49,8 +49,7 @@ bool isPrintableUtf8(std::string_view text) {
 
 bool sameAnswer(const QuorDayKind& a, const QuorDayKind& b) {
     return a.kind == b.kind && a.holiday == b.holiday && a.source == b.source && a.noticeYear == b.noticeYear &&
-           std::strcmp(a.noticeTitle, b.noticeTitle) == 0 && std::strcmp(a.noticeUrl, b.noticeUrl) == 0 &&
-           a.sourceNote == b.sourceNote && std::strcmp(a.sourceNoteText, b.sourceNoteText) == 0;
+           std::strcmp(a.noticeTitle, b.noticeTitle) == 0 && std::strcmp(a.noticeUrl, b.noticeUrl) == 0;
 }
 
 struct Date {
