@@ -349,7 +349,7 @@ void termEvents(IcsLines& lines, const FeedRequest& request) {
 // Gregorian ones of the public holidays, women, youth, children, the army
 // and teachers.
 constexpr const char* kMajorFestivals[] = {
-    "春节",   "元宵节", "端午节", "七夕情人节", "中元节",     "中秋节", "重阳节",     "腊八节", "小年", "除夕",
+    "春节",   "元宵节", "端午节", "七夕节",     "中元节",     "中秋节", "重阳节",     "腊八节", "小年", "除夕",
     "元旦节", "妇女节", "劳动节", "青年节",     "国际儿童节", "建军节", "中国教师节", "国庆节",
 };
 
@@ -380,11 +380,8 @@ void festivalEvents(IcsLines& lines, const FeedRequest& request) {
             for (int d = 1; d <= gregorian::monthLength(year, month); ++d) {
                 QuorTrueDay day;
                 if (QuorTrueDayReport(year, month, d, -1, &day) != QUOR_TRUE_OK) continue;  // before 1900-01-31
-                const std::string lunarFestival = day.lunarFestival;
-                // 春节 and 火把节 are three days each; the event is their first.
-                const bool laterDay = (lunarFestival == "春节" && day.lunarDay != 1) ||
-                                      (lunarFestival == "火把节" && day.lunarDay != 24);
-                if (!lunarFestival.empty() && !laterDay && (all || isMajor(lunarFestival))) {
+                const std::string lunarFestival = day.lunarFestival;  // 春节 and 火把节 on their first day only
+                if (!lunarFestival.empty() && (all || isMajor(lunarFestival))) {
                     festivalEvent(lines, request, day, lunarFestival, true);
                 }
                 const std::string names = day.festivals;  // each name followed by a blank

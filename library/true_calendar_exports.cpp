@@ -102,9 +102,13 @@ void writeDay(const engine::Day& day, bool isDayOff, std::int32_t hour, QuorTrue
     writeName(out.dayName, day.dayCycle);
     if (hour >= 0) writeName(out.hourName, truecal::hourCycle(day.dayCycle, hour));
     writeText(out.animal, sexagenary::animalOf(day.lunar.year).utf8);
-    if (day.lunarFestival != nullptr) writeText(out.lunarFestival, day.lunarFestival->name.utf8);
+    if (const festivalrules::Festival* lunar = festivalrules::lunarFestivalOf(day.named)) {
+        writeText(out.lunarFestival, lunar->name);
+    }
     TextWriter festivalNames = writerOf(out.festivals);
-    festivals::appendNames(festivalNames, day.festivals, Encoding::Utf8);
+    festivalrules::forEachOtherFestival(day.named, [&](const festivalrules::Festival& festival) {
+        festivalNames.append(festival.name) && festivalNames.append(" ");
+    });
 }
 
 }  // namespace

@@ -158,11 +158,21 @@ static_assert([] {
 
 std::int64_t termDayCount(std::int32_t year, std::int32_t n) { return dayCountOfTerm(year, n); }
 
-festivals::GregorianFestivals Rules::gregorianFestivals(std::int32_t year, std::int32_t month, std::int32_t day,
-                                                       std::int32_t weekday, std::int32_t firstWeekday) {
-    festivals::GregorianFestivals found = festivals::gregorianFestivals(year, month, day, firstWeekday);
-    festivalrules::applyTrueRules(found, year, month, day, weekday, gregorian::monthLength(year, month));
-    return found;
+void Rules::fillFestivals(const engine::MonthFacts& month, bool isNewYearsEve, engine::Day& report) {
+    report.festivals = {};
+    report.lunarFestival = nullptr;
+    const festivalrules::FestivalDay day{month.year,
+                                         month.month,
+                                         report.date.day,
+                                         report.weekday,
+                                         gregorian::monthLength(month.year, month.month),
+                                         report.days,
+                                         report.lunar.month,
+                                         report.lunar.day,
+                                         report.lunar.isLeapMonth,
+                                         isNewYearsEve,
+                                         &termDayCount};
+    report.named = festivalrules::festivalsOf(day);
 }
 
 std::int64_t Rules::termInstant(std::int32_t year, std::int32_t n) {

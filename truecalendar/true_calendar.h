@@ -88,11 +88,9 @@ struct Rules {
     static constexpr std::int64_t kLastDay = gregorian::daysFromCivil(kLastYear, 12, 31);
     static std::int32_t termDay(std::int32_t year, std::int32_t n);
     static std::int64_t termInstant(std::int32_t year, std::int32_t n);
-    // The Gregorian festivals by their real rules: dates that moved, weekday
-    // rules that began or ended in a given year (calendar/holidays/festival_rules.h).
-    static festivals::GregorianFestivals gregorianFestivals(std::int32_t year, std::int32_t month, std::int32_t day,
-                                                            std::int32_t weekday, std::int32_t firstWeekday);
-    static constexpr bool kLeapMonthsKeepFestivals = false;
+    // The festivals of the data file (calendar/festivals.txt), each in the
+    // years it was kept; a leap month repeats no lunar festival.
+    static void fillFestivals(const engine::MonthFacts& month, bool isNewYearsEve, engine::Day& report);
     static constexpr bool kRegularMonthLength = false;
     static constexpr bool kLeapMonthOfGregorianYear = false;
 };

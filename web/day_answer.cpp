@@ -36,7 +36,7 @@ enum class NameTable : std::int32_t {
     LunarDay,       // 1 = 初一 .. 30 = 三十
     Cycle,          // 0 = 甲子 .. 59 = 癸亥
     Animal,         // 0 = 鼠 .. 11 = 猪
-    LunarFestival,  // its place in festivals::kLunarFestivals
+    LunarFestival,  // its place in the true calendar's festival table (festivalrules::festivalTable)
     SolarTerm,      // 0 = 小寒 .. 23 = 冬至
     DayKind,        // holidays::DayKind
     Holiday,        // holidays::Holiday
@@ -57,7 +57,7 @@ std::int32_t codeCount(NameTable table) {
         case NameTable::LunarDay: return 31;
         case NameTable::Cycle: return sexagenary::kCycleLength;
         case NameTable::Animal: return 12;
-        case NameTable::LunarFestival: return static_cast<std::int32_t>(std::size(festivals::kLunarFestivals));
+        case NameTable::LunarFestival: return static_cast<std::int32_t>(festivalrules::festivalCount());
         case NameTable::SolarTerm: return solarterms::kTermCount;
         case NameTable::DayKind: return static_cast<std::int32_t>(holidays::kDayKindCount);
         case NameTable::Holiday: return static_cast<std::int32_t>(holidays::kHolidayCount);
@@ -82,7 +82,7 @@ std::string_view nameIn(NameTable table, std::int32_t code) {
             return sexagenary::cyclicalNameText<text::Encoding::Utf8>(code).data();
         case NameTable::Animal: return inRange(12) ? sexagenary::kAnimals[code].utf8 : "";
         case NameTable::LunarFestival:
-            return inRange(std::size(festivals::kLunarFestivals)) ? festivals::kLunarFestivals[code].name.utf8 : "";
+            return inRange(festivalrules::festivalCount()) ? festivalrules::festivalTable()[code].name : "";
         case NameTable::SolarTerm: return inRange(solarterms::kTermCount) ? solarterms::kTermNames[code].utf8 : "";
         case NameTable::DayKind: return holidays::dayKindName(static_cast<holidays::DayKind>(code));
         case NameTable::Holiday: return holidays::holidayName(static_cast<holidays::Holiday>(code));
@@ -115,7 +115,7 @@ struct TrueDayAnswer {
     // The day's festival entries, as the addresses of their UTF-8 names in
     // the module's memory (a name may hold several, separated by blanks).
     std::int32_t festivalCount;
-    std::uint32_t festivalNames[festivals::kMostEntriesInADay];
+    std::uint32_t festivalNames[festivalrules::kMostFestivalsInADay];
     char noticeTitle[holidays::kLongestTitle + 1];  // on a day a notice names or moves; else not written
     char noticeUrl[holidays::kLongestUrl + 1];
 };
@@ -171,16 +171,15 @@ void writeReport(const engine::Day& day, std::int32_t hour) {
         hour < 0 ? kNone : gregorian::floorMod(truecal::hourCycle(day.dayCycle, hour), sexagenary::kCycleLength);
     answer.animal = static_cast<std::int32_t>(&sexagenary::animalOf(day.lunar.year) - sexagenary::kAnimals);
     answer.lunarFestival = kNone;
-    if (day.lunarFestival != nullptr) {
-        answer.lunarFestival = static_cast<std::int32_t>(day.lunarFestival - festivals::kLunarFestivals);
+    if (const festivalrules::Festival* lunar = festivalrules::lunarFestivalOf(day.named)) {
+        answer.lunarFestival = static_cast<std::int32_t>(lunar - festivalrules::festivalTable());
     }
     answer.solarTerm = day.solarTerm == engine::kNoSolarTerm ? kNone : day.solarTerm;
     answer.termUtcSeconds = day.solarTerm == engine::kNoSolarTerm ? 0.0 : static_cast<double>(day.termUtcSeconds);
     answer.festivalCount = 0;
-    festivals::forEachEntry(day.festivals, [](const text::Name& name) {
-        const auto address = reinterpret_cast<std::uintptr_t>(name.utf8);
+    festivalrules::forEachOtherFestival(day.named, [](const festivalrules::Festival& festival) {
+        const auto address = reinterpret_cast<std::uintptr_t>(festival.name);
         answer.festivalNames[answer.festivalCount++] = static_cast<std::uint32_t>(address);
-        return true;
     });
 }
 

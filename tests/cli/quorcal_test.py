@@ -170,7 +170,7 @@ class TextForms(unittest.TestCase):
                     self.assertEqual(numbers, list(range(1, len(days) + 1)))
         cut = [text for _, text in grid_cells(run("--festivals", "all", "2006-10").stdout.decode().splitlines(), 8)
                if "…" in text]
-        self.assertEqual(cut[:3], ["国庆节…", "国庆节…", "世界动…"])
+        self.assertEqual(cut[:3], ["世界人…", "世界动…", "世界教…"])
 
     def test_current_month_without_argument(self):
         for _ in range(2):  # once more if the month turned between the calls
@@ -901,15 +901,16 @@ class GridCells(unittest.TestCase):
                 for number, text in grid_cells(result.stdout.decode().splitlines(), 8)}
 
     def test_the_order_of_a_cells_texts(self):
-        # 2026: 立秋 (08-07) on 火把节 and 雨水 (02-18) on 春节 stand beside
-        # the day's number; 国庆节 and 圣诞节 are shown, but in place of
-        # 世界艾滋病日 (12-01), 南京大屠杀… (12-13) and 世界动物日 (10-04) the
-        # lunar day is.
+        # 2026: 春分 (03-20) on 龙抬头 stands beside the day's number; 雨水
+        # (02-18), a day off after 春节 (one day, 02-17), takes its cell;
+        # 国庆节 and 圣诞节 are shown, but in place of 世界艾滋病日 (12-01),
+        # 南京大屠杀… (12-13) and 世界动物日 (10-04) the lunar day is.
+        march = self.cells_of("2026-03")
+        self.assertEqual(march[20], ("20 春分", "龙抬头"))
         august = self.cells_of("2026-08")
-        self.assertEqual(august[7], ("7 立秋", "火把节"))
-        self.assertEqual(august[6][1], "火把节")
+        self.assertEqual((august[6][1], august[7][1]), ("火把节", "立秋"))  # 六月廿四, one day
         february = self.cells_of("2026-02")
-        self.assertEqual(february[18], ("18休雨水", "春节"))  # a day off of 春节
+        self.assertEqual((february[17][1], february[18]), ("春节", ("18休", "雨水")))
         self.assertEqual(february[4], ("4", "立春"))
         december = self.cells_of("2026-12")
         self.assertEqual(december[1][1], "廿三")

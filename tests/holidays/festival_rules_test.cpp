@@ -1,7 +1,10 @@
-// The true calendar's festivals by their rules, while the classic export
-// keeps its tables' days; and which festivals are major.
+// The true calendar's festivals from their data file, while the classic
+// export keeps its tables' days; and which festivals are major.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <map>
 #include <string>
 
 #include "Calendar.h"
@@ -9,38 +12,153 @@
 #include "Quortruecalendar.h"
 #include "festival_rules.h"
 #include "major_festivals.h"
+#include "true_calendar.h"
 
 using namespace quor;
 
 namespace {
 
-std::string trueFestivals(int year, int month, int day) {
+struct TrueFestivals {
+    std::string lunar, others;
+};
+
+TrueFestivals trueFestivals(int year, int month, int day) {
     QuorTrueDay report;
     EXPECT_EQ(QuorTrueDayReport(year, month, day, -1, &report), QUOR_TRUE_OK);
-    return report.festivals;
+    return {report.lunarFestival, report.festivals};
 }
 
-TEST(FestivalRules, TrueDaysFollowTheRules) {
+// The true calendar's festivals as the data file states them: each from its
+// first year to its last, by its rule, and no day off named a festival.
+TEST(FestivalRules, TrueDaysFollowTheDataFile) {
     const struct {
         int year, month, day;
+        const char* lunar;
         const char* festivals;
     } cases[] = {
-        {2022, 3, 28, "全国中小学生安全教育日 "},  // the Monday of March's last week
-        {2021, 3, 29, "全国中小学生安全教育日 "},
-        {2024, 3, 25, "全国中小学生安全教育日 "},  // 03-31 is a Sunday: that week's Monday
-        {2022, 3, 25, ""},
-        {1995, 3, 27, ""},  // before 1996
-        {2001, 9, 18, "九·一八事变纪念日 国际和平日 "},  // third Tuesday until 2001
-        {2024, 9, 17, ""},
-        {2024, 9, 21, "国际和平日 "},  // September 21 from 2002
-        {2005, 10, 12, "国际减轻自然灾害日(减灾日) "},  // second Wednesday until 2008
-        {2005, 10, 5, ""},
-        {2024, 10, 13, "世界保健日 国际教师节 国际减轻自然灾害日(减灾日) "},  // October 13 from 2009
-        {2006, 5, 14, "国际母亲节 "},  // the rules that hold stay
+        {2022, 3, 28, "", "全国中小学生安全教育日 "},  // the Monday of March's last week
+        {2024, 3, 25, "", "全国中小学生安全教育日 "},  // 03-31 is a Sunday: that week's Monday
+        {2022, 3, 25, "", ""},
+        {1995, 3, 27, "", ""},  // before 1996
+        {2001, 9, 18, "", "九·一八事变纪念日 国际和平日 "},  // the third Tuesday until 2001
+        {2024, 9, 17, "中秋节", ""},  // the third Tuesday, no more 国际和平日
+        {2025, 9, 21, "", "国际和平日 "},  // September 21 from 2002
+        {2005, 10, 12, "", "国际减灾日 "},  // the second Wednesday until 2008
+        {2024, 10, 13, "", "国际减灾日 "},  // October 13 from 2009
+        {1949, 10, 1, "", ""},  // the decision of 1949-12-02: first kept 1950
+        {1950, 10, 1, "", "国庆节 "},
+        {1907, 5, 12, "", ""},  // 母亲节 from 1908
+        {1908, 5, 10, "", "国际母亲节 "},
+        {1990, 5, 20, "", "全国学生营养日 "},  // 全国助残日 from 1991
+        {1991, 5, 19, "", "全国助残日 "},
+        {1905, 11, 23, "", ""},  // 感恩节: the last Thursday until 1938
+        {1905, 11, 30, "", "感恩节 "},
+        {1939, 11, 23, "", "感恩节 "},  // 1939: the fourth of five Thursdays
+        {1940, 11, 21, "", "感恩节 "},  // 1940, 1941: the third Thursday
+        {1940, 11, 28, "", ""},
+        {1942, 11, 26, "", "感恩节 "},  // the fourth from 1942
+        {2027, 5, 2, "", ""},           // no 劳动节假日
+        {2026, 10, 2, "", ""},          // no 国庆节假日
+        {2026, 10, 6, "", ""},          // no 老人节
+        {2026, 10, 13, "", "国际减灾日 "},  // no 国际教师节, 世界保健日
+        {2027, 2, 10, "", ""},          // no 国际气象节
+        {2026, 3, 23, "", "世界气象日 "},
+        {2026, 4, 4, "寒食节", ""},      // the day before 清明 (04-05)
+        {2026, 2, 10, "小年", ""},       // 腊月廿三, the north's
+        {2026, 2, 11, "", ""},
+        {2026, 2, 16, "除夕", ""},
+        {2026, 2, 17, "春节", ""},
+        {2026, 2, 18, "", ""},  // 春节 is one day; the days off are the day kinds'
+        {2012, 10, 23, "重阳节", ""},  // 老年节 from 2013
+        {2026, 10, 18, "重阳节", "老年节 "},
+        {2017, 9, 23, "", ""},  // 中国农民丰收节 on 秋分 from 2018
+        {2018, 9, 23, "", "中国农民丰收节 "},
+        {2020, 1, 10, "", ""},
+        {2021, 1, 10, "", "中国人民警察节 "},
+        {2014, 9, 30, "", "烈士纪念日 "},
+        {2014, 12, 13, "", "南京大屠杀死难者国家公祭日 "},
+        {2016, 4, 24, "", "中国航天日 "},
+        {2016, 4, 15, "", "全民国家安全教育日 "},
+        {2013, 4, 24, "", ""},
+        {2026, 1, 13, "", ""},  // a Friday the 13th is no festival
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day));
-        EXPECT_EQ(trueFestivals(c.year, c.month, c.day), c.festivals);
+        const TrueFestivals found = trueFestivals(c.year, c.month, c.day);
+        EXPECT_EQ(found.lunar, c.lunar);
+        EXPECT_EQ(found.others, c.festivals);
+    }
+}
+
+// 小年 is a choice of custom: 廿三 in the north (the default), 廿四 in the south.
+TEST(FestivalRules, LittleNewYearIsAChoice) {
+    using namespace festivalrules;
+    const auto namesOf = [](std::int32_t lunarDay, LittleNewYear choice) {
+        const FestivalDay day{2026, 2, 10, 2, 28, 0, 12, lunarDay, false, false,
+                              [](std::int32_t, std::int32_t) -> std::int64_t { return -1; }};
+        std::string names;
+        for (const Festival* festival : festivalsOf(day, choice).items) {
+            if (festival != nullptr) names += std::string(festival->id) + " ";
+        }
+        return names;
+    };
+    EXPECT_EQ(namesOf(23, LittleNewYear::North), "xiaonian_north ");
+    EXPECT_EQ(namesOf(24, LittleNewYear::North), "");
+    EXPECT_EQ(namesOf(23, LittleNewYear::South), "");
+    EXPECT_EQ(namesOf(24, LittleNewYear::South), "xiaonian_south ");
+    EXPECT_EQ(kDefaultLittleNewYear, LittleNewYear::North);
+}
+
+// Every day of the range: its festivals fit the answers (five names of the
+// C++ report, the C report's texts) and none falls outside its years; each
+// festival of a Gregorian rule falls once in each year it is kept, and a
+// lunar one once in each lunar year.
+TEST(FestivalRules, EveryDayFitsAndEveryFestivalKeepsItsYears) {
+    using namespace festivalrules;
+    const Festival* table = festivalTable();
+    std::map<std::pair<std::string, std::int32_t>, std::int32_t> perYear;  // (id, year) -> days
+    for (std::int32_t year = QUOR_TRUE_FIRST_YEAR; year <= QUOR_TRUE_LAST_YEAR; ++year) {
+        for (std::int32_t month = 1; month <= 12; ++month) {
+            engine::Day days[31];
+            const std::int32_t count = truecal::monthReport(year, month, days);
+            for (std::int32_t i = 0; i < count; ++i) {
+                const engine::Day& day = days[i];
+                ASSERT_LE(day.named.count, 5) << year << "-" << month << "-" << day.date.day;
+                std::size_t others = 0;
+                forEachOtherFestival(day.named, [&](const Festival& f) { others += std::strlen(f.name) + 1; });
+                ASSERT_LT(others, sizeof(QuorTrueDay::festivals)) << year << "-" << month << "-" << day.date.day;
+                if (const Festival* lunar = lunarFestivalOf(day.named)) {
+                    ASSERT_LT(std::strlen(lunar->name), sizeof(QuorTrueDay::lunarFestival));
+                }
+                for (std::int32_t k = 0; k < day.named.count; ++k) {
+                    const Festival& f = *day.named.items[k];
+                    const bool lunarRule = f.rule == Rule::Lunar || f.rule == Rule::NewYearsEve;
+                    const std::int32_t counted = lunarRule ? day.lunar.year : year;
+                    ASSERT_TRUE(f.firstYear == kAlways || year >= f.firstYear) << f.id << " in " << year;
+                    ASSERT_TRUE(f.lastYear == kAlways || year <= f.lastYear) << f.id << " in " << year;
+                    ++perYear[{f.id, counted}];
+                }
+            }
+        }
+    }
+    for (std::size_t i = 0; i < festivalCount(); ++i) {
+        const Festival& f = table[i];
+        const bool lunarRule = f.rule == Rule::Lunar || f.rule == Rule::NewYearsEve;
+        // The lunar years wholly served: 1900 .. 2299 (lunar 2300 runs past 2300-12-31).
+        const std::int32_t first = std::max<std::int32_t>(f.firstYear == kAlways ? 1900 : f.firstYear, 1901);
+        const std::int32_t last = std::min<std::int32_t>(f.lastYear == kAlways ? 2300 : f.lastYear, lunarRule ? 2299 : 2300);
+        for (std::int32_t year = first; year <= last; ++year) {
+            if (f.region == Region::MainlandSouth) continue;  // not the default choice
+            EXPECT_EQ((perYear[{f.id, year}]), 1) << f.id << " in " << year;
+        }
+    }
+}
+
+// No day off is named a festival: the 假日 entries of the old tables are gone.
+TEST(FestivalRules, NoDayOffIsAFestival) {
+    using namespace festivalrules;
+    for (std::size_t i = 0; i < festivalCount(); ++i) {
+        EXPECT_EQ(std::string(festivalTable()[i].name).find("假日"), std::string::npos) << festivalTable()[i].name;
     }
 }
 

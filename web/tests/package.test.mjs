@@ -217,15 +217,15 @@ describe('day', () => {
     // date and hour, fields expected
     [[2006, 10, 6, 12], { weekday: 5, weekdayName: '五', lunar: { year: 2006, month: 8, day: 15, leap: false },
       lunarMonthName: '八月', lunarDayName: '十五', lunarMonthDays: 30, leapMonth: 7, yearName: '丙戌',
-      monthName: '丁酉', dayName: '戊辰', hourName: '戊午', animal: '狗', lunarFestival: '中秋节', festivals: ['老人节'],
-      isHoliday: true, solarTerm: null }],  // a rest day of 国庆节 2006
-    [[2006, 10, 1], { weekday: 0, festivals: ['国庆节', '世界音乐日', '国际老人节'], isHoliday: true, hourName: '' }],
-    // A date's festivals, then a weekday rule's: the third Sunday of May, the last week's Monday of March.
-    [[2026, 5, 17], { festivals: ['国际电信日', '全国助残日'] }],
-    [[2026, 3, 30], { festivals: ['巴勒斯坦国土日', '全国中小学生安全教育日'] }],
+      monthName: '丁酉', dayName: '戊辰', hourName: '戊午', animal: '狗', lunarFestival: '中秋节', festivals: [],
+      isHoliday: true, solarTerm: null }],  // a rest day of 国庆节 2006; no 老人节 on 10-06
+    [[2006, 10, 1], { weekday: 0, festivals: ['国庆节', '国际老年人日'], isHoliday: true, hourName: '' }],
+    // Festivals in the data file's order, by date or weekday rule: the third Sunday of May, the last week's Monday of March.
+    [[2026, 5, 17], { festivals: ['全国助残日', '世界电信日'] }],
+    [[2026, 3, 30], { festivals: ['全国中小学生安全教育日'] }],
     [[2006, 8, 24], { lunar: { year: 2006, month: 7, day: 1, leap: true }, lunarMonthName: '闰七月', lunarDayName: '初一' }],
-    // Names longer than six bytes; no 七夕 again on the seventh of the leap month.
-    [[2006, 7, 31], { lunar: { year: 2006, month: 7, day: 7, leap: false }, lunarFestival: '七夕情人节', lunarDayName: '初七' }],
+    // No 七夕 again on the seventh of the leap month.
+    [[2006, 7, 31], { lunar: { year: 2006, month: 7, day: 7, leap: false }, lunarFestival: '七夕节', lunarDayName: '初七' }],
     [[2006, 8, 30], { lunar: { year: 2006, month: 7, day: 7, leap: true }, lunarFestival: '' }],
     [[2006, 1, 28], { lunar: { year: 2005, month: 12, day: 29, leap: false }, lunarMonthName: '腊月', lunarFestival: '除夕', animal: '鸡' }],
     [[1900, 1, 31, 0], { lunar: { year: 1900, month: 1, day: 1, leap: false }, lunarMonthName: '正月', lunarDayName: '初一', lunarFestival: '春节', hourName: '甲子' }],
@@ -347,12 +347,13 @@ describe('month', () => {
     // Days on which two kinds meet.
     const meetings = [
       [[1992, 2, 4], { kind: 'lunarFestival', text: '春节', solarTerm: '立春' }], // and the first of 正月
-      [[2006, 10, 6], { kind: 'lunarFestival', text: '中秋节', solarTerm: '' }], // and 老人节
+      [[2006, 10, 6], { kind: 'lunarFestival', text: '中秋节', solarTerm: '' }],
       [[1991, 9, 8], { kind: 'solarTerm', text: '白露', solarTerm: '' }], // and the first of 八月, and 国际扫盲日
-      [[1990, 11, 17], { kind: 'lunarMonth', text: '十月', solarTerm: '' }], // and 国际大学生节
-      [[2026, 8, 7], { kind: 'lunarFestival', text: '火把节', solarTerm: '立秋' }],
-      [[2026, 10, 1], { kind: 'festival', text: '国庆节', solarTerm: '' }], // before 世界音乐日
-      [[2006, 12, 13], { kind: 'lunarDay', text: '廿三', solarTerm: '' }], // 南京大屠杀(1937年)纪念日 in the day's report
+      [[1990, 11, 17], { kind: 'lunarFestival', text: '寒衣节', solarTerm: '' }], // the first of 十月, and 国际大学生节
+      [[1990, 12, 17], { kind: 'lunarMonth', text: '冬月', solarTerm: '' }],
+      [[2026, 3, 20], { kind: 'lunarFestival', text: '龙抬头', solarTerm: '春分' }],
+      [[2026, 10, 1], { kind: 'festival', text: '国庆节', solarTerm: '' }], // before 国际老年人日
+      [[2014, 12, 13], { kind: 'lunarDay', text: '廿二', solarTerm: '' }], // 南京大屠杀死难者国家公祭日 in the day's report
       [[2026, 6, 1], { kind: 'festival', text: '国际儿童节', solarTerm: '' }],
     ];
     for (const [date, cell] of meetings) assert.deepEqual(pkg.cellOf(calendar.day(...date)), cell, date.join('-'));
