@@ -172,8 +172,8 @@ Entry parseLine(const std::string& line) {
                         {"commemorative", "Commemorative"}, {"observance", "Observance"}},
                        "the kind");
     entry.major = oneOf(fields[8], {{"yes", "true"}, {"no", "false"}}, "major") == "true";
-    if (entry.major && characters(entry.shortName) > 4) {
-        throw BadLine{"a major festival's short name has at most 4 characters: '" + entry.shortName + "'"};
+    if (characters(entry.shortName) > 4) {
+        throw BadLine{"the short name (or the name, without one) has more than 4 characters: '" + entry.shortName + "'"};
     }
     if (fields[9].empty()) throw BadLine{"the source is missing"};
     return entry;

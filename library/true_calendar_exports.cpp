@@ -123,6 +123,25 @@ extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueDayReport(std::int32_t year, 
     return QUOR_TRUE_OK;
 }
 
+static_assert(sizeof(QuorTrueCell) == 56);
+static_assert(static_cast<std::int32_t>(truecal::CellKind::LunarDay) == QUOR_TRUE_CELL_LUNAR_DAY &&
+              static_cast<std::int32_t>(truecal::CellFestivals::All) == QUOR_TRUE_CELL_ALL_FESTIVALS);
+
+extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueDayCell(std::int32_t year, std::int32_t month, std::int32_t day,
+                                                           std::int32_t festivals, QuorTrueCell* cell) QUOR_NOEXCEPT {
+    if (cell == nullptr || festivals < QUOR_TRUE_CELL_NO_FESTIVALS || festivals > QUOR_TRUE_CELL_ALL_FESTIVALS) {
+        return QUOR_TRUE_BAD_ARGUMENT;
+    }
+    const std::optional<engine::Day> found = truecal::dayReport(year, month, day);
+    if (!found) return QUOR_TRUE_OUT_OF_RANGE;
+    const truecal::DayCell shown = truecal::cellOf(*found, static_cast<truecal::CellFestivals>(festivals));
+    std::memset(cell, 0, sizeof *cell);
+    cell->kind = static_cast<std::int32_t>(shown.kind);
+    cell->besideTerm = shown.besideTerm;
+    writeText(cell->text, shown.text);
+    return QUOR_TRUE_OK;
+}
+
 extern "C" QUOR_API std::int32_t QUOR_CALL QuorLunarToGregorian(std::int32_t lunarYear, std::int32_t lunarMonth,
                                                                 std::int32_t isLeapMonth, std::int32_t lunarDay,
                                                                 std::int32_t* year, std::int32_t* month,

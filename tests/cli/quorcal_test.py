@@ -168,9 +168,13 @@ class TextForms(unittest.TestCase):
                     self.assertTrue(all(day and text for day, text in days), days)
                     numbers = [int(re.match(r"\d+", day).group()) for day, _ in days]  # 休 or 班 may follow
                     self.assertEqual(numbers, list(range(1, len(days) + 1)))
-        cut = [text for _, text in grid_cells(run("--festivals", "all", "2006-10").stdout.decode().splitlines(), 8)
-               if "…" in text]
-        self.assertEqual(cut[:3], ["世界人…", "世界动…", "世界教…"])
+        # The classic tables' names are cut to the cell; the true calendar's short names never are.
+        classic = [text for _, text in grid_cells(run("--classic", "--festivals", "all", "2006-10").stdout.decode().splitlines(), 8)
+                   if "…" in text]
+        self.assertEqual(classic[:2], ["国庆节…", "国庆节…"])
+        texts = [text for _, text in grid_cells(run("--festivals", "all", "2006-10").stdout.decode().splitlines(), 8)]
+        self.assertEqual([text for text in texts if "…" in text], [])
+        self.assertEqual(texts[1:5], ["人居日", "十二", "动物日", "教师日"])
 
     def test_current_month_without_argument(self):
         for _ in range(2):  # once more if the month turned between the calls
@@ -310,7 +314,8 @@ class GbkEncoding(unittest.TestCase):
                 self.assertIn("九·一八事变纪念日".encode("gbk"), day)
                 self.assertIn(b"\xa1\xa4", day)
                 grid = run(*calendar, "--encoding", "gbk", "--festivals", "all", "2006-09").stdout
-                self.assertIn(b"\xbe\xc5\xa1\xa4\xd2\xbb\xa1\xad ", grid)  # 九·一… in 8 columns
+                # 九·一… cut to 8 columns by the classic tables; the true calendar's short name 九·一八 whole
+                self.assertIn(b"\xbe\xc5\xa1\xa4\xd2\xbb" + (b"\xa1\xad " if calendar else b"\xb0\xcb "), grid)
 
 
 class JsonForms(unittest.TestCase):
@@ -924,7 +929,7 @@ class GridCells(unittest.TestCase):
 
     def test_festivals_choice(self):
         every = self.cells_of("--festivals", "all", "2026-12")
-        self.assertEqual((every[1][1], every[13][1]), ("世界艾…", "南京大…"))
+        self.assertEqual((every[1][1], every[13][1]), ("艾滋病日", "国家公祭"))  # short names, whole
         none = self.cells_of("--festivals", "none", "2026-12")
         self.assertEqual((none[1][1], none[25][1], none[22][1]), ("廿三", "十七", "冬至"))
         no_lunar = self.cells_of("--festivals", "none", "2026-02")

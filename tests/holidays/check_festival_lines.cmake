@@ -20,6 +20,7 @@ set(cases
   "x | 元旦节 | 元旦 | date 01-01 | 1950 | - | cn | statutory | maybe | s@@major"
   "x | 元旦节 | 元旦 | date 01-01 | 1950 | - | cn | statutory | yes | @@source"
   "x | 国际儿童节 | - | date 06-01 | 1950 | - | cn | statutory | yes | s@@4 characters"
+  "x | 世界艾滋病日 | 世界艾滋病 | date 12-01 | 1988 | - | intl | observance | no | s@@4 characters"
   "new_year | 元旦 | - | date 01-01 | 1960 | - | cn | statutory | yes | s@@another festival"
   "new_year | 元旦节 | 元旦 | date 01-01 | 1960 | - | cn | statutory | yes | s@@overlap"
 )

@@ -185,3 +185,85 @@ TEST(FestivalRules, MajorFestivalsAndObservances) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a month grid's cell shows: one function of the library (QuorTrueDayCell)
+// that quorcal, the JS package and the page read.
+TEST(DayCell, ShowsTheFirstOfItsKinds) {
+    constexpr int kSpringEquinox = 5;
+    const struct {
+        int year, month, day, festivals;
+        int kind;
+        const char* text;
+        int besideTerm;
+    } cases[] = {
+        {2026, 3, 20, QUOR_TRUE_CELL_MAJOR_FESTIVALS, QUOR_TRUE_CELL_LUNAR_FESTIVAL, "龙抬头", kSpringEquinox},
+        {2026, 3, 20, QUOR_TRUE_CELL_NO_FESTIVALS, QUOR_TRUE_CELL_SOLAR_TERM, "春分", QUOR_TRUE_NO_TERM},
+        {2026, 2, 17, QUOR_TRUE_CELL_MAJOR_FESTIVALS, QUOR_TRUE_CELL_LUNAR_FESTIVAL, "春节", QUOR_TRUE_NO_TERM},
+        {2026, 2, 17, QUOR_TRUE_CELL_NO_FESTIVALS, QUOR_TRUE_CELL_LUNAR_MONTH, "正月", QUOR_TRUE_NO_TERM},
+        {2026, 6, 1, QUOR_TRUE_CELL_MAJOR_FESTIVALS, QUOR_TRUE_CELL_FESTIVAL, "儿童节", QUOR_TRUE_NO_TERM},  // 国际儿童节
+        {2026, 5, 10, QUOR_TRUE_CELL_MAJOR_FESTIVALS, QUOR_TRUE_CELL_FESTIVAL, "母亲节", QUOR_TRUE_NO_TERM},
+        {2026, 9, 10, QUOR_TRUE_CELL_MAJOR_FESTIVALS, QUOR_TRUE_CELL_FESTIVAL, "教师节", QUOR_TRUE_NO_TERM},
+        {2026, 1, 1, QUOR_TRUE_CELL_MAJOR_FESTIVALS, QUOR_TRUE_CELL_FESTIVAL, "元旦", QUOR_TRUE_NO_TERM},
+        {2026, 12, 24, QUOR_TRUE_CELL_MAJOR_FESTIVALS, QUOR_TRUE_CELL_FESTIVAL, "平安夜", QUOR_TRUE_NO_TERM},
+        {2026, 12, 1, QUOR_TRUE_CELL_MAJOR_FESTIVALS, QUOR_TRUE_CELL_LUNAR_DAY, "廿三", QUOR_TRUE_NO_TERM},
+        {2026, 12, 1, QUOR_TRUE_CELL_ALL_FESTIVALS, QUOR_TRUE_CELL_FESTIVAL, "艾滋病日", QUOR_TRUE_NO_TERM},
+        {2026, 12, 1, QUOR_TRUE_CELL_NO_FESTIVALS, QUOR_TRUE_CELL_LUNAR_DAY, "廿三", QUOR_TRUE_NO_TERM},
+        {2026, 12, 13, QUOR_TRUE_CELL_ALL_FESTIVALS, QUOR_TRUE_CELL_FESTIVAL, "国家公祭", QUOR_TRUE_NO_TERM},
+        {2026, 10, 2, QUOR_TRUE_CELL_MAJOR_FESTIVALS, QUOR_TRUE_CELL_LUNAR_DAY, "廿二", QUOR_TRUE_NO_TERM},
+        {2026, 10, 1, QUOR_TRUE_CELL_ALL_FESTIVALS, QUOR_TRUE_CELL_FESTIVAL, "国庆节", QUOR_TRUE_NO_TERM},
+        {2026, 10, 1, QUOR_TRUE_CELL_NO_FESTIVALS, QUOR_TRUE_CELL_LUNAR_DAY, "廿一", QUOR_TRUE_NO_TERM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day) + " choice " +
+                     std::to_string(c.festivals));
+        QuorTrueCell cell;
+        ASSERT_EQ(QuorTrueDayCell(c.year, c.month, c.day, c.festivals, &cell), QUOR_TRUE_OK);
+        EXPECT_EQ(cell.kind, c.kind);
+        EXPECT_STREQ(cell.text, c.text);
+        EXPECT_EQ(cell.besideTerm, c.besideTerm);
+    }
+}
+
+TEST(DayCell, RefusesBadArgumentsAndWritesNothing) {
+    QuorTrueCell cell;
+    std::memset(&cell, 0x5A, sizeof cell);
+    const QuorTrueCell untouched = cell;
+    EXPECT_EQ(QuorTrueDayCell(2026, 1, 1, 3, &cell), QUOR_TRUE_BAD_ARGUMENT);
+    EXPECT_EQ(QuorTrueDayCell(2026, 1, 1, -1, &cell), QUOR_TRUE_BAD_ARGUMENT);
+    EXPECT_EQ(QuorTrueDayCell(1900, 1, 30, QUOR_TRUE_CELL_MAJOR_FESTIVALS, &cell), QUOR_TRUE_OUT_OF_RANGE);
+    EXPECT_EQ(QuorTrueDayCell(2026, 2, 29, QUOR_TRUE_CELL_MAJOR_FESTIVALS, &cell), QUOR_TRUE_OUT_OF_RANGE);
+    EXPECT_EQ(std::memcmp(&cell, &untouched, sizeof cell), 0);
+    EXPECT_EQ(QuorTrueDayCell(2026, 1, 1, QUOR_TRUE_CELL_MAJOR_FESTIVALS, nullptr), QUOR_TRUE_BAD_ARGUMENT);
+}
+
+// Cells never cut a name: every cell of 1900-2300, whatever the choice, holds
+// at most four characters, and shows the day's term beside it only when the
+// term does not take the cell itself.
+TEST(DayCell, EveryCellFitsWhole) {
+    const auto characters = [](const char* text) {
+        std::size_t count = 0;
+        for (; *text != '\0'; ++text) count += (static_cast<unsigned char>(*text) & 0xC0) != 0x80;
+        return count;
+    };
+    for (std::int32_t year = QUOR_TRUE_FIRST_YEAR; year <= QUOR_TRUE_LAST_YEAR; ++year) {
+        for (std::int32_t month = 1; month <= 12; ++month) {
+            engine::Day days[31];
+            const std::int32_t count = truecal::monthReport(year, month, days);
+            for (std::int32_t i = 0; i < count; ++i) {
+                for (const auto choice : {truecal::CellFestivals::None, truecal::CellFestivals::Major,
+                                          truecal::CellFestivals::All}) {
+                    const truecal::DayCell cell = truecal::cellOf(days[i], choice);
+                    ASSERT_LE(characters(cell.text), 4u) << cell.text << " on " << year << "-" << month << "-" << i;
+                    ASSERT_GT(characters(cell.text), 0u);
+                    const bool termElsewhere = cell.kind != truecal::CellKind::SolarTerm &&
+                                               days[i].solarTerm != engine::kNoSolarTerm;
+                    ASSERT_EQ(cell.besideTerm, termElsewhere ? days[i].solarTerm : engine::kNoSolarTerm);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
