@@ -46,6 +46,7 @@ enum class NameTable : std::int32_t {
     PlumRain,       // marks::PlumRain
     Pentad,         // 0 = 雁北乡 .. 71 = 水泉动
     PentadOrdinal,  // of a pentad: 初候, 二候, 三候
+    FestivalKind,   // of each festival of the LunarFestival table: festival (major), memorial or observance
 };
 
 // How many codes a table holds, 0 .. count - 1 (a code without a name, such
@@ -67,6 +68,7 @@ std::int32_t codeCount(NameTable table) {
         case NameTable::PlumRain: return 3;
         case NameTable::Pentad: return 72;
         case NameTable::PentadOrdinal: return 72;
+        case NameTable::FestivalKind: return static_cast<std::int32_t>(festivalrules::festivalCount());
     }
     return 0;
 }
@@ -92,6 +94,12 @@ std::string_view nameIn(NameTable table, std::int32_t code) {
         case NameTable::PlumRain: return marks::plumRainName(static_cast<marks::PlumRain>(code));
         case NameTable::Pentad: return marks::pentadName(code);
         case NameTable::PentadOrdinal: return marks::pentadOrdinal(code);
+        case NameTable::FestivalKind: {
+            if (!inRange(festivalrules::festivalCount())) return "";
+            const festivalrules::Festival& festival = festivalrules::festivalTable()[code];
+            if (festival.major) return "festival";
+            return festival.kind == festivalrules::Kind::Commemorative ? "memorial" : "observance";
+        }
     }
     return "";
 }
@@ -118,6 +126,11 @@ struct TrueDayAnswer {
     std::uint32_t festivalNames[festivalrules::kMostFestivalsInADay];
     char noticeTitle[holidays::kLongestTitle + 1];  // on a day a notice names or moves; else not written
     char noticeUrl[holidays::kLongestUrl + 1];
+    // What the day's cell in a month grid shows (truecal::cellOf): its kind,
+    // the address of its UTF-8 text, the term beside it (NameTable::SolarTerm) or kNone.
+    std::int32_t cellKind;
+    std::uint32_t cellText;
+    std::int32_t cellTerm;
 };
 
 TrueDayAnswer answer;
@@ -142,6 +155,8 @@ const std::int32_t answerOffsets[] = {
     offsetof(TrueDayAnswer, pentadDay), offsetof(TrueDayAnswer, isUncertain),
     offsetof(TrueDayAnswer, festivalCount), offsetof(TrueDayAnswer, festivalNames),
     offsetof(TrueDayAnswer, noticeTitle), offsetof(TrueDayAnswer, noticeUrl),
+    offsetof(TrueDayAnswer, cellKind), offsetof(TrueDayAnswer, cellText),
+    offsetof(TrueDayAnswer, cellTerm),
 };
 
 // A text the wrapper reads as a name (calendar.js: TextReader.name): whole
@@ -181,6 +196,10 @@ void writeReport(const engine::Day& day, std::int32_t hour) {
         const auto address = reinterpret_cast<std::uintptr_t>(festival.name);
         answer.festivalNames[answer.festivalCount++] = static_cast<std::uint32_t>(address);
     });
+    const truecal::DayCell cell = truecal::cellOf(day);
+    answer.cellKind = static_cast<std::int32_t>(cell.kind);
+    answer.cellText = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(cell.text));
+    answer.cellTerm = cell.besideTerm == engine::kNoSolarTerm ? kNone : cell.besideTerm;
 }
 
 void writeKind(const holidays::DayStatus& status) {

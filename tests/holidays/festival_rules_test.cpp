@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -264,6 +266,44 @@ TEST(DayCell, EveryCellFitsWhole) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every cell of 1900-01-31 .. 2300-12-31 (the major festivals' choice), one
+// line a day "YYYY-MM-DD KIND TEXT TERM" (KIND as QUOR_TRUE_CELL_..., TERM the
+// term beside it or -1), digested by 64-bit FNV-1a. The JS package computes
+// the same digest from its cells (web/tests/package.test.mjs): both compare
+// with the fixture, so quorcal's grid (which reads QuorTrueDayCell) and the
+// package's show the same cell on every day.
+TEST(DayCell, EveryCellMatchesTheFixtureThatThePackageChecks) {
+    std::uint64_t digest = 0xcbf29ce484222325ull;
+    const auto add = [&digest](const std::string& text) {
+        for (const unsigned char byte : text) digest = (digest ^ byte) * 0x100000001b3ull;
+    };
+    for (std::int32_t year = QUOR_TRUE_FIRST_YEAR; year <= QUOR_TRUE_LAST_YEAR; ++year) {
+        for (std::int32_t month = 1; month <= 12; ++month) {
+            for (std::int32_t day = 1; day <= 31; ++day) {
+                QuorTrueCell cell;
+                if (QuorTrueDayCell(year, month, day, QUOR_TRUE_CELL_MAJOR_FESTIVALS, &cell) != QUOR_TRUE_OK) continue;
+                char date[16];
+                std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, month, day);
+                add(std::string(date) + " " + std::to_string(cell.kind) + " " + cell.text + " " +
+                    std::to_string(cell.besideTerm) + "\n");
+            }
+        }
+    }
+    std::ifstream fixture(CALENDAR_FIXTURE_DIR "/true_cells_digest.txt");
+    std::string line, expected;
+    while (std::getline(fixture, line)) {
+        if (!line.empty() && line[0] != '#') expected = line;
+    }
+    char found[17];
+    std::snprintf(found, sizeof found, "%016llx", static_cast<unsigned long long>(digest));
+    EXPECT_EQ(found, expected) << "if the cells are meant to change, write " << found
+                               << " into tests/fixtures/true_cells_digest.txt";
 }
 
 }  // namespace

@@ -354,7 +354,8 @@ describe('month', () => {
       [[2026, 3, 20], { kind: 'lunarFestival', text: '龙抬头', solarTerm: '春分' }],
       [[2026, 10, 1], { kind: 'festival', text: '国庆节', solarTerm: '' }], // before 国际老年人日
       [[2014, 12, 13], { kind: 'lunarDay', text: '廿二', solarTerm: '' }], // 南京大屠杀死难者国家公祭日 in the day's report
-      [[2026, 6, 1], { kind: 'festival', text: '国际儿童节', solarTerm: '' }],
+      [[2026, 6, 1], { kind: 'festival', text: '儿童节', solarTerm: '' }], // 国际儿童节 by its short name
+      [[2026, 12, 24], { kind: 'festival', text: '平安夜', solarTerm: '' }],
     ];
     for (const [date, cell] of meetings) assert.deepEqual(pkg.cellOf(calendar.day(...date)), cell, date.join('-'));
   });
@@ -367,25 +368,51 @@ describe('month', () => {
           const where = `${year}-${month}-${day}`;
           if (report.solarTerm) assert.ok(cell.text === report.solarTerm.name || cell.solarTerm === report.solarTerm.name, where);
           else assert.equal(cell.solarTerm, '', where);
-          if (cell.kind === 'festival') assert.equal(pkg.festivalKind(cell.text), 'festival', where);
+          if (cell.kind === 'festival') assert.ok(report.festivals.some((name) => pkg.festivalKind(name) === 'festival'), where);
         }
       }
     }
     // December 2026: its observances (世界艾滋病日, 国际经济和社会发展志愿人员日, …) only in the days' reports.
     const december = calendar.month(2026, 12);
     assert.ok(december.filter(({ report }) => report.festivals.length).length >= 10);
-    assert.deepEqual(december.filter(({ cell }) => cell.kind === 'festival').map(({ cell }) => cell.text), ['圣诞节']);
+    assert.deepEqual(december.filter(({ cell }) => cell.kind === 'festival').map(({ cell }) => cell.text), ['平安夜', '圣诞节']);
   });
 
-  test('festivalKind tells festivals from observances and memorial days', () => {
+  test('festivalKind tells festivals from observances and memorial days, by the library\'s festival data', () => {
     const kinds = {
-      festival: ['元旦节', '国庆节', '国庆节假日', '劳动节假日', '国际儿童节', '中国男子节(爸爸节)', '圣诞节', '国际盲人节(白手杖节)'],
-      observance: ['世界艾滋病日', '国际经济和社会发展志愿人员日', '消费者权益日', '世界水日', '黑色星期五'],
-      memorial: ['南京大屠杀(1937年)纪念日！紧记血泪史！', '抗日战争胜利纪念', '九·一八事变纪念日', '孙中山诞辰纪念日'],
+      festival: ['元旦节', '国庆节', '国际儿童节', '平安夜', '圣诞节', '春节', '中秋节'],
+      observance: ['世界艾滋病日', '国际志愿人员日', '消费者权益日', '世界水日', '中国人民警察节', '国际护士节'],
+      memorial: ['南京大屠杀死难者国家公祭日', '烈士纪念日', '九·一八事变纪念日', '孙中山诞辰纪念日'],
     };
     for (const [kind, names] of Object.entries(kinds)) {
       for (const name of names) assert.equal(pkg.festivalKind(name), kind, name);
     }
+    // The old tables' names are none of the true calendar's.
+    for (const name of ['国庆节假日', '劳动节假日', '老人节', '黑色星期五']) {
+      assert.throws(() => pkg.festivalKind(name), { name: 'CalendarError' }, name);
+    }
+  });
+
+  test('every cell of 1900 .. 2300 is the library\'s, as quorcal shows it (the digest both compare with)', () => {
+    // tests/fixtures/true_cells_digest.txt: 64-bit FNV-1a of "YYYY-MM-DD KIND TEXT TERM\n" for every day.
+    const fixture = readFileSync(fileURLToPath(new URL('../../tests/fixtures/true_cells_digest.txt', import.meta.url)), 'utf8');
+    const expected = fixture.split('\n').find((line) => line !== '' && !line.startsWith('#'));
+    const kinds = ['lunarFestival', 'solarTerm', 'lunarMonth', 'festival', 'lunarDay'];
+    const encoder = new TextEncoder();
+    const prime = 0x100000001b3n, mask = (1n << 64n) - 1n;
+    let digest = 0xcbf29ce484222325n;
+    const pad = (n) => String(n).padStart(2, '0');
+    for (let year = 1900; year <= 2300; year++) {
+      for (let month = 1; month <= 12; month++) {
+        for (const { day, cell } of calendar.month(year, month)) {
+          if (!cell) continue;
+          const term = cell.solarTerm === '' ? -1 : calendar.day(year, month, day).solarTerm.index;
+          const line = `${year}-${pad(month)}-${pad(day)} ${kinds.indexOf(cell.kind)} ${cell.text} ${term}\n`;
+          for (const byte of encoder.encode(line)) digest = ((digest ^ BigInt(byte)) * prime) & mask;
+        }
+      }
+    }
+    assert.equal(digest.toString(16).padStart(16, '0'), expected);
   });
 
   test('gives every day with its weekday and report, and none for the days outside the calendar', () => {
@@ -1077,7 +1104,7 @@ describe('a question of the wrong shape is a CalendarError, whatever the argumen
   // (`optional`: undefined; an object of options: {} too) or be null (`nullable`).
   const HOSTILE = [undefined, null, NaN, Infinity, -Infinity, 1.5, -0.5, '2026', '', {}, [], [2026], 2 ** 53, -(2 ** 53), 1e308,
     true, 10n, Symbol('x'), () => 2026, new Date(NaN), { valueOf: () => 2026 }];
-  const report = { lunarFestival: '', solarTerm: null, lunar: { day: 15 }, lunarMonthName: '八月', lunarDayName: '十五', festivals: ['老人节'] };
+  let report; // a day's report of calendar.day, the only kind cellOf takes: its copies are refused
   const anniversary = { year: 2026, month: 9, day: 25, lunar: { year: 2026, month: 8, day: 15, leap: false } };
   const questions = () => ({
     day: [[2006, 10, 6, 12], ['3']],
@@ -1129,6 +1156,7 @@ describe('a question of the wrong shape is a CalendarError, whatever the argumen
   test('every exported function and every method, each argument and field replaced by each hostile value', async () => {
     let calls = 0;
     const own = await pkg.createCalendar(); // for useHolidays
+    report = own.day(2006, 10, 6);
     for (const [name, [args, optional, nullable = []]] of Object.entries(questions())) {
       const call = (list) => (name in pkg ? pkg[name](...list) : own[name](...list));
       assert.doesNotThrow(() => call(args), name);
