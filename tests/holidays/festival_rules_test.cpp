@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 
 #include "Calendar.h"
@@ -304,6 +305,80 @@ TEST(DayCell, EveryCellMatchesTheFixtureThatThePackageChecks) {
     std::snprintf(found, sizeof found, "%016llx", static_cast<unsigned long long>(digest));
     EXPECT_EQ(found, expected) << "if the cells are meant to change, write " << found
                                << " into tests/fixtures/true_cells_digest.txt";
+}
+
+}  // namespace
+
+namespace {
+
+// The true calendar's traditional festivals, and 母亲节, 父亲节, 感恩节,
+// against lunar-javascript's (tests/fixtures/festival_days.txt) on every
+// day of 1900-2300: every difference has a named reason.
+TEST(FestivalRules, AgreeWithLunarJavascriptButForNamedReasons) {
+    using namespace festivalrules;
+    const std::map<std::string, std::string> theirName = {{"龙抬头", "龙头节"}, {"国际母亲节", "母亲节"}};
+    const std::set<std::string> compared = {"春节", "元宵节", "龙头节", "上巳节", "寒食节", "端午节", "七夕节", "中元节",
+                                            "中秋节", "重阳节", "寒衣节", "下元节", "腊八节", "小年", "除夕",
+                                            "母亲节", "父亲节", "感恩节"};
+    std::set<std::pair<std::int64_t, std::string>> ours, theirs;  // (day count, name)
+    for (std::int32_t year = QUOR_TRUE_FIRST_YEAR; year <= QUOR_TRUE_LAST_YEAR; ++year) {
+        for (std::int32_t month = 1; month <= 12; ++month) {
+            engine::Day days[31];
+            const std::int32_t count = truecal::monthReport(year, month, days);
+            for (std::int32_t i = 0; i < count; ++i) {
+                for (std::int32_t k = 0; k < days[i].named.count; ++k) {
+                    const std::string name = days[i].named.items[k]->name;
+                    const auto renamed = theirName.find(name);
+                    const std::string as = renamed == theirName.end() ? name : renamed->second;
+                    if (compared.count(as) != 0) ours.insert({days[i].days, as});
+                }
+            }
+        }
+    }
+    std::ifstream fixture(CALENDAR_FIXTURE_DIR "/festival_days.txt");
+    ASSERT_TRUE(fixture) << "festival_days.txt";
+    std::string line;
+    while (std::getline(fixture, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const int year = std::stoi(line.substr(0, 4)), month = std::stoi(line.substr(5, 2)), day = std::stoi(line.substr(8, 2));
+        theirs.insert({gregorian::daysFromCivil(year, month, day), line.substr(11)});
+    }
+    ASSERT_GT(theirs.size(), 6000u);
+
+    std::map<std::string, int> reasons;
+    const auto explain = [&](const std::pair<std::int64_t, std::string>& entry, bool oursOnly) {
+        const auto& [days, name] = entry;
+        const std::int64_t year = gregorian::civilFromDays(days).year;
+        // A month or a term that begins a day later here: a new moon or a
+        // term minutes from Beijing midnight (the lunar month comparisons
+        // list the months): the festival stands one day apart.
+        const auto& other = oursOnly ? theirs : ours;
+        if (other.count({days + (oursOnly ? -1 : 1), name}) != 0) return "a month or a term a day apart";
+        if (name == "小年" && oursOnly) return "lunar-javascript has no 小年";
+        if (!oursOnly && ((name == "母亲节" && year < 1908) || (name == "父亲节" && year < 1910))) {
+            return "kept only from its first year";
+        }
+        if (name == "感恩节" && year <= 1941) return "the last Thursday until 1938, then the dates of 1939-1941";
+        return "";
+    };
+    for (const auto& entry : ours) {
+        if (theirs.count(entry) == 0) {
+            const std::string reason = explain(entry, true);
+            EXPECT_NE(reason, "") << entry.second << " on day " << entry.first << " here only";
+            ++reasons[reason];
+        }
+    }
+    for (const auto& entry : theirs) {
+        if (ours.count(entry) == 0) {
+            const std::string reason = explain(entry, false);
+            EXPECT_NE(reason, "") << entry.second << " on day " << entry.first << " in lunar-javascript only";
+            ++reasons[reason];
+        }
+    }
+    EXPECT_EQ(reasons["lunar-javascript has no 小年"], 400);
+    EXPECT_EQ(reasons["kept only from its first year"], 8 + 10);
+    EXPECT_EQ(reasons["the last Thursday until 1938, then the dates of 1939-1941"], 2 * 13);
+    EXPECT_EQ(reasons["a month or a term a day apart"], 2 * 10);  // 寒食 thrice (清明), seven lunar festivals
 }
 
 }  // namespace
