@@ -149,6 +149,7 @@ Entry parseLine(const std::string& line) {
     if (entry.id.empty() || entry.id.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos) {
         throw BadLine{"the identifier '" + entry.id + "' is not [a-z0-9_]+"};
     }
+    if (entry.id.size() > 23) throw BadLine{"the identifier '" + entry.id + "' is longer than 23 bytes"};
     entry.name = fields[1];
     if (entry.name.empty() || entry.name == "-" || entry.name.find_first_of(" \"\\") != std::string::npos) {
         throw BadLine{"the name '" + entry.name + "' is empty or holds a blank, quote or backslash"};
@@ -172,6 +173,7 @@ Entry parseLine(const std::string& line) {
                         {"commemorative", "Commemorative"}, {"observance", "Observance"}},
                        "the kind");
     entry.major = oneOf(fields[8], {{"yes", "true"}, {"no", "false"}}, "major") == "true";
+    if (entry.name.size() > 47) throw BadLine{"the name '" + entry.name + "' is longer than 47 bytes"};
     if (characters(entry.shortName) > 4) {
         throw BadLine{"the short name (or the name, without one) has more than 4 characters: '" + entry.shortName + "'"};
     }

@@ -142,6 +142,31 @@ extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueDayCell(std::int32_t year, st
     return QUOR_TRUE_OK;
 }
 
+static_assert(sizeof(QuorTrueFestival) == 100 && QUOR_TRUE_MOST_FESTIVALS == festivalrules::kMostFestivalsInADay);
+static_assert(static_cast<std::int32_t>(festivalrules::Kind::Observance) == QUOR_FESTIVAL_OBSERVANCE);
+
+extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueDayFestivals(std::int32_t year, std::int32_t month, std::int32_t day,
+                                                                QuorTrueFestival festivals[QUOR_TRUE_MOST_FESTIVALS],
+                                                                std::int32_t* count) QUOR_NOEXCEPT {
+    if (festivals == nullptr || count == nullptr) return QUOR_TRUE_BAD_ARGUMENT;
+    const std::optional<engine::Day> found = truecal::dayReport(year, month, day);
+    if (!found) return QUOR_TRUE_OUT_OF_RANGE;
+    const festivalrules::Festival* lunar = festivalrules::lunarFestivalOf(found->named);
+    std::memset(festivals, 0, sizeof(QuorTrueFestival) * QUOR_TRUE_MOST_FESTIVALS);
+    for (std::int32_t i = 0; i < found->named.count; ++i) {
+        const festivalrules::Festival& festival = *found->named.items[i];
+        QuorTrueFestival& out = festivals[i];
+        writeText(out.id, festival.id);
+        writeText(out.name, festival.name);
+        writeText(out.shortName, festival.shortName);
+        out.kind = static_cast<std::int32_t>(festival.kind);
+        out.isMajor = festival.major ? 1 : 0;
+        out.isLunarFestival = &festival == lunar ? 1 : 0;
+    }
+    *count = found->named.count;
+    return QUOR_TRUE_OK;
+}
+
 extern "C" QUOR_API std::int32_t QUOR_CALL QuorLunarToGregorian(std::int32_t lunarYear, std::int32_t lunarMonth,
                                                                 std::int32_t isLeapMonth, std::int32_t lunarDay,
                                                                 std::int32_t* year, std::int32_t* month,

@@ -8,6 +8,7 @@ set(cases
   "New_Year | 元旦节 | 元旦 | date 01-01 | 1950 | - | cn | statutory | yes | s@@identifier"
   "x | 元旦节 | 元旦 | date 02-30 | 1950 | - | cn | statutory | yes | s@@the day"
   "x | 元旦节 | 元旦 | date 13-01 | 1950 | - | cn | statutory | yes | s@@the month"
+  "a_very_long_identifier_x | 元旦节 | 元旦 | date 01-01 | 1950 | - | cn | statutory | yes | s@@23 bytes"
   "x | 元旦节 | 元旦 | weekday 05 5 sun | 1950 | - | cn | statutory | yes | s@@the week"
   "x | 元旦节 | 元旦 | weekday 05 2 sunday | 1950 | - | cn | statutory | yes | s@@weekday"
   "x | 元旦节 | 元旦 | lunar 01-31 | 1950 | - | cn | statutory | yes | s@@the day"

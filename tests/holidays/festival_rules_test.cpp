@@ -382,3 +382,39 @@ TEST(FestivalRules, AgreeWithLunarJavascriptButForNamedReasons) {
 }
 
 }  // namespace
+
+namespace {
+
+// A day's festivals through the C API: identifiers, names, kinds and which
+// is the lunar festival; bad arguments write nothing.
+TEST(DayFestivals, GiveIdentifiersNamesAndKinds) {
+    QuorTrueFestival festivals[QUOR_TRUE_MOST_FESTIVALS];
+    std::int32_t count = -1;
+    ASSERT_EQ(QuorTrueDayFestivals(2026, 10, 18, festivals, &count), QUOR_TRUE_OK);  // 九月初九
+    ASSERT_EQ(count, 2);
+    EXPECT_STREQ(festivals[0].id, "double_ninth");
+    EXPECT_STREQ(festivals[0].name, "重阳节");
+    EXPECT_EQ(festivals[0].kind, QUOR_FESTIVAL_TRADITIONAL);
+    EXPECT_EQ(festivals[0].isMajor, 1);
+    EXPECT_EQ(festivals[0].isLunarFestival, 1);
+    EXPECT_STREQ(festivals[1].id, "seniors_day");
+    EXPECT_EQ(festivals[1].kind, QUOR_FESTIVAL_COMMEMORATIVE);
+    EXPECT_EQ(festivals[1].isMajor, 0);
+    EXPECT_EQ(festivals[1].isLunarFestival, 0);
+
+    ASSERT_EQ(QuorTrueDayFestivals(2026, 6, 1, festivals, &count), QUOR_TRUE_OK);
+    ASSERT_EQ(count, 1);
+    EXPECT_STREQ(festivals[0].id, "childrens_day");
+    EXPECT_STREQ(festivals[0].name, "国际儿童节");
+    EXPECT_STREQ(festivals[0].shortName, "儿童节");
+    EXPECT_EQ(festivals[0].kind, QUOR_FESTIVAL_STATUTORY);
+    EXPECT_EQ(festivals[0].isLunarFestival, 0);
+
+    count = -1;
+    EXPECT_EQ(QuorTrueDayFestivals(1900, 1, 30, festivals, &count), QUOR_TRUE_OUT_OF_RANGE);
+    EXPECT_EQ(QuorTrueDayFestivals(2026, 6, 1, nullptr, &count), QUOR_TRUE_BAD_ARGUMENT);
+    EXPECT_EQ(QuorTrueDayFestivals(2026, 6, 1, festivals, nullptr), QUOR_TRUE_BAD_ARGUMENT);
+    EXPECT_EQ(count, -1);
+}
+
+}  // namespace
