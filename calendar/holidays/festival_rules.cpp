@@ -1,5 +1,6 @@
 #include "festival_rules.h"
 
+#include <array>
 #include <iterator>
 
 #include "festival_table.h"
@@ -37,14 +38,52 @@ bool fallsOn(const Festival& festival, const FestivalDay& day) {
     return false;
 }
 
+// The festivals that can fall in a month, by their places in the table (in
+// order): of a Gregorian month for the rules of the Gregorian calendar, of a
+// lunar month for the lunar ones (除夕 in the twelfth), so that a day reads a
+// handful of rules rather than the whole table.
+constexpr std::size_t kFestivalCount = std::size(generated::kFestivals);
+static_assert(kFestivalCount < 256);
+struct Bucket {
+    std::uint8_t count = 0;
+    std::uint8_t places[kFestivalCount] = {};
+};
+constexpr bool isLunarRule(const Festival& festival) {
+    return festival.rule == Rule::Lunar || festival.rule == Rule::NewYearsEve;
+}
+constexpr auto bucketsOf(bool lunarRules) {
+    std::array<Bucket, 13> buckets{};
+    for (std::size_t i = 0; i < kFestivalCount; ++i) {
+        const Festival& festival = generated::kFestivals[i];
+        if (isLunarRule(festival) != lunarRules) continue;
+        Bucket& bucket = buckets[festival.month];
+        bucket.places[bucket.count++] = static_cast<std::uint8_t>(i);
+    }
+    return buckets;
+}
+constexpr auto kGregorianBuckets = bucketsOf(false);
+constexpr auto kLunarBuckets = bucketsOf(true);
+static_assert([] {
+    for (const Festival& festival : generated::kFestivals) {
+        if (festival.month < 1 || festival.month > 12) return false;
+    }
+    return true;
+}());
+
 }  // namespace
 
 const Festival* festivalTable() { return generated::kFestivals; }
-std::size_t festivalCount() { return std::size(generated::kFestivals); }
+std::size_t festivalCount() { return kFestivalCount; }
 
 DayFestivals festivalsOf(const FestivalDay& day, LittleNewYear choice) {
     DayFestivals found;
-    for (const Festival& festival : generated::kFestivals) {
+    if (day.month < 1 || day.month > 12 || day.lunarMonth < 1 || day.lunarMonth > 12) return found;
+    // The two buckets merged in the table's order.
+    const Bucket& gregorian = kGregorianBuckets[day.month];
+    const Bucket& lunar = kLunarBuckets[day.lunarMonth];
+    for (std::int32_t g = 0, l = 0; g < gregorian.count || l < lunar.count;) {
+        const bool takeGregorian = l == lunar.count || (g < gregorian.count && gregorian.places[g] < lunar.places[l]);
+        const Festival& festival = generated::kFestivals[takeGregorian ? gregorian.places[g++] : lunar.places[l++]];
         if (found.count < kMostFestivalsInADay && keptIn(festival, day.year) && chosen(festival, choice) &&
             fallsOn(festival, day)) {
             found.items[found.count++] = &festival;
