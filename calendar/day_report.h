@@ -10,12 +10,10 @@
 //                           (term n falls in month n / 2 + 1);
 //   termInstant(year, n)    the term's instant in UTC seconds, 0 where the
 //                           rules know only its day;
-//   gregorianFestivals(year, month, day, weekday, firstWeekday)
-//                           the day's Gregorian festivals: the tables as they
-//                           stand, or with the real rules of festivals whose
-//                           date or weekday rule changed;
-//   kLeapMonthsKeepFestivals  a leap month's days answer to the festivals of
-//                           the month whose number they carry;
+//   fillFestivals(month, isNewYearsEve, report)
+//                           sets the day's festivals: the old tables
+//                           (festivals, lunarFestival) or the true calendar's
+//                           festival data (named), leaving the others empty;
 //   kRegularMonthLength     lunarMonthLength is that of the regular month
 //                           numbered like the day's (else of the day's month);
 //   kLeapMonthOfGregorianYear  leapMonthOfYear reads the lunar year numbered
@@ -27,6 +25,7 @@
 #include <optional>
 
 #include "quor/calendar.h"
+#include "festival_rules.h"
 #include "festivals.h"
 #include "gregorian.h"
 #include "lunar_date.h"
@@ -65,8 +64,11 @@ struct Day {
     std::int64_t yearCycle, monthCycle, dayCycle;
     std::int32_t solarTerm;       // the term falling on the day [0, 23], or kNoSolarTerm
     std::int64_t termUtcSeconds;  // its instant, where the rules know it; else 0
+    // The old tables' festivals (classic rules only; empty under the true ones).
     festivals::GregorianFestivals festivals;
     const festivals::LunarFestival* lunarFestival;  // nullptr for none
+    // The true calendar's festivals (calendar/festivals.txt; empty under the classic rules).
+    festivalrules::DayFestivals named;
 
     bool isHoliday() const { return festivals.holiday() || (lunarFestival != nullptr && lunarFestival->holiday); }
 };
@@ -139,14 +141,9 @@ void fillDay(const MonthFacts& month, std::int32_t d, std::int64_t days, const l
         report.solarTerm = month.firstTerm + 1;
     }
     if (report.solarTerm != kNoSolarTerm) report.termUtcSeconds = Rules::termInstant(y, report.solarTerm);
-    report.festivals = Rules::gregorianFestivals(y, m, d, report.weekday, month.firstWeekday);
     // 除夕 is the last day of the lunar year, the day before the next New Year.
-    report.lunarFestival = nullptr;
-    if (days + 1 == years.newYearDays[date.year - years.firstYear + 1]) {
-        report.lunarFestival = festivals::lunarFestival(1, festivals::kNewYearsEve);
-    } else if (Rules::kLeapMonthsKeepFestivals || !date.isLeapMonth) {
-        report.lunarFestival = festivals::lunarFestival(date.month, date.day);
-    }
+    const bool isNewYearsEve = days + 1 == years.newYearDays[date.year - years.firstYear + 1];
+    Rules::fillFestivals(month, isNewYearsEve, report);
 }
 
 // The report of a served date by the rule set; nothing for any other input.
@@ -198,11 +195,14 @@ struct Rules {
     static constexpr std::int64_t kLastDay = gregorian::daysFromCivil(QUOR_LAST_YEAR, QUOR_LAST_MONTH, QUOR_LAST_DAY);
     static std::int32_t termDay(std::int32_t year, std::int32_t n) { return solarterms::meanTermDay(year, n); }
     static std::int64_t termInstant(std::int32_t, std::int32_t) { return 0; }
-    static festivals::GregorianFestivals gregorianFestivals(std::int32_t year, std::int32_t month, std::int32_t day,
-                                                            std::int32_t, std::int32_t firstWeekday) {
-        return festivals::gregorianFestivals(year, month, day, firstWeekday);
+    // The old tables; a leap month's days answer to the festivals of the
+    // month whose number they carry.
+    static void fillFestivals(const engine::MonthFacts& month, bool isNewYearsEve, engine::Day& report) {
+        report.festivals = festivals::gregorianFestivals(month.year, month.month, report.date.day, month.firstWeekday);
+        report.lunarFestival = isNewYearsEve ? festivals::lunarFestival(1, festivals::kNewYearsEve)
+                                             : festivals::lunarFestival(report.lunar.month, report.lunar.day);
+        report.named = {};
     }
-    static constexpr bool kLeapMonthsKeepFestivals = true;
     static constexpr bool kRegularMonthLength = true;
     static constexpr bool kLeapMonthOfGregorianYear = true;
 };

@@ -346,18 +346,6 @@ void termEvents(IcsLines& lines, const FeedRequest& request) {
     }
 }
 
-// The festivals most people keep: the traditional lunar ones and the
-// Gregorian ones of the public holidays, women, youth, children, the army
-// and teachers.
-constexpr const char* kMajorFestivals[] = {
-    "春节",   "元宵节", "端午节", "七夕情人节", "中元节",     "中秋节", "重阳节",     "腊八节", "小年", "除夕",
-    "元旦节", "妇女节", "劳动节", "青年节",     "国际儿童节", "建军节", "中国教师节", "国庆节",
-};
-
-bool isMajor(const std::string& name) {
-    return std::find(std::begin(kMajorFestivals), std::end(kMajorFestivals), name) != std::end(kMajorFestivals);
-}
-
 void festivalEvent(IcsLines& lines, const FeedRequest& request, const QuorTrueDay& day, const std::string& name,
                    bool lunarFestival) {
     lines.begin("VEVENT");
@@ -381,17 +369,18 @@ void festivalEvents(IcsLines& lines, const FeedRequest& request) {
             for (int d = 1; d <= gregorian::monthLength(year, month); ++d) {
                 QuorTrueDay day;
                 if (QuorTrueDayReport(year, month, d, -1, &day) != QUOR_TRUE_OK) continue;  // before 1900-01-31
-                const std::string lunarFestival = day.lunarFestival;
-                // 春节 and 火把节 are three days each; the event is their first.
-                const bool laterDay = (lunarFestival == "春节" && day.lunarDay != 1) ||
-                                      (lunarFestival == "火把节" && day.lunarDay != 24);
-                if (!lunarFestival.empty() && !laterDay && (all || isMajor(lunarFestival))) {
-                    festivalEvent(lines, request, day, lunarFestival, true);
-                }
-                const std::string names = day.festivals;  // each name followed by a blank
-                for (std::size_t start = 0, end; (end = names.find(' ', start)) != std::string::npos; start = end + 1) {
-                    const std::string name = names.substr(start, end - start);
-                    if (!name.empty() && (all || isMajor(name))) festivalEvent(lines, request, day, name, false);
+                QuorTrueFestival festivals[QUOR_TRUE_MOST_FESTIVALS];
+                std::int32_t count = 0;
+                if (QuorTrueDayFestivals(year, month, d, festivals, &count) != QUOR_TRUE_OK) continue;
+                // The lunar festival first, then the others in the data file's
+                // order; the major ones (the library's choice) or all.
+                for (const bool lunar : {true, false}) {
+                    for (std::int32_t i = 0; i < count; ++i) {
+                        const QuorTrueFestival& festival = festivals[i];
+                        if ((festival.isLunarFestival != 0) == lunar && (all || festival.isMajor != 0)) {
+                            festivalEvent(lines, request, day, festival.name, lunar);
+                        }
+                    }
                 }
             }
         }

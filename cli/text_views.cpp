@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "major_festivals.h"
+#include "quor/true_calendar.h"
 
 namespace quor::cli {
 
@@ -258,7 +260,28 @@ std::string shownFestival(const DayFacts& facts, FestivalChoice festivals) {
 
 }  // namespace
 
+namespace {
+
+// A true day's cell, as the library says it (QuorTrueDayCell).
+CellTexts trueCellTexts(const TextCodec& codec, const DayFacts& facts, FestivalChoice festivals) {
+    const std::int32_t choice = festivals == FestivalChoice::None    ? QUOR_TRUE_CELL_NO_FESTIVALS
+                                : festivals == FestivalChoice::Major ? QUOR_TRUE_CELL_MAJOR_FESTIVALS
+                                                                     : QUOR_TRUE_CELL_ALL_FESTIVALS;
+    QuorTrueCell cell;
+    if (QuorTrueDayCell(static_cast<std::int32_t>(facts.date.year), facts.date.month, facts.date.day, choice, &cell) !=
+        QUOR_TRUE_OK) {
+        throw std::runtime_error("the calendar library gave no cell for a served day");
+    }
+    const std::string term =
+        cell.besideTerm == QUOR_TRUE_NO_TERM ? std::string() : libraryText(codec, facts, facts.solarTermText);
+    return {libraryText(codec, facts, cell.text), term};
+}
+
+}  // namespace
+
 CellTexts cellTexts(const TextCodec& codec, const DayFacts& facts, FestivalChoice festivals) {
+    if (facts.calendar == CalendarKind::True) return trueCellTexts(codec, facts, festivals);
+    // The classic answers: their tables' festivals, the major ones by the tables' names.
     const std::string term = libraryText(codec, facts, facts.solarTermText);
     if (!facts.lunarFestivalText.empty() && festivals != FestivalChoice::None) {
         return {libraryText(codec, facts, facts.lunarFestivalText), term};

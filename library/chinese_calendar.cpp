@@ -197,6 +197,12 @@ void fillReport(const engine::Day& day, Rules rules, bool isHoliday, DayReport& 
     report.solarTerm.index = day.solarTerm;
     report.solarTerm.instant = sys_seconds(seconds(day.termUtcSeconds));
     if (day.lunarFestival != nullptr) report.lunarFestival = day.lunarFestival->name.utf8;
+    if (const festivalrules::Festival* lunar = festivalrules::lunarFestivalOf(day.named)) report.lunarFestival = lunar->name;
+    festivalrules::forEachOtherFestival(day.named, [&](const festivalrules::Festival& festival) {
+        if (report.festivalCount < static_cast<std::int32_t>(report.festivals.size())) {
+            report.festivals[report.festivalCount++] = festival.name;
+        }
+    });
     const festivals::GregorianFestivals& found = day.festivals;
     if (found.onDate != nullptr) report.festivals[report.festivalCount++] = found.onDate->name.utf8;
     for (std::int32_t i = 0; i < found.ruleCount; ++i) report.festivals[report.festivalCount++] = found.byRule[i]->name.utf8;

@@ -102,9 +102,13 @@ void writeDay(const engine::Day& day, bool isDayOff, std::int32_t hour, QuorTrue
     writeName(out.dayName, day.dayCycle);
     if (hour >= 0) writeName(out.hourName, truecal::hourCycle(day.dayCycle, hour));
     writeText(out.animal, sexagenary::animalOf(day.lunar.year).utf8);
-    if (day.lunarFestival != nullptr) writeText(out.lunarFestival, day.lunarFestival->name.utf8);
+    if (const festivalrules::Festival* lunar = festivalrules::lunarFestivalOf(day.named)) {
+        writeText(out.lunarFestival, lunar->name);
+    }
     TextWriter festivalNames = writerOf(out.festivals);
-    festivals::appendNames(festivalNames, day.festivals, Encoding::Utf8);
+    festivalrules::forEachOtherFestival(day.named, [&](const festivalrules::Festival& festival) {
+        festivalNames.append(festival.name) && festivalNames.append(" ");
+    });
 }
 
 }  // namespace
@@ -116,6 +120,50 @@ extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueDayReport(std::int32_t year, 
     const std::optional<engine::Day> found = truecal::dayReport(year, month, day);
     if (!found) return QUOR_TRUE_OUT_OF_RANGE;
     writeDay(*found, truecal::isDayOffForHoliday(found->days), hour, *report);
+    return QUOR_TRUE_OK;
+}
+
+static_assert(sizeof(QuorTrueCell) == 56);
+static_assert(static_cast<std::int32_t>(truecal::CellKind::LunarDay) == QUOR_TRUE_CELL_LUNAR_DAY &&
+              static_cast<std::int32_t>(truecal::CellFestivals::All) == QUOR_TRUE_CELL_ALL_FESTIVALS);
+
+extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueDayCell(std::int32_t year, std::int32_t month, std::int32_t day,
+                                                           std::int32_t festivals, QuorTrueCell* cell) QUOR_NOEXCEPT {
+    if (cell == nullptr || festivals < QUOR_TRUE_CELL_NO_FESTIVALS || festivals > QUOR_TRUE_CELL_ALL_FESTIVALS) {
+        return QUOR_TRUE_BAD_ARGUMENT;
+    }
+    const std::optional<engine::Day> found = truecal::dayReport(year, month, day);
+    if (!found) return QUOR_TRUE_OUT_OF_RANGE;
+    const truecal::DayCell shown = truecal::cellOf(*found, static_cast<truecal::CellFestivals>(festivals));
+    std::memset(cell, 0, sizeof *cell);
+    cell->kind = static_cast<std::int32_t>(shown.kind);
+    cell->besideTerm = shown.besideTerm;
+    writeText(cell->text, shown.text);
+    return QUOR_TRUE_OK;
+}
+
+static_assert(sizeof(QuorTrueFestival) == 100 && QUOR_TRUE_MOST_FESTIVALS == festivalrules::kMostFestivalsInADay);
+static_assert(static_cast<std::int32_t>(festivalrules::Kind::Observance) == QUOR_FESTIVAL_OBSERVANCE);
+
+extern "C" QUOR_API std::int32_t QUOR_CALL QuorTrueDayFestivals(std::int32_t year, std::int32_t month, std::int32_t day,
+                                                                QuorTrueFestival festivals[QUOR_TRUE_MOST_FESTIVALS],
+                                                                std::int32_t* count) QUOR_NOEXCEPT {
+    if (festivals == nullptr || count == nullptr) return QUOR_TRUE_BAD_ARGUMENT;
+    const std::optional<engine::Day> found = truecal::dayReport(year, month, day);
+    if (!found) return QUOR_TRUE_OUT_OF_RANGE;
+    const festivalrules::Festival* lunar = festivalrules::lunarFestivalOf(found->named);
+    std::memset(festivals, 0, sizeof(QuorTrueFestival) * QUOR_TRUE_MOST_FESTIVALS);
+    for (std::int32_t i = 0; i < found->named.count; ++i) {
+        const festivalrules::Festival& festival = *found->named.items[i];
+        QuorTrueFestival& out = festivals[i];
+        writeText(out.id, festival.id);
+        writeText(out.name, festival.name);
+        writeText(out.shortName, festival.shortName);
+        out.kind = static_cast<std::int32_t>(festival.kind);
+        out.isMajor = festival.major ? 1 : 0;
+        out.isLunarFestival = &festival == lunar ? 1 : 0;
+    }
+    *count = found->named.count;
     return QUOR_TRUE_OK;
 }
 

@@ -1,6 +1,7 @@
 #include "true_calendar.h"
 
 #include "generated_tables.h"
+#include "lunar_names.h"
 #include "lunar_table.h"
 #include "sexagenary.h"
 #include "solar_terms.h"
@@ -158,11 +159,21 @@ static_assert([] {
 
 std::int64_t termDayCount(std::int32_t year, std::int32_t n) { return dayCountOfTerm(year, n); }
 
-festivals::GregorianFestivals Rules::gregorianFestivals(std::int32_t year, std::int32_t month, std::int32_t day,
-                                                       std::int32_t weekday, std::int32_t firstWeekday) {
-    festivals::GregorianFestivals found = festivals::gregorianFestivals(year, month, day, firstWeekday);
-    festivalrules::applyTrueRules(found, year, month, day, weekday, gregorian::monthLength(year, month));
-    return found;
+void Rules::fillFestivals(const engine::MonthFacts& month, bool isNewYearsEve, engine::Day& report) {
+    report.festivals = {};
+    report.lunarFestival = nullptr;
+    const festivalrules::FestivalDay day{month.year,
+                                         month.month,
+                                         report.date.day,
+                                         report.weekday,
+                                         gregorian::monthLength(month.year, month.month),
+                                         report.days,
+                                         report.lunar.month,
+                                         report.lunar.day,
+                                         report.lunar.isLeapMonth,
+                                         isNewYearsEve,
+                                         &termDayCount};
+    report.named = festivalrules::festivalsOf(day);
 }
 
 std::int64_t Rules::termInstant(std::int32_t year, std::int32_t n) {
@@ -193,6 +204,26 @@ bool isDayOffForHoliday(std::int64_t days) {
 
 std::uint32_t daysOffForHolidayInMonth(std::int32_t year, std::int32_t month) {
     return holidays::daysOffInMonth(year, month);
+}
+
+DayCell cellOf(const engine::Day& day, CellFestivals festivals) {
+    const festivalrules::Festival* lunar = festivalrules::lunarFestivalOf(day.named);
+    if (lunar != nullptr && festivals != CellFestivals::None) return {CellKind::LunarFestival, lunar->shortName, day.solarTerm};
+    if (day.solarTerm != engine::kNoSolarTerm) {
+        return {CellKind::SolarTerm, solarterms::kTermNames[day.solarTerm].utf8, engine::kNoSolarTerm};
+    }
+    if (day.lunar.day == 1) {
+        return {CellKind::LunarMonth, lunar::fullMonthName(day.lunar.month, day.lunar.isLeapMonth).data(),
+                engine::kNoSolarTerm};
+    }
+    const festivalrules::Festival* shown = nullptr;
+    if (festivals != CellFestivals::None) {
+        festivalrules::forEachOtherFestival(day.named, [&](const festivalrules::Festival& festival) {
+            if (shown == nullptr && (festivals == CellFestivals::All || festival.major)) shown = &festival;
+        });
+    }
+    if (shown != nullptr) return {CellKind::Festival, shown->shortName, engine::kNoSolarTerm};
+    return {CellKind::LunarDay, lunar::dayName(day.lunar.day), engine::kNoSolarTerm};
 }
 
 DayUncertainty dayUncertainty(const engine::Day& day) {

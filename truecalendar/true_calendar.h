@@ -88,11 +88,9 @@ struct Rules {
     static constexpr std::int64_t kLastDay = gregorian::daysFromCivil(kLastYear, 12, 31);
     static std::int32_t termDay(std::int32_t year, std::int32_t n);
     static std::int64_t termInstant(std::int32_t year, std::int32_t n);
-    // The Gregorian festivals by their real rules: dates that moved, weekday
-    // rules that began or ended in a given year (calendar/holidays/festival_rules.h).
-    static festivals::GregorianFestivals gregorianFestivals(std::int32_t year, std::int32_t month, std::int32_t day,
-                                                            std::int32_t weekday, std::int32_t firstWeekday);
-    static constexpr bool kLeapMonthsKeepFestivals = false;
+    // The festivals of the data file (calendar/festivals.txt), each in the
+    // years it was kept; a leap month repeats no lunar festival.
+    static void fillFestivals(const engine::MonthFacts& month, bool isNewYearsEve, engine::Day& report);
     static constexpr bool kRegularMonthLength = false;
     static constexpr bool kLeapMonthOfGregorianYear = false;
 };
@@ -121,6 +119,23 @@ using gregorian::beijingDay;
 std::optional<engine::Day> dayReport(std::int64_t year, std::int64_t month, std::int64_t day);
 // The reports of the served days of a Gregorian month, in order: their count.
 std::int32_t monthReport(std::int64_t year, std::int64_t month, engine::Day (&days)[31]);
+
+// What a month grid's cell shows under a day's number: the lunar festival,
+// else the solar term, else the lunar month's name on its first day, else a
+// Gregorian festival the choice lets it show, else the lunar day. Festivals
+// are shown by their short names (at most four characters for a major one),
+// so a cell never cuts a name. When the cell shows a lunar festival on the day
+// of a term, the term stands beside it (besideTerm).
+enum class CellKind : std::int32_t { LunarFestival, SolarTerm, LunarMonth, Festival, LunarDay };
+// None: no festival at all, lunar ones included; Major: the lunar festivals
+// and the major Gregorian ones (the data file's MAJOR); All: every festival.
+enum class CellFestivals : std::int32_t { None, Major, All };
+struct DayCell {
+    CellKind kind;
+    const char* text;         // UTF-8
+    std::int32_t besideTerm;  // [0, 23], or engine::kNoSolarTerm
+};
+DayCell cellOf(const engine::Day& day, CellFestivals festivals = CellFestivals::Major);
 
 // Where the new moon of the day's month (or of the next, or the day's term)
 // falls so near Beijing midnight that its day is not certain.

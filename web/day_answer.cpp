@@ -36,7 +36,7 @@ enum class NameTable : std::int32_t {
     LunarDay,       // 1 = 初一 .. 30 = 三十
     Cycle,          // 0 = 甲子 .. 59 = 癸亥
     Animal,         // 0 = 鼠 .. 11 = 猪
-    LunarFestival,  // its place in festivals::kLunarFestivals
+    LunarFestival,  // its place in the true calendar's festival table (festivalrules::festivalTable)
     SolarTerm,      // 0 = 小寒 .. 23 = 冬至
     DayKind,        // holidays::DayKind
     Holiday,        // holidays::Holiday
@@ -47,6 +47,7 @@ enum class NameTable : std::int32_t {
     Pentad,         // 0 = 雁北乡 .. 71 = 水泉动
     PentadOrdinal,  // of a pentad: 初候, 二候, 三候
     SourceNote,     // holidays::SourceNote
+    FestivalKind,   // of each festival of the LunarFestival table: festival (major), memorial or observance
 };
 
 // How many codes a table holds, 0 .. count - 1 (a code without a name, such
@@ -58,7 +59,7 @@ std::int32_t codeCount(NameTable table) {
         case NameTable::LunarDay: return 31;
         case NameTable::Cycle: return sexagenary::kCycleLength;
         case NameTable::Animal: return 12;
-        case NameTable::LunarFestival: return static_cast<std::int32_t>(std::size(festivals::kLunarFestivals));
+        case NameTable::LunarFestival: return static_cast<std::int32_t>(festivalrules::festivalCount());
         case NameTable::SolarTerm: return solarterms::kTermCount;
         case NameTable::DayKind: return static_cast<std::int32_t>(holidays::kDayKindCount);
         case NameTable::Holiday: return static_cast<std::int32_t>(holidays::kHolidayCount);
@@ -69,6 +70,7 @@ std::int32_t codeCount(NameTable table) {
         case NameTable::Pentad: return 72;
         case NameTable::PentadOrdinal: return 72;
         case NameTable::SourceNote: return static_cast<std::int32_t>(holidays::kSourceNoteCount);
+        case NameTable::FestivalKind: return static_cast<std::int32_t>(festivalrules::festivalCount());
     }
     return 0;
 }
@@ -84,7 +86,7 @@ std::string_view nameIn(NameTable table, std::int32_t code) {
             return sexagenary::cyclicalNameText<text::Encoding::Utf8>(code).data();
         case NameTable::Animal: return inRange(12) ? sexagenary::kAnimals[code].utf8 : "";
         case NameTable::LunarFestival:
-            return inRange(std::size(festivals::kLunarFestivals)) ? festivals::kLunarFestivals[code].name.utf8 : "";
+            return inRange(festivalrules::festivalCount()) ? festivalrules::festivalTable()[code].name : "";
         case NameTable::SolarTerm: return inRange(solarterms::kTermCount) ? solarterms::kTermNames[code].utf8 : "";
         case NameTable::DayKind: return holidays::dayKindName(static_cast<holidays::DayKind>(code));
         case NameTable::Holiday: return holidays::holidayName(static_cast<holidays::Holiday>(code));
@@ -95,6 +97,12 @@ std::string_view nameIn(NameTable table, std::int32_t code) {
         case NameTable::Pentad: return marks::pentadName(code);
         case NameTable::PentadOrdinal: return marks::pentadOrdinal(code);
         case NameTable::SourceNote: return holidays::sourceNoteText(static_cast<holidays::SourceNote>(code));
+        case NameTable::FestivalKind: {
+            if (!inRange(festivalrules::festivalCount())) return "";
+            const festivalrules::Festival& festival = festivalrules::festivalTable()[code];
+            if (festival.major) return "festival";
+            return festival.kind == festivalrules::Kind::Commemorative ? "memorial" : "observance";
+        }
     }
     return "";
 }
@@ -118,10 +126,15 @@ struct TrueDayAnswer {
     // The day's festival entries, as the addresses of their UTF-8 names in
     // the module's memory (a name may hold several, separated by blanks).
     std::int32_t festivalCount;
-    std::uint32_t festivalNames[festivals::kMostEntriesInADay];
+    std::uint32_t festivalNames[festivalrules::kMostFestivalsInADay];
     char noticeTitle[holidays::kLongestTitle + 1];  // on a day a notice names or moves; else not written
     char noticeUrl[holidays::kLongestUrl + 1];
     std::int32_t sourceNote;  // NameTable::SourceNote
+    // What the day's cell in a month grid shows (truecal::cellOf): its kind,
+    // the address of its UTF-8 text, the term beside it (NameTable::SolarTerm) or kNone.
+    std::int32_t cellKind;
+    std::uint32_t cellText;
+    std::int32_t cellTerm;
 };
 
 TrueDayAnswer answer;
@@ -147,6 +160,8 @@ const std::int32_t answerOffsets[] = {
     offsetof(TrueDayAnswer, festivalCount), offsetof(TrueDayAnswer, festivalNames),
     offsetof(TrueDayAnswer, noticeTitle), offsetof(TrueDayAnswer, noticeUrl),
     offsetof(TrueDayAnswer, sourceNote),
+    offsetof(TrueDayAnswer, cellKind), offsetof(TrueDayAnswer, cellText),
+    offsetof(TrueDayAnswer, cellTerm),
 };
 
 // A text the wrapper reads as a name (calendar.js: TextReader.name): whole
@@ -176,17 +191,20 @@ void writeReport(const engine::Day& day, std::int32_t hour) {
         hour < 0 ? kNone : gregorian::floorMod(truecal::hourCycle(day.dayCycle, hour), sexagenary::kCycleLength);
     answer.animal = static_cast<std::int32_t>(&sexagenary::animalOf(day.lunar.year) - sexagenary::kAnimals);
     answer.lunarFestival = kNone;
-    if (day.lunarFestival != nullptr) {
-        answer.lunarFestival = static_cast<std::int32_t>(day.lunarFestival - festivals::kLunarFestivals);
+    if (const festivalrules::Festival* lunar = festivalrules::lunarFestivalOf(day.named)) {
+        answer.lunarFestival = static_cast<std::int32_t>(lunar - festivalrules::festivalTable());
     }
     answer.solarTerm = day.solarTerm == engine::kNoSolarTerm ? kNone : day.solarTerm;
     answer.termUtcSeconds = day.solarTerm == engine::kNoSolarTerm ? 0.0 : static_cast<double>(day.termUtcSeconds);
     answer.festivalCount = 0;
-    festivals::forEachEntry(day.festivals, [](const text::Name& name) {
-        const auto address = reinterpret_cast<std::uintptr_t>(name.utf8);
+    festivalrules::forEachOtherFestival(day.named, [](const festivalrules::Festival& festival) {
+        const auto address = reinterpret_cast<std::uintptr_t>(festival.name);
         answer.festivalNames[answer.festivalCount++] = static_cast<std::uint32_t>(address);
-        return true;
     });
+    const truecal::DayCell cell = truecal::cellOf(day);
+    answer.cellKind = static_cast<std::int32_t>(cell.kind);
+    answer.cellText = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(cell.text));
+    answer.cellTerm = cell.besideTerm == engine::kNoSolarTerm ? kNone : cell.besideTerm;
 }
 
 void writeKind(const holidays::DayStatus& status, std::int32_t year) {

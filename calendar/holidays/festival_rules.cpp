@@ -1,68 +1,95 @@
 #include "festival_rules.h"
 
+#include <array>
 #include <iterator>
+
+#include "festival_table.h"
 
 namespace quor::festivalrules {
 
 namespace {
 
-using festivals::DateFestival;
-using festivals::WeekdayFestival;
+constexpr std::int32_t kDaysPerWeek = 7;
 
-constexpr const DateFestival* dateEntry(std::int8_t month, std::int8_t day) {
-    for (const DateFestival& festival : festivals::kDateFestivals) {
-        if (festival.month == month && festival.day == day) return &festival;
+constexpr bool keptIn(const Festival& festival, std::int32_t year) {
+    return (festival.firstYear == kAlways || year >= festival.firstYear) &&
+           (festival.lastYear == kAlways || year <= festival.lastYear);
+}
+
+constexpr bool chosen(const Festival& festival, LittleNewYear choice) {
+    if (festival.region == Region::MainlandNorth) return choice == LittleNewYear::North;
+    if (festival.region == Region::MainlandSouth) return choice == LittleNewYear::South;
+    return true;
+}
+
+bool fallsOn(const Festival& festival, const FestivalDay& day) {
+    switch (festival.rule) {
+        case Rule::Date: return festival.month == day.month && festival.day == day.day;
+        case Rule::Weekday:
+            if (festival.month != day.month || festival.weekday != day.weekday) return false;
+            if (festival.week == kLastWeek) return day.day > day.monthLength - kDaysPerWeek;
+            return (day.day - 1) / kDaysPerWeek + 1 == festival.week;
+        case Rule::Lunar:
+            return !day.isLeapMonth && festival.month == day.lunarMonth && festival.day == day.lunarDay;
+        case Rule::NewYearsEve: return day.isNewYearsEve;
+        case Rule::Term:
+            return festival.month == day.month && day.days - festival.offset == day.termDayCount(day.year, festival.term);
     }
-    return nullptr;
+    return false;
 }
-constexpr const WeekdayFestival* ruleEntry(std::int8_t month, std::int8_t week, std::int8_t weekday) {
-    for (const WeekdayFestival& rule : festivals::kWeekdayFestivals) {
-        if (rule.month == month && rule.week == week && rule.weekday == weekday) return &rule;
+
+// The festivals that can fall in a month, by their places in the table (in
+// order): of a Gregorian month for the rules of the Gregorian calendar, of a
+// lunar month for the lunar ones (除夕 in the twelfth), so that a day reads a
+// handful of rules rather than the whole table.
+constexpr std::size_t kFestivalCount = std::size(generated::kFestivals);
+static_assert(kFestivalCount < 256);
+struct Bucket {
+    std::uint8_t count = 0;
+    std::uint8_t places[kFestivalCount] = {};
+};
+constexpr bool isLunarRule(const Festival& festival) {
+    return festival.rule == Rule::Lunar || festival.rule == Rule::NewYearsEve;
+}
+constexpr auto bucketsOf(bool lunarRules) {
+    std::array<Bucket, 13> buckets{};
+    for (std::size_t i = 0; i < kFestivalCount; ++i) {
+        const Festival& festival = generated::kFestivals[i];
+        if (isLunarRule(festival) != lunarRules) continue;
+        Bucket& bucket = buckets[festival.month];
+        bucket.places[bucket.count++] = static_cast<std::uint8_t>(i);
     }
-    return nullptr;
+    return buckets;
 }
-
-// The tables' entries the true calendar replaces.
-constexpr const DateFestival* kOldSafetyDay = dateEntry(3, 25);
-constexpr const WeekdayFestival* kOldPeaceDay = ruleEntry(9, 3, 2);
-constexpr const WeekdayFestival* kOldDisasterDay = ruleEntry(10, 1, 3);
-static_assert(std::string_view(kOldSafetyDay->name.utf8) == "全国中小学生安全教育日");
-static_assert(std::string_view(kOldPeaceDay->name.utf8) == "国际和平日");
-static_assert(std::string_view(kOldDisasterDay->name.utf8) == "国际减轻自然灾害日(减灾日)");
-
-// The same names on their true days (the week and weekday of these entries
-// are not read: the rules below place them).
-constexpr WeekdayFestival kSafetyDay{3, festivals::kLastWeek, 1, false, kOldSafetyDay->name};
-constexpr WeekdayFestival kPeaceDay{9, 3, 2, false, kOldPeaceDay->name};
-constexpr WeekdayFestival kDisasterDay{10, 2, 3, false, kOldDisasterDay->name};
-
-void add(festivals::GregorianFestivals& festivals, const WeekdayFestival& festival) {
-    if (festivals.ruleCount < festivals::kMostRulesInAMonth) festivals.byRule[festivals.ruleCount++] = &festival;
-}
+constexpr auto kGregorianBuckets = bucketsOf(false);
+constexpr auto kLunarBuckets = bucketsOf(true);
+static_assert([] {
+    for (const Festival& festival : generated::kFestivals) {
+        if (festival.month < 1 || festival.month > 12) return false;
+    }
+    return true;
+}());
 
 }  // namespace
 
-void applyTrueRules(festivals::GregorianFestivals& festivals, std::int64_t year, std::int32_t month, std::int32_t day,
-                    std::int32_t weekday, std::int32_t monthLength) {
-    if (festivals.onDate == kOldSafetyDay) festivals.onDate = nullptr;
-    std::int32_t kept = 0;
-    for (std::int32_t i = 0; i < festivals.ruleCount; ++i) {
-        if (festivals.byRule[i] != kOldPeaceDay && festivals.byRule[i] != kOldDisasterDay) {
-            festivals.byRule[kept++] = festivals.byRule[i];
+const Festival* festivalTable() { return generated::kFestivals; }
+std::size_t festivalCount() { return kFestivalCount; }
+
+DayFestivals festivalsOf(const FestivalDay& day, LittleNewYear choice) {
+    DayFestivals found;
+    if (day.month < 1 || day.month > 12 || day.lunarMonth < 1 || day.lunarMonth > 12) return found;
+    // The two buckets merged in the table's order.
+    const Bucket& gregorian = kGregorianBuckets[day.month];
+    const Bucket& lunar = kLunarBuckets[day.lunarMonth];
+    for (std::int32_t g = 0, l = 0; g < gregorian.count || l < lunar.count;) {
+        const bool takeGregorian = l == lunar.count || (g < gregorian.count && gregorian.places[g] < lunar.places[l]);
+        const Festival& festival = generated::kFestivals[takeGregorian ? gregorian.places[g++] : lunar.places[l++]];
+        if (found.count < kMostFestivalsInADay && keptIn(festival, day.year) && chosen(festival, choice) &&
+            fallsOn(festival, day)) {
+            found.items[found.count++] = &festival;
         }
     }
-    festivals.ruleCount = kept;
-
-    constexpr std::int32_t kMonday = 1, kTuesday = 2, kWednesday = 3;
-    if (month == 3 && year >= 1996 && weekday == kMonday && day > monthLength - 7) add(festivals, kSafetyDay);
-    if (month == 9 && ((year >= 1982 && year <= 2001 && weekday == kTuesday && day >= 15 && day <= 21) ||
-                       (year >= 2002 && day == 21))) {
-        add(festivals, kPeaceDay);
-    }
-    if (month == 10 && ((year >= 1990 && year <= 2008 && weekday == kWednesday && day >= 8 && day <= 14) ||
-                        (year >= 2009 && day == 13))) {
-        add(festivals, kDisasterDay);
-    }
+    return found;
 }
 
 }  // namespace quor::festivalrules

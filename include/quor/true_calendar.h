@@ -71,6 +71,52 @@ typedef struct QuorTrueDay {
 QUOR_API int32_t QUOR_CALL QuorTrueDayReport(int32_t year, int32_t month, int32_t day, int32_t hour,
                                              QuorTrueDay* report) QUOR_NOEXCEPT;
 
+/* What a month grid's cell shows under a day's number: the lunar festival,
+ * else the solar term, else the lunar month's name on its first day, else a
+ * Gregorian festival that `festivals` lets it show, else the lunar day.
+ * Festivals are shown by their short names, whole ("儿童节", not "国际儿…").
+ * `festivals`: QUOR_TRUE_CELL_NO_FESTIVALS (none, lunar ones included),
+ * QUOR_TRUE_CELL_MAJOR_FESTIVALS (the lunar festivals and the major
+ * Gregorian ones: 元旦, 国庆节, 圣诞节 ...) or QUOR_TRUE_CELL_ALL_FESTIVALS. */
+#define QUOR_TRUE_CELL_NO_FESTIVALS 0
+#define QUOR_TRUE_CELL_MAJOR_FESTIVALS 1
+#define QUOR_TRUE_CELL_ALL_FESTIVALS 2
+#define QUOR_TRUE_CELL_LUNAR_FESTIVAL 0
+#define QUOR_TRUE_CELL_SOLAR_TERM 1
+#define QUOR_TRUE_CELL_LUNAR_MONTH 2
+#define QUOR_TRUE_CELL_FESTIVAL 3
+#define QUOR_TRUE_CELL_LUNAR_DAY 4
+typedef struct QuorTrueCell {
+    int32_t kind;        /* QUOR_TRUE_CELL_LUNAR_FESTIVAL .. QUOR_TRUE_CELL_LUNAR_DAY */
+    int32_t besideTerm;  /* the day's term when the cell shows its lunar festival instead, else QUOR_TRUE_NO_TERM */
+    char text[48];       /* UTF-8: "中秋节", "立秋", "闰七月", "儿童节", "十五" */
+} QuorTrueCell;          /* 56 bytes */
+
+QUOR_API int32_t QUOR_CALL QuorTrueDayCell(int32_t year, int32_t month, int32_t day, int32_t festivals,
+                                           QuorTrueCell* cell) QUOR_NOEXCEPT;
+
+/* The festivals of a day (calendar/festivals.txt), in the data file's order:
+ * a stable identifier, the full name, the short name a grid shows, the kind,
+ * whether a grid shows it (major), and whether it is the day's lunar festival
+ * (the one QuorTrueDay.lunarFestival names). */
+#define QUOR_TRUE_MOST_FESTIVALS 6
+#define QUOR_FESTIVAL_STATUTORY 0     /* a public holiday, for all or for part of the people */
+#define QUOR_FESTIVAL_TRADITIONAL 1
+#define QUOR_FESTIVAL_COMMEMORATIVE 2 /* a day of remembrance */
+#define QUOR_FESTIVAL_OBSERVANCE 3    /* the day of a cause or a profession */
+typedef struct QuorTrueFestival {
+    char id[24];        /* "mid_autumn", "childrens_day" */
+    char name[48];      /* UTF-8: "国际儿童节" */
+    char shortName[16]; /* UTF-8, at most four characters: "儿童节" */
+    int32_t kind;       /* QUOR_FESTIVAL_STATUTORY .. QUOR_FESTIVAL_OBSERVANCE */
+    int32_t isMajor;    /* 1 where a month's grid shows it */
+    int32_t isLunarFestival;
+} QuorTrueFestival;     /* 100 bytes */
+
+QUOR_API int32_t QUOR_CALL QuorTrueDayFestivals(int32_t year, int32_t month, int32_t day,
+                                                QuorTrueFestival festivals[QUOR_TRUE_MOST_FESTIVALS],
+                                                int32_t* count) QUOR_NOEXCEPT;
+
 /* The Gregorian date of a lunar date (isLeapMonth 1 for the leap month). */
 QUOR_API int32_t QUOR_CALL QuorLunarToGregorian(int32_t lunarYear, int32_t lunarMonth, int32_t isLeapMonth,
                                                 int32_t lunarDay, int32_t* year, int32_t* month,

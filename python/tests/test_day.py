@@ -15,7 +15,7 @@ def test_full_answer_of_a_day():
         date=date(2006, 10, 6), weekday_name="五", lunar=LunarDate(2006, 8, 15), lunar_month_name="八月",
         lunar_day_name="十五", lunar_month_days=30, leap_month=7, year_name="丙戌", month_name="丁酉",
         day_name="戊辰", hour_name=None, animal="狗", solar_term=None, lunar_festival="中秋节",
-        festivals=("老人节",), is_holiday=True,
+        festivals=(), is_holiday=True,
         day_kind=DayKind(Kind.REST_DAY, "调休休息日", "国庆节", False, Notice(
             2006, "国务院办公厅关于2006年部分节假日安排的通知",
             "https://zh.wikisource.org/wiki/国务院办公厅关于2006年部分节假日安排的通知"), ""),
@@ -60,7 +60,7 @@ def test_festivals_and_holidays():
     plain = qc.day(date(2006, 10, 12))
     assert (plain.lunar_festival, plain.festivals, plain.is_holiday) == (None, (), False)
     # 国际减轻自然灾害日: the second Wednesday of October until 2008, October 13 since
-    assert qc.day(date(2006, 10, 11)).festivals == ("国际减轻自然灾害日(减灾日)",)
+    assert qc.day(date(2006, 10, 11)).festivals == ("国际减灾日",)
 
 
 @pytest.mark.parametrize("when, note", [

@@ -168,9 +168,13 @@ class TextForms(unittest.TestCase):
                     self.assertTrue(all(day and text for day, text in days), days)
                     numbers = [int(re.match(r"\d+", day).group()) for day, _ in days]  # 休 or 班 may follow
                     self.assertEqual(numbers, list(range(1, len(days) + 1)))
-        cut = [text for _, text in grid_cells(run("--festivals", "all", "2006-10").stdout.decode().splitlines(), 8)
-               if "…" in text]
-        self.assertEqual(cut[:3], ["国庆节…", "国庆节…", "世界动…"])
+        # The classic tables' names are cut to the cell; the true calendar's short names never are.
+        classic = [text for _, text in grid_cells(run("--classic", "--festivals", "all", "2006-10").stdout.decode().splitlines(), 8)
+                   if "…" in text]
+        self.assertEqual(classic[:2], ["国庆节…", "国庆节…"])
+        texts = [text for _, text in grid_cells(run("--festivals", "all", "2006-10").stdout.decode().splitlines(), 8)]
+        self.assertEqual([text for text in texts if "…" in text], [])
+        self.assertEqual(texts[1:5], ["人居日", "十二", "动物日", "教师日"])
 
     def test_current_month_without_argument(self):
         for _ in range(2):  # once more if the month turned between the calls
@@ -310,7 +314,8 @@ class GbkEncoding(unittest.TestCase):
                 self.assertIn("九·一八事变纪念日".encode("gbk"), day)
                 self.assertIn(b"\xa1\xa4", day)
                 grid = run(*calendar, "--encoding", "gbk", "--festivals", "all", "2006-09").stdout
-                self.assertIn(b"\xbe\xc5\xa1\xa4\xd2\xbb\xa1\xad ", grid)  # 九·一… in 8 columns
+                # 九·一… cut to 8 columns by the classic tables; the true calendar's short name 九·一八 whole
+                self.assertIn(b"\xbe\xc5\xa1\xa4\xd2\xbb" + (b"\xa1\xad " if calendar else b"\xb0\xcb "), grid)
 
 
 class JsonForms(unittest.TestCase):
@@ -920,15 +925,16 @@ class GridCells(unittest.TestCase):
                 for number, text in grid_cells(result.stdout.decode().splitlines(), 8)}
 
     def test_the_order_of_a_cells_texts(self):
-        # 2026: 立秋 (08-07) on 火把节 and 雨水 (02-18) on 春节 stand beside
-        # the day's number; 国庆节 and 圣诞节 are shown, but in place of
-        # 世界艾滋病日 (12-01), 南京大屠杀… (12-13) and 世界动物日 (10-04) the
-        # lunar day is.
+        # 2026: 春分 (03-20) on 龙抬头 stands beside the day's number; 雨水
+        # (02-18), a day off after 春节 (one day, 02-17), takes its cell;
+        # 国庆节 and 圣诞节 are shown, but in place of 世界艾滋病日 (12-01),
+        # 南京大屠杀… (12-13) and 世界动物日 (10-04) the lunar day is.
+        march = self.cells_of("2026-03")
+        self.assertEqual(march[20], ("20 春分", "龙抬头"))
         august = self.cells_of("2026-08")
-        self.assertEqual(august[7], ("7 立秋", "火把节"))
-        self.assertEqual(august[6][1], "火把节")
+        self.assertEqual((august[6][1], august[7][1]), ("火把节", "立秋"))  # 六月廿四, one day
         february = self.cells_of("2026-02")
-        self.assertEqual(february[18], ("18休雨水", "春节"))  # a day off of 春节
+        self.assertEqual((february[17][1], february[18]), ("春节", ("18休", "雨水")))
         self.assertEqual(february[4], ("4", "立春"))
         december = self.cells_of("2026-12")
         self.assertEqual(december[1][1], "廿三")
@@ -942,7 +948,7 @@ class GridCells(unittest.TestCase):
 
     def test_festivals_choice(self):
         every = self.cells_of("--festivals", "all", "2026-12")
-        self.assertEqual((every[1][1], every[13][1]), ("世界艾…", "南京大…"))
+        self.assertEqual((every[1][1], every[13][1]), ("艾滋病日", "国家公祭"))  # short names, whole
         none = self.cells_of("--festivals", "none", "2026-12")
         self.assertEqual((none[1][1], none[25][1], none[22][1]), ("廿三", "十七", "冬至"))
         no_lunar = self.cells_of("--festivals", "none", "2026-02")

@@ -73,7 +73,7 @@ TEST(TrueDay, ReportsTheWholeDay) {
     EXPECT_STREQ(mid.hourName, "己未");  // 未时 (13:00-14:59) of a 戊 day
     EXPECT_STREQ(mid.animal, "狗");
     EXPECT_STREQ(mid.lunarFestival, "中秋节");
-    EXPECT_STREQ(mid.festivals, "老人节 ");
+    EXPECT_STREQ(mid.festivals, "");  // the old tables' 老人节 on 10-06 has no source
     EXPECT_EQ(mid.isHoliday, 1);  // a rest day of 国庆节 2006 (10-01 .. 10-07)
     EXPECT_EQ(mid.leapMonthOfYear, 7);
 
@@ -94,7 +94,7 @@ TEST(TrueDay, NamesLeapMonthsAndKeepsFestivalsToRegularMonths) {
     EXPECT_STREQ(leap.lunarMonthName, "闰七月");
     EXPECT_STREQ(leap.lunarDayName, "初七");
     EXPECT_STREQ(leap.lunarFestival, "");
-    EXPECT_STREQ(trueDay(2006, 7, 31).lunarFestival, "七夕情人节");
+    EXPECT_STREQ(trueDay(2006, 7, 31).lunarFestival, "七夕节");
     EXPECT_STREQ(trueDay(2006, 1, 28).lunarFestival, "除夕");
     EXPECT_STREQ(trueDay(2024, 2, 9).lunarFestival, "除夕");  // the twelfth month of 2023 has 29 days
     EXPECT_STREQ(trueDay(2033, 12, 22).lunarMonthName, "闰冬月");

@@ -383,11 +383,14 @@ export interface CalendarOptions {
 export function createCalendar(options?: CalendarOptions): Promise<Calendar>;
 
 /**
- * The grid's choice: lunar festival, solar term, lunar month's name on its first day, first festival (a 节), lunar day.
- * A report without the fields it reads throws a CalendarError.
+ * The grid's choice, as the library makes it: lunar festival, solar term, lunar month's name on its first day, a major
+ * festival by its short name (儿童节), lunar day. A report that calendar.day did not make throws a CalendarError.
  */
 export function cellOf(report: TrueDay): Cell;
-/** 'memorial' (纪念日, 南京大屠杀…), 'festival' (a 节: 国庆节, 国际儿童节) or 'observance' (世界水日, 国际家庭日). */
+/**
+ * A festival's kind by the library's festival data: 'festival' (major: 国庆节, 国际儿童节), 'memorial' (烈士纪念日) or
+ * 'observance' (世界水日, 国际家庭日). A name the true calendar's reports never give throws a CalendarError.
+ */
 export function festivalKind(name: string): 'memorial' | 'festival' | 'observance';
 
 /** The number of days in a month (1..12) of a year of the proleptic Gregorian calendar. */

@@ -39,12 +39,19 @@ const TRUE_DAY_FIELDS = ['weekday', 'lunarYear', 'lunarMonth', 'lunarDay', 'isLe
   'leapMonthOfYear', 'lunarMonthName', 'yearCycle', 'monthCycle', 'dayCycle', 'hourCycle', 'animal', 'lunarFestival',
   'solarTerm', 'isDayOff', 'termUtcSeconds', 'kind', 'holiday', 'source', 'noticeYear', 'fuPeriod', 'fuDay', 'nine',
   'nineDay', 'sheDay', 'plumRain', 'pentad', 'pentadDay', 'isUncertain', 'festivalCount', 'festivalNames',
-  'noticeTitle', 'noticeUrl', 'sourceNote'];
+  'noticeTitle', 'noticeUrl', 'sourceNote', 'cellKind', 'cellText', 'cellTerm'];
 // The module's tables of names, numbered as day_answer.cpp's NameTable.
 const WEEKDAY = 0, LUNAR_MONTH = 1, LUNAR_DAY = 2, CYCLE = 3, ANIMAL = 4, LUNAR_FESTIVAL = 5, SOLAR_TERM = 6,
   DAY_KIND = 7, HOLIDAY = 8, FU = 9, NINE = 10, SHE_DAY = 11, PLUM_RAIN = 12, PENTAD = 13, PENTAD_ORDINAL = 14,
-  SOURCE_NOTE = 15;
-const NAME_TABLE_COUNT = 16;
+  SOURCE_NOTE = 15, FESTIVAL_KIND = 16;
+const NAME_TABLE_COUNT = 17;
+// A cell's kinds, in the order of QUOR_TRUE_CELL_LUNAR_FESTIVAL .. QUOR_TRUE_CELL_LUNAR_DAY.
+const CELL_KINDS = ['lunarFestival', 'solarTerm', 'lunarMonth', 'festival', 'lunarDay'];
+// The cell of each report calendar.day made, as the module gave it.
+const CELLS = new WeakMap();
+// The kind of each festival's name (the module's FESTIVAL_KIND table), known
+// once a calendar has been created.
+const FESTIVAL_KINDS = new Map();
 const NONE = -1; // a code for no name: no hour, no lunar festival, no term
 const NO_TERM = -1; // QUOR_TRUE_NO_TERM
 const SOLAR_TERM_FIELDS = ['index', 'utcSeconds', 'name', 'size'];
@@ -169,55 +176,33 @@ function weekdayOf(year, month, day) {
 }
 
 /**
- * What a month grid shows under the day number: the lunar festival, else the
- * solar term, else the lunar month's name on its first day, else the first
- * festival (Gregorian, not an observance or a memorial day), else the lunar
- * day. The solar term is never hidden: when the cell shows something else,
- * `solarTerm` names the term that falls on the day as well.
+ * What a month grid shows under the day number, as the library says it: the
+ * lunar festival, else the solar term, else the lunar month's name on its
+ * first day, else a major festival, else the lunar day. Festivals show their
+ * short names (儿童节), never cut. The solar term is never hidden: when the
+ * cell shows something else, `solarTerm` names the term that falls on the day
+ * as well. `report` is an answer of calendar.day.
  */
 export function cellOf(report) {
-  checkReport(report);
-  return cellOfReport(report);
-}
-
-// cellOf of a report this module made.
-function cellOfReport(report) {
-  const term = report.solarTerm ? report.solarTerm.name : '';
-  let cell;
-  if (report.lunarFestival) cell = { kind: 'lunarFestival', text: report.lunarFestival };
-  else if (term) return { kind: 'solarTerm', text: term, solarTerm: '' };
-  else if (report.lunar.day === 1) cell = { kind: 'lunarMonth', text: report.lunarMonthName };
-  else {
-    const festival = report.festivals.find((name) => festivalKind(name) === 'festival');
-    cell = festival ? { kind: 'festival', text: festival } : { kind: 'lunarDay', text: report.lunarDayName };
-  }
-  cell.solarTerm = term;
-  return cell;
-}
-
-// A day's report as cellOf reads it (calendar.day's answer, or one shaped like it).
-function checkReport(report) {
-  const isObject = (value) => typeof value === 'object' && value !== null;
-  const term = isObject(report) ? report.solarTerm : undefined;
-  if (!isObject(report) || typeof report.lunarFestival !== 'string' || typeof report.lunarMonthName !== 'string' ||
-    typeof report.lunarDayName !== 'string' || !isObject(report.lunar) || !Number.isSafeInteger(report.lunar.day) ||
-    !Array.isArray(report.festivals) || !report.festivals.every((name) => typeof name === 'string') ||
-    !(term === null || (isObject(term) && typeof term.name === 'string'))) {
-    throw badArgument('the report', report, 'a day\'s report (calendar.day)');
-  }
+  const cell = typeof report === 'object' && report !== null ? CELLS.get(report) : undefined;
+  if (cell === undefined) throw badArgument('the report', report, 'a day\'s report (calendar.day)');
+  return { ...cell };
 }
 
 /**
- * The kind of a Gregorian festival's name: 'memorial' for a day of
- * remembrance (纪念日, 南京大屠杀…), 'festival' for a 节 (元旦节, 国庆节,
- * 国际儿童节), 'observance' for the days of a cause (世界水日, 国际家庭日,
- * 消费者权益日), which a grid leaves to the day's full report.
+ * The kind of a festival's name in the true calendar's reports, as the
+ * library's festival data gives it: 'festival' for a major one, which a
+ * month's grid shows (春节, 元旦节, 国庆节, 国际儿童节), 'memorial' for a
+ * day of remembrance (烈士纪念日, 南京大屠杀死难者国家公祭日), 'observance'
+ * for the days of a cause (世界水日, 国际家庭日, 消费者权益日), which a grid
+ * leaves to the day's full report. The names are known once a calendar has
+ * been created (createCalendar).
  */
 export function festivalKind(name) {
   if (typeof name !== 'string') throw badArgument('the festival name', name, 'a string');
-  if (/纪念|事变|大屠杀/.test(name)) return 'memorial';
-  if (/节(假日)?(\(.*\))?$/.test(name)) return 'festival';
-  return 'observance';
+  const kind = FESTIVAL_KINDS.get(name);
+  if (kind === undefined) throw badArgument('the festival name', name, 'a festival of the true calendar\'s reports');
+  return kind;
 }
 
 // The names of the module's answers, each decoded once: hash tables keyed by
@@ -511,6 +496,9 @@ function moduleState(exports) {
   const nameAddress = exports.trueDayNameBuffer(), decoder = new TextDecoder();
   const nameOf = (table, code) => decoder.decode(bytes.subarray(nameAddress, nameAddress + exports.trueDayName(table, code)));
   const utf8 = new TextReader(buffer, 'utf-8');
+  const names = Array.from({ length: NAME_TABLE_COUNT }, (_, table) =>
+    Array.from({ length: exports.trueDayNameCount(table) }, (_, code) => nameOf(table, code)));
+  names[LUNAR_FESTIVAL].forEach((name, code) => FESTIVAL_KINDS.set(name, names[FESTIVAL_KIND][code]));
   return {
     exports,
     words: new Int32Array(buffer),
@@ -532,8 +520,7 @@ function moduleState(exports) {
     uncertaintyOffsets: offsetsOf(exports, 'uncertaintyLayout', UNCERTAINTY_FIELDS),
     uncertaintyAddress: exports.uncertaintyBuffer(),
     blockOffsets: offsetsOf(exports, 'holidayBlockLayout', HOLIDAY_BLOCK_FIELDS),
-    names: Array.from({ length: NAME_TABLE_COUNT }, (_, table) =>
-      Array.from({ length: exports.trueDayNameCount(table) }, (_, code) => nameOf(table, code))),
+    names,
     signs: Array.from({ length: 12 }, (_, sign) =>
       [utf8.text(exports.trueSignName(sign, 0)), utf8.text(exports.trueSignName(sign, 1))]),
     plainKinds: [],
@@ -542,6 +529,7 @@ function moduleState(exports) {
     nineDays: [],
     festivalLists: new Map(),
     entryNames: new Map(),
+    cellTexts: new Map(),
     entrySets: new Map(),
     scheduleOwner: null, // the calendar whose schedule the module's schedule buffer holds, or null
     dates: null, // the working-day answers' frozen dates by key (keyTable), made when first asked for
@@ -963,7 +951,10 @@ class Calendar {
     this.#ask(year, month, day, hour ?? NONE);
     const at = this.#day, words = this.#words, names = this.#names, cycles = names[CYCLE];
     const lunarFestival = words[at.lunarFestival], hourCycle = words[at.hourCycle], term = words[at.solarTerm];
-    return {
+    const cellTerm = words[at.cellTerm];
+    const cell = Object.freeze({ kind: CELL_KINDS[words[at.cellKind]], text: this.#cellText(this.#unsignedWords[at.cellText]),
+      solarTerm: cellTerm === NONE ? '' : names[SOLAR_TERM][cellTerm] });
+    const report = {
       year, month, day,
       weekday: words[at.weekday],
       weekdayName: names[WEEKDAY][words[at.weekday]],
@@ -991,6 +982,8 @@ class Calendar {
       marks: this.#marksRead(),
       uncertainty: this.#uncertaintyRead(),
     };
+    CELLS.set(report, cell);
+    return report;
   }
 
   // The festivals of the day in the answer buffer. Each entry's names are
@@ -1008,6 +1001,17 @@ class Calendar {
       this.#entrySets.set(key, list);
     }
     return list;
+  }
+
+  // A cell's text, read once from the module's memory at its address (a
+  // constant of the module: a festival's short name, a term's, a month's or a day's).
+  #cellText(address) {
+    let text = this.#state.cellTexts.get(address);
+    if (text === undefined) {
+      text = this.#utf8.text(address);
+      this.#state.cellTexts.set(address, text);
+    }
+    return text;
   }
 
   #namesAt(address) {
@@ -1038,7 +1042,7 @@ class Calendar {
     const first = weekdayOf(year, month, 1);
     for (let day = 1; day <= length; day++) {
       const report = this.day(year, month, day);
-      days.push({ year, month, day, weekday: (first + day - 1) % 7, report, cell: report ? cellOfReport(report) : null });
+      days.push({ year, month, day, weekday: (first + day - 1) % 7, report, cell: report ? cellOf(report) : null });
     }
     return days;
   }

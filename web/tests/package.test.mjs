@@ -217,15 +217,15 @@ describe('day', () => {
     // date and hour, fields expected
     [[2006, 10, 6, 12], { weekday: 5, weekdayName: '五', lunar: { year: 2006, month: 8, day: 15, leap: false },
       lunarMonthName: '八月', lunarDayName: '十五', lunarMonthDays: 30, leapMonth: 7, yearName: '丙戌',
-      monthName: '丁酉', dayName: '戊辰', hourName: '戊午', animal: '狗', lunarFestival: '中秋节', festivals: ['老人节'],
-      isHoliday: true, solarTerm: null }],  // a rest day of 国庆节 2006
-    [[2006, 10, 1], { weekday: 0, festivals: ['国庆节', '世界音乐日', '国际老人节'], isHoliday: true, hourName: '' }],
-    // A date's festivals, then a weekday rule's: the third Sunday of May, the last week's Monday of March.
-    [[2026, 5, 17], { festivals: ['国际电信日', '全国助残日'] }],
-    [[2026, 3, 30], { festivals: ['巴勒斯坦国土日', '全国中小学生安全教育日'] }],
+      monthName: '丁酉', dayName: '戊辰', hourName: '戊午', animal: '狗', lunarFestival: '中秋节', festivals: [],
+      isHoliday: true, solarTerm: null }],  // a rest day of 国庆节 2006; no 老人节 on 10-06
+    [[2006, 10, 1], { weekday: 0, festivals: ['国庆节', '国际老年人日'], isHoliday: true, hourName: '' }],
+    // Festivals in the data file's order, by date or weekday rule: the third Sunday of May, the last week's Monday of March.
+    [[2026, 5, 17], { festivals: ['全国助残日', '世界电信日'] }],
+    [[2026, 3, 30], { festivals: ['全国中小学生安全教育日'] }],
     [[2006, 8, 24], { lunar: { year: 2006, month: 7, day: 1, leap: true }, lunarMonthName: '闰七月', lunarDayName: '初一' }],
-    // Names longer than six bytes; no 七夕 again on the seventh of the leap month.
-    [[2006, 7, 31], { lunar: { year: 2006, month: 7, day: 7, leap: false }, lunarFestival: '七夕情人节', lunarDayName: '初七' }],
+    // No 七夕 again on the seventh of the leap month.
+    [[2006, 7, 31], { lunar: { year: 2006, month: 7, day: 7, leap: false }, lunarFestival: '七夕节', lunarDayName: '初七' }],
     [[2006, 8, 30], { lunar: { year: 2006, month: 7, day: 7, leap: true }, lunarFestival: '' }],
     [[2006, 1, 28], { lunar: { year: 2005, month: 12, day: 29, leap: false }, lunarMonthName: '腊月', lunarFestival: '除夕', animal: '鸡' }],
     [[1900, 1, 31, 0], { lunar: { year: 1900, month: 1, day: 1, leap: false }, lunarMonthName: '正月', lunarDayName: '初一', lunarFestival: '春节', hourName: '甲子' }],
@@ -347,13 +347,15 @@ describe('month', () => {
     // Days on which two kinds meet.
     const meetings = [
       [[1992, 2, 4], { kind: 'lunarFestival', text: '春节', solarTerm: '立春' }], // and the first of 正月
-      [[2006, 10, 6], { kind: 'lunarFestival', text: '中秋节', solarTerm: '' }], // and 老人节
+      [[2006, 10, 6], { kind: 'lunarFestival', text: '中秋节', solarTerm: '' }],
       [[1991, 9, 8], { kind: 'solarTerm', text: '白露', solarTerm: '' }], // and the first of 八月, and 国际扫盲日
-      [[1990, 11, 17], { kind: 'lunarMonth', text: '十月', solarTerm: '' }], // and 国际大学生节
-      [[2026, 8, 7], { kind: 'lunarFestival', text: '火把节', solarTerm: '立秋' }],
-      [[2026, 10, 1], { kind: 'festival', text: '国庆节', solarTerm: '' }], // before 世界音乐日
-      [[2006, 12, 13], { kind: 'lunarDay', text: '廿三', solarTerm: '' }], // 南京大屠杀(1937年)纪念日 in the day's report
-      [[2026, 6, 1], { kind: 'festival', text: '国际儿童节', solarTerm: '' }],
+      [[1990, 11, 17], { kind: 'lunarFestival', text: '寒衣节', solarTerm: '' }], // the first of 十月, and 国际大学生节
+      [[1990, 12, 17], { kind: 'lunarMonth', text: '冬月', solarTerm: '' }],
+      [[2026, 3, 20], { kind: 'lunarFestival', text: '龙抬头', solarTerm: '春分' }],
+      [[2026, 10, 1], { kind: 'festival', text: '国庆节', solarTerm: '' }], // before 国际老年人日
+      [[2014, 12, 13], { kind: 'lunarDay', text: '廿二', solarTerm: '' }], // 南京大屠杀死难者国家公祭日 in the day's report
+      [[2026, 6, 1], { kind: 'festival', text: '儿童节', solarTerm: '' }], // 国际儿童节 by its short name
+      [[2026, 12, 24], { kind: 'festival', text: '平安夜', solarTerm: '' }],
     ];
     for (const [date, cell] of meetings) assert.deepEqual(pkg.cellOf(calendar.day(...date)), cell, date.join('-'));
   });
@@ -366,25 +368,51 @@ describe('month', () => {
           const where = `${year}-${month}-${day}`;
           if (report.solarTerm) assert.ok(cell.text === report.solarTerm.name || cell.solarTerm === report.solarTerm.name, where);
           else assert.equal(cell.solarTerm, '', where);
-          if (cell.kind === 'festival') assert.equal(pkg.festivalKind(cell.text), 'festival', where);
+          if (cell.kind === 'festival') assert.ok(report.festivals.some((name) => pkg.festivalKind(name) === 'festival'), where);
         }
       }
     }
     // December 2026: its observances (世界艾滋病日, 国际经济和社会发展志愿人员日, …) only in the days' reports.
     const december = calendar.month(2026, 12);
     assert.ok(december.filter(({ report }) => report.festivals.length).length >= 10);
-    assert.deepEqual(december.filter(({ cell }) => cell.kind === 'festival').map(({ cell }) => cell.text), ['圣诞节']);
+    assert.deepEqual(december.filter(({ cell }) => cell.kind === 'festival').map(({ cell }) => cell.text), ['平安夜', '圣诞节']);
   });
 
-  test('festivalKind tells festivals from observances and memorial days', () => {
+  test('festivalKind tells festivals from observances and memorial days, by the library\'s festival data', () => {
     const kinds = {
-      festival: ['元旦节', '国庆节', '国庆节假日', '劳动节假日', '国际儿童节', '中国男子节(爸爸节)', '圣诞节', '国际盲人节(白手杖节)'],
-      observance: ['世界艾滋病日', '国际经济和社会发展志愿人员日', '消费者权益日', '世界水日', '黑色星期五'],
-      memorial: ['南京大屠杀(1937年)纪念日！紧记血泪史！', '抗日战争胜利纪念', '九·一八事变纪念日', '孙中山诞辰纪念日'],
+      festival: ['元旦节', '国庆节', '国际儿童节', '平安夜', '圣诞节', '春节', '中秋节'],
+      observance: ['世界艾滋病日', '国际志愿人员日', '消费者权益日', '世界水日', '中国人民警察节', '国际护士节'],
+      memorial: ['南京大屠杀死难者国家公祭日', '烈士纪念日', '九·一八事变纪念日', '孙中山诞辰纪念日'],
     };
     for (const [kind, names] of Object.entries(kinds)) {
       for (const name of names) assert.equal(pkg.festivalKind(name), kind, name);
     }
+    // The old tables' names are none of the true calendar's.
+    for (const name of ['国庆节假日', '劳动节假日', '老人节', '黑色星期五']) {
+      assert.throws(() => pkg.festivalKind(name), { name: 'CalendarError' }, name);
+    }
+  });
+
+  test('every cell of 1900 .. 2300 is the library\'s, as quorcal shows it (the digest both compare with)', () => {
+    // tests/fixtures/true_cells_digest.txt: 64-bit FNV-1a of "YYYY-MM-DD KIND TEXT TERM\n" for every day.
+    const fixture = readFileSync(fileURLToPath(new URL('../../tests/fixtures/true_cells_digest.txt', import.meta.url)), 'utf8');
+    const expected = fixture.split('\n').find((line) => line !== '' && !line.startsWith('#'));
+    const kinds = ['lunarFestival', 'solarTerm', 'lunarMonth', 'festival', 'lunarDay'];
+    const encoder = new TextEncoder();
+    const prime = 0x100000001b3n, mask = (1n << 64n) - 1n;
+    let digest = 0xcbf29ce484222325n;
+    const pad = (n) => String(n).padStart(2, '0');
+    for (let year = 1900; year <= 2300; year++) {
+      for (let month = 1; month <= 12; month++) {
+        for (const { day, cell } of calendar.month(year, month)) {
+          if (!cell) continue;
+          const term = cell.solarTerm === '' ? -1 : calendar.day(year, month, day).solarTerm.index;
+          const line = `${year}-${pad(month)}-${pad(day)} ${kinds.indexOf(cell.kind)} ${cell.text} ${term}\n`;
+          for (const byte of encoder.encode(line)) digest = ((digest ^ BigInt(byte)) * prime) & mask;
+        }
+      }
+    }
+    assert.equal(digest.toString(16).padStart(16, '0'), expected);
   });
 
   test('gives every day with its weekday and report, and none for the days outside the calendar', () => {
@@ -1099,7 +1127,7 @@ describe('a question of the wrong shape is a CalendarError, whatever the argumen
   // (`optional`: undefined; an object of options: {} too) or be null (`nullable`).
   const HOSTILE = [undefined, null, NaN, Infinity, -Infinity, 1.5, -0.5, '2026', '', {}, [], [2026], 2 ** 53, -(2 ** 53), 1e308,
     true, 10n, Symbol('x'), () => 2026, new Date(NaN), { valueOf: () => 2026 }];
-  const report = { lunarFestival: '', solarTerm: null, lunar: { day: 15 }, lunarMonthName: '八月', lunarDayName: '十五', festivals: ['老人节'] };
+  let report; // a day's report of calendar.day, the only kind cellOf takes: its copies are refused
   const anniversary = { year: 2026, month: 9, day: 25, lunar: { year: 2026, month: 8, day: 15, leap: false } };
   const questions = () => ({
     day: [[2006, 10, 6, 12], ['3']],
@@ -1151,6 +1179,7 @@ describe('a question of the wrong shape is a CalendarError, whatever the argumen
   test('every exported function and every method, each argument and field replaced by each hostile value', async () => {
     let calls = 0;
     const own = await pkg.createCalendar(); // for useHolidays
+    report = own.day(2006, 10, 6);
     for (const [name, [args, optional, nullable = []]] of Object.entries(questions())) {
       const call = (list) => (name in pkg ? pkg[name](...list) : own[name](...list));
       assert.doesNotThrow(() => call(args), name);

@@ -87,7 +87,7 @@ describe('the page', () => {
     assert.match(await page.locator('[data-date="2006-10-01"]').getAttribute('class'), /\bweekend\b.*\boff\b/);
     assert.equal(await page.locator('#grid .day:not(.blank)').count(), 31);
     const panel = await page.locator('#day-panel').innerText();
-    for (const line of ['2006年10月6日 星期五', '丙戌狗年 八月十五', '丙戌年 丁酉月 戊辰日', '中秋节', '老人节']) {
+    for (const line of ['2006年10月6日 星期五', '丙戌狗年 八月十五', '丙戌年 丁酉月 戊辰日', '中秋节']) {
       assert.ok(panel.includes(line), `day panel lacks ${line}:\n${panel}`);
     }
     await page.context().close();
@@ -253,9 +253,9 @@ describe('the page', () => {
   });
 
   test('cells: solar terms never hidden, observances and memorial days only in the day panel, not in festive red', async () => {
-    const page = await openPage(`${server.url}#2026-08-07`);
-    assert.equal(await cellText(page, '2026-08-07'), '火把节');
-    assert.equal(await page.locator('[data-date="2026-08-07"] .cell-term').textContent(), '立秋');
+    const page = await openPage(`${server.url}#2026-03-20`);
+    assert.equal(await cellText(page, '2026-03-20'), '龙抬头');
+    assert.equal(await page.locator('[data-date="2026-03-20"] .cell-term').textContent(), '春分');
     await page.fill('#date-picker', '2026-12-13');
     // December 2026: only 圣诞节 of its festivals is a cell's text.
     const texts = await page.locator('#grid .cell-text').allTextContents();
@@ -318,7 +318,7 @@ describe('the page', () => {
       assert.ok(panel.includes(line), `${date}: the day panel lacks ${line}:\n${panel}`);
       assert.ok(!panel.includes('公众假日'), panel);
     }
-    assert.ok(!(await panelAt('2026-08-07')).includes('假日'), '火把节 is no day off');
+    assert.ok(!(await panelAt('2026-08-06')).includes('假日'), '火把节 is no day off');
     await page.context().close();
   });
 
