@@ -83,56 +83,44 @@ bool isAlmanacCommand(const std::vector<std::string>& arguments) {
 
 std::string almanacHelp() { return kUsage; }
 
-int runAlmanacCommand(const std::vector<std::string>& arguments) {
-    std::string output;
-    try {
-        bool json = false, help = false;
-        std::vector<std::string> date;
-        bool named = false;
-        std::vector<std::string> given;
-        for (const std::string& argument : arguments) {
-            if (argument == "--json") {
-                takeOptionOnce(given, argument);
-                json = true;
-            } else if (!named && argument == "almanac") {
-                named = true;
-            } else if (argument == "--help" || argument == "-h") {
-                takeOptionOnce(given, "--help");
-                help = true;
-            } else if (!argument.empty() && argument[0] == '-' && argument.size() > 1 &&
-                       !(argument[1] >= '0' && argument[1] <= '9')) {
-                throw UsageError("almanac takes no option " + argument + " (only --json and --help)");
-            } else {
-                date.push_back(argument);
-            }
-        }
-        if (help) {
-            if (!date.empty() || json) throw UsageError("--help stands alone: quorcal almanac --help");
-            output = kUsage;
+std::string almanacAnswer(const std::vector<std::string>& arguments) {
+    bool json = false, help = false;
+    std::vector<std::string> date;
+    bool named = false;
+    std::vector<std::string> given;
+    for (const std::string& argument : arguments) {
+        if (argument == "--json") {
+            takeOptionOnce(given, argument);
+            json = true;
+        } else if (!named && argument == "almanac") {
+            named = true;
+        } else if (argument == "--help" || argument == "-h") {
+            takeOptionOnce(given, "--help");
+            help = true;
+        } else if (!argument.empty() && argument[0] == '-' && argument.size() > 1 &&
+                   !(argument[1] >= '0' && argument[1] <= '9')) {
+            throw UsageError("almanac takes no option " + argument + " (only --json and --help)");
         } else {
-            if (date.size() != 1) throw UsageError("almanac needs one DATE, such as 2024-02-10: quorcal almanac DATE");
-            // The date in every form quorcal reads, with its messages for a bad one.
-            const Request request = parseArguments(date, nullptr);
-            if (request.command != Command::Day) {
-                throw UsageError("almanac needs one DATE, such as 2024-02-10, not " + date[0]);
-            }
-            QuorAlmanacDay report;
-            const Date& d = request.date;
-            if (QuorAlmanacReport(static_cast<int32_t>(d.year), d.month, d.day, QUOR_FORTUNE_BY_VERSE, &report) !=
-                QUOR_TRUE_OK) {
-                throw UsageError("the almanac covers 1900-01-31 .. 2300-12-31, not " + isoText(d));
-            }
-            output = json ? almanacJson(report) : almanacText(report);
+            date.push_back(argument);
         }
-    } catch (const UsageError& error) {
-        std::fprintf(stderr, "quorcal: %s\n", error.what());
-        return 2;
     }
-    if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() || std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "quorcal: cannot write the almanac to standard output\n");
-        return 1;
+    if (help) {
+        if (!date.empty() || json) throw UsageError("--help stands alone: quorcal almanac --help");
+        return kUsage;
     }
-    return 0;
+    if (date.size() != 1) throw UsageError("almanac needs one DATE, such as 2024-02-10: quorcal almanac DATE");
+    // The date in every form quorcal reads, with its messages for a bad one.
+    const Request request = parseArguments(date, nullptr);
+    if (request.command != Command::Day) {
+        throw UsageError("almanac needs one DATE, such as 2024-02-10, not " + date[0]);
+    }
+    QuorAlmanacDay report;
+    const Date& d = request.date;
+    if (QuorAlmanacReport(static_cast<int32_t>(d.year), d.month, d.day, QUOR_FORTUNE_BY_VERSE, &report) !=
+        QUOR_TRUE_OK) {
+        throw UsageError("the almanac covers 1900-01-31 .. 2300-12-31, not " + isoText(d));
+    }
+    return json ? almanacJson(report) : almanacText(report);
 }
 
 }  // namespace quor::cli

@@ -12,9 +12,8 @@ namespace quor::cli {
 // first argument other than --json is `almanac`.
 bool isAlmanacCommand(const std::vector<std::string>& arguments);
 
-// Runs the command: the answer on standard output, or an error on standard
-// error and nothing written. The exit status: 0, 1 (not written) or 2 (bad input).
-int runAlmanacCommand(const std::vector<std::string>& arguments);
+// The command's answer, text or JSON; a UsageError for bad input.
+std::string almanacAnswer(const std::vector<std::string>& arguments);
 
 // The command's help, as quorcal help almanac and quorcal almanac --help show it.
 std::string almanacHelp();

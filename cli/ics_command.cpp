@@ -17,6 +17,7 @@
 #include "holiday_views.h"
 #include "lunar_names.h"
 #include "shown_argument.h"
+#include "terminal.h"
 
 namespace quor::cli {
 
@@ -497,11 +498,7 @@ int runFeedCommand(const std::vector<std::string>& arguments) {
         }
         return 0;
     }
-    if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() || std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "quorcal: cannot write to standard output\n");
-        return 1;
-    }
-    return 0;
+    return writeAnswer(output);
 }
 
 }  // namespace quor::cli

@@ -236,9 +236,6 @@ std::string render(const Request& request) {
     return std::string();
 }
 
-bool writeAll(const std::string& output) {
-    return std::fwrite(output.data(), 1, output.size(), stdout) == output.size() && std::fflush(stdout) == 0;
-}
 
 }  // namespace
 
@@ -253,8 +250,8 @@ int main(int argc, char** argv) {
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
         if (quor::cli::isFeedCommand(arguments)) return quor::cli::runFeedCommand(arguments);
-        if (quor::cli::isWorkdaysCommand(arguments)) return quor::cli::runWorkdaysCommand(arguments);
-        if (quor::cli::isAlmanacCommand(arguments)) return quor::cli::runAlmanacCommand(arguments);
+        if (isWorkdaysCommand(arguments)) return writeAnswer(workdaysAnswer(arguments));
+        if (isAlmanacCommand(arguments)) return writeAnswer(almanacAnswer(arguments));
         const Request request = parseArguments(arguments, std::getenv("TZ"));
         if (!request.holidaysFile.empty()) {
             if (request.calendar == CalendarKind::Classic) {
@@ -262,11 +259,7 @@ int main(int argc, char** argv) {
             }
             quor::cli::useHolidayScheduleFile(request.holidaysFile);
         }
-        if (!writeAll(render(request))) {
-            std::fprintf(stderr, "quorcal: cannot write the report to standard output\n");
-            return 1;
-        }
-        return 0;
+        return writeAnswer(render(request));
     } catch (const UsageError& error) {
         std::fprintf(stderr, "quorcal: %s\n", error.what());
         return 2;

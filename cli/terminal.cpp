@@ -3,6 +3,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -38,6 +39,12 @@ std::optional<int> outputColumns() {
         return static_cast<int>(size.ws_col);
     }
     return std::nullopt;
+}
+
+int writeAnswer(const std::string& output) {
+    if (std::fwrite(output.data(), 1, output.size(), stdout) == output.size() && std::fflush(stdout) == 0) return 0;
+    std::fprintf(stderr, "quorcal: cannot write the answer to standard output\n");
+    return 1;
 }
 
 }  // namespace quor::cli

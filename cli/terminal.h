@@ -4,6 +4,7 @@
 #define CLI_TERMINAL_H
 
 #include <optional>
+#include <string>
 
 namespace quor::cli {
 
@@ -18,6 +19,10 @@ bool wantsHighlight(ColorChoice choice);
 // number, else the width of the terminal on standard output; none when
 // output goes to a file or pipe.
 std::optional<int> outputColumns();
+
+// Writes an answer whole to standard output: 0, or 1 with a message on
+// standard error when it cannot (a closed pipe, a full disk).
+int writeAnswer(const std::string& output);
 
 }  // namespace quor::cli
 

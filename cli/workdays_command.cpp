@@ -351,22 +351,4 @@ std::string workdaysAnswer(const std::vector<std::string>& arguments) {
     return countsAnswer(options, first, Date{lastMonth.year, lastMonth.month, daysInMonth(lastMonth)});
 }
 
-int runWorkdaysCommand(const std::vector<std::string>& arguments) {
-    std::string output;
-    try {
-        output = workdaysAnswer(arguments);
-    } catch (const UsageError& error) {
-        std::fprintf(stderr, "quorcal: %s\n", error.what());
-        return 2;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "quorcal: %s\n", error.what());
-        return 1;
-    }
-    if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() || std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "quorcal: cannot write the answer to standard output\n");
-        return 1;
-    }
-    return 0;
-}
-
 }  // namespace quor::cli

@@ -27,10 +27,6 @@ std::string workdaysAnswer(const std::vector<std::string>& arguments);
 // file in use: 春节 2月15日–23日 9天 · 2月14日、28日上班 (UTF-8).
 std::string holidayBlockLines(int year);
 
-// Runs the command: the answer on standard output, or an error on standard
-// error. The exit status: 0, 1 (not written) or 2 (bad input).
-int runWorkdaysCommand(const std::vector<std::string>& arguments);
-
 }  // namespace quor::cli
 
 #endif  // CLI_WORKDAYS_COMMAND_H

@@ -50,15 +50,25 @@ constexpr bool mayHoldEvent(std::int64_t day) {
     return stretch >= kStretchCount || (kStretchesWithEvents[stretch / 64] >> (stretch % 64) & 1u) != 0;
 }
 
-// The listed event of a kind (term index, -1 for a new moon) on a Beijing
-// day: the events are in time order, so only those of the day are looked at.
-std::optional<UncertainInstant> eventOn(std::int64_t day, std::int32_t term) {
-    if (!mayHoldEvent(day)) return std::nullopt;
+// The listed events of a Beijing day, [first, last): the events are in time
+// order, so only those of the day are looked at; none where a day's stretch
+// holds no event.
+std::pair<const generated::NearMidnight*, const generated::NearMidnight*> eventsOf(std::int64_t day) {
+    const auto* end = std::end(generated::kNearMidnight);
+    if (!mayHoldEvent(day)) return {end, end};
     const std::int64_t dayStart = day * gregorian::kSecondsPerDay - truecal::kBeijingOffsetSeconds;
-    const auto* event = std::lower_bound(
-        std::begin(generated::kNearMidnight), std::end(generated::kNearMidnight), dayStart,
+    const auto* first = std::lower_bound(
+        std::begin(generated::kNearMidnight), end, dayStart,
         [](const generated::NearMidnight& e, std::int64_t seconds) { return e.utcSeconds < seconds; });
-    for (; event != std::end(generated::kNearMidnight) && event->utcSeconds < dayStart + gregorian::kSecondsPerDay; ++event) {
+    const auto* last = first;
+    while (last != end && last->utcSeconds < dayStart + gregorian::kSecondsPerDay) ++last;
+    return {first, last};
+}
+
+// The listed event of a kind (term index, -1 for a new moon) on a Beijing day.
+std::optional<UncertainInstant> eventOn(std::int64_t day, std::int32_t term) {
+    const auto [first, last] = eventsOf(day);
+    for (const auto* event = first; event != last; ++event) {
         if (event->term == term) return instantOf(*event);
     }
     return std::nullopt;
@@ -66,12 +76,8 @@ std::optional<UncertainInstant> eventOn(std::int64_t day, std::int32_t term) {
 
 // The listed term of a Beijing day, whichever it is, and its index.
 std::optional<std::pair<UncertainInstant, std::int32_t>> termOn(std::int64_t day) {
-    if (!mayHoldEvent(day)) return std::nullopt;
-    const std::int64_t dayStart = day * gregorian::kSecondsPerDay - truecal::kBeijingOffsetSeconds;
-    const auto* event = std::lower_bound(
-        std::begin(generated::kNearMidnight), std::end(generated::kNearMidnight), dayStart,
-        [](const generated::NearMidnight& e, std::int64_t seconds) { return e.utcSeconds < seconds; });
-    for (; event != std::end(generated::kNearMidnight) && event->utcSeconds < dayStart + gregorian::kSecondsPerDay; ++event) {
+    const auto [first, last] = eventsOf(day);
+    for (const auto* event = first; event != last; ++event) {
         if (event->term >= 0) return std::pair{instantOf(*event), event->term};
     }
     return std::nullopt;

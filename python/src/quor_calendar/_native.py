@@ -179,7 +179,7 @@ class AnniversaryStruct(ctypes.Structure):
 # The sizes the library's header gives in comments; a structure here that
 # disagrees is a fault of this file, caught at import.
 SIZES = {SolarTermStruct: 24, TrueDayStruct: 248, LunarMonthStruct: 36, LunarYearStruct: 512,
-         SignStruct: 28, AnniversaryStruct: 32, DayKindStruct: 556, DayMarksStruct: 92,
+         SignStruct: 28, AnniversaryStruct: 32, DayKindStruct: 504, DayMarksStruct: 92,
          DayUncertaintyStruct: 240}
 for _structure, _size in SIZES.items():
     assert ctypes.sizeof(_structure) == _size, (_structure.__name__, ctypes.sizeof(_structure), _size)
