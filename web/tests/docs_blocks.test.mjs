@@ -112,3 +112,20 @@ for (const document of DOCUMENTS) {
     }
   });
 }
+
+// The sizes the documents quote of the module and the wrapper are those of
+// the files the package holds.
+test('the documents quote the module\'s and the wrapper\'s sizes as built', () => {
+  const size = (file) => readFileSync(join(ROOT, 'web/package', file)).length.toLocaleString('en-US');
+  const quoted = [
+    ['README.md', /`calendar\.wasm` \(([\d,]+) bytes/g, 'calendar.wasm'],
+    ['docs/web.md', /`calendar\.wasm` of ([\d,]+)/g, 'calendar.wasm'],
+    ['docs/web.md', /`web\/package\/calendar\.js`, an ES module of ([\d,]+) bytes/g, 'calendar.js'],
+    ['docs/performance.md', /`calendar\.wasm` is ([\d,]+)/g, 'calendar.wasm'],
+  ];
+  for (const [document, pattern, file] of quoted) {
+    const found = [...readFileSync(join(ROOT, document), 'utf8').matchAll(pattern)].map((match) => match[1]);
+    assert.ok(found.length > 0, `${document} quotes no size of ${file}`);
+    for (const value of found) assert.equal(value, size(file), `${document}: ${file}`);
+  }
+});
