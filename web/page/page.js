@@ -464,41 +464,41 @@ class CalendarPage {
     return table;
   }
 
-  // The year's days off and make-up working days, a line a holiday: 春节
-  // 2月15日—23日 休，2月14日、28日 班; what the calendar's schedule lists, grouped
-  // for reading, with the notice it comes from.
+  // The year's blocks of days off, as the library gives them, a line a block:
+  // 春节 2月15日—23日 休，2月14日、28日 班, with the notice they come from; and
+  // how far off the next block is from today.
   renderHolidayBlocks(year) {
     if (this.holidayYear === year) return;
     this.holidayYear = year;
-    const schedule = this.calendar.holidays(year);
+    const blocks = this.calendar.holidayBlocks(year);
     $('holiday-blocks-title').textContent = `${year}年放假安排`;
-    $('holiday-blocks').hidden = !schedule || schedule.days.length === 0;
-    if (!schedule) return;
-    $('holiday-notice').textContent = schedule.notice ? `据《${schedule.notice.title}》`
-      : schedule.sourceNote;
-    const holidays = new Map(); // holiday -> { off: runs of consecutive days, worked: days }
-    for (const day of schedule.days) {
-      if (!holidays.has(day.holiday)) holidays.set(day.holiday, { off: [], worked: [] });
-      const entry = holidays.get(day.holiday);
-      if (day.kind === 'makeUpWorkday') {
-        entry.worked.push(day);
-      } else {
-        const run = entry.off.at(-1);
-        if (run && compare(addDays(run.at(-1), 1), day) === 0) run.push(day);
-        else entry.off.push([day]);
-      }
-    }
+    $('holiday-blocks').hidden = !blocks || blocks.length === 0;
+    if (!blocks) return;
+    const notice = (blocks.find((block) => block.notice?.year === year) ?? blocks.find((block) => block.notice))?.notice;
+    $('holiday-notice').textContent = notice ? `据《${notice.title}》` : blocks[0]?.sourceNote ?? '';
     const dayText = (d, after) => (after && after.month === d.month ? `${d.day}日` : `${d.month}月${d.day}日`);
-    const items = [...holidays].map(([holiday, { off, worked }]) => {
+    const items = blocks.map(({ holidays, first, last, length, makeUpDays }) => {
       const item = element('li');
-      const runs = off.map((run) => (run.length === 1 ? dayText(run[0])
-        : `${dayText(run[0])}—${dayText(run.at(-1), run[0])}`)).join('、');
-      const works = worked.map((d, i) => dayText(d, worked[i - 1])).join('、');
-      const parts = [runs && `${runs} 休`, works && `${works} 班`].filter(Boolean);
-      item.append(element('strong', '', holiday), ' ' + parts.join('，'));
+      const off = length === 1 ? dayText(first) : `${dayText(first)}—${dayText(last, first)}`;
+      const works = makeUpDays.map((d, i) => dayText(d, makeUpDays[i - 1])).join('、');
+      item.append(element('strong', '', holidays.join('、')), ` ${off} 休${works ? `，${works} 班` : ''}`);
       return item;
     });
     $('holiday-list').replaceChildren(...items);
+    $('next-holiday').textContent = this.nextHolidayText();
+  }
+
+  // 距春节（2月15日起，9天）还有 5 天, or 今天在春节假期中 inside a block; the
+  // block is the library's.
+  nextHolidayText() {
+    const { year, month, day } = this.today;
+    const block = this.calendar.nextHolidayBlock(year, month, day);
+    if (!block) return '';
+    const name = block.holidays.join('、');
+    const days = Math.round((Date.UTC(block.first.year, block.first.month - 1, block.first.day) -
+      Date.UTC(year, month - 1, day)) / 86400000);
+    if (days <= 0) return `今天在${name}假期中（${block.last.month}月${block.last.day}日止，共${block.length}天）`;
+    return `距${name}（${block.first.month}月${block.first.day}日起，${block.length}天）还有 ${days} 天`;
   }
 
   renderTitle(days) {

@@ -548,6 +548,18 @@ describe('accessibility', () => {
     assert.deepEqual(found, []);
   });
 
+  test('the next block of days off is counted down from today, by the library\'s blocks', async () => {
+    for (const [now, said] of [
+      ['2026-02-10T10:00:00+08:00', '距春节（2月15日起，9天）还有 5 天'],
+      ['2026-02-17T10:00:00+08:00', '今天在春节假期中（2月23日止，共9天）'],
+      ['2026-02-24T10:00:00+08:00', '距清明节（4月4日起，3天）还有 39 天'],
+    ]) {
+      const page = await openPage(server.url, DESKTOP, new Date(now));
+      assert.equal(await page.locator('#next-holiday').textContent(), said, now);
+      await page.context().close();
+    }
+  });
+
   test('the month is a grid of weeks; each day\'s name says its date, lunar date, festival or term, and 休 or 班', async () => {
     const page = await openPage(`${server.url}#2026-02-17`);
     const grid = page.getByRole('grid', { name: '2026年2月' });
@@ -667,8 +679,8 @@ describe('the year and print', () => {
     assert.deepEqual(await february.locator('td.workday .number').allTextContents(), ['14', '28']);
     assert.deepEqual(await page.locator('#holiday-list li').allInnerTexts(), [
       '元旦 1月1日—3日 休，1月4日 班', '春节 2月15日—23日 休，2月14日、28日 班', '清明节 4月4日—6日 休',
-      '劳动节 5月1日—5日 休，5月9日 班', '端午节 6月19日—21日 休', '国庆节 10月1日—7日 休，9月20日、10月10日 班',
-      '中秋节 9月25日—27日 休']);
+      '劳动节 5月1日—5日 休，5月9日 班', '端午节 6月19日—21日 休', '中秋节 9月25日—27日 休',
+      '国庆节 10月1日—7日 休，9月20日、10月10日 班']);
     assert.match(await page.locator('#holiday-notice').textContent(), /^据《国务院办公厅关于2026年部分节假日安排的通知》$/);
     await page.click('#year-next');
     assert.equal(await page.locator('#year-title').textContent(), '2027年');
