@@ -15,7 +15,7 @@ Every function takes the schedule= of quor_calendar.day_kind.
 import ctypes
 from dataclasses import dataclass
 from datetime import date
-from typing import List, Optional, Tuple
+from typing import Callable, List, Optional, Tuple
 
 from . import (CalendarError, HolidaySchedule, Notice, OutOfRangeError, _check_date, _int32, _native,
                _schedule_of)
@@ -164,22 +164,22 @@ def count_days_of(year: int, month: Optional[int] = None, *, exchanges: bool = F
     return _counts(answer)
 
 
-def holiday_block(when: date, *, schedule: Optional[HolidaySchedule] = None) -> Optional[HolidayBlock]:
-    """The block `when` lies in; None for a day in none."""
+def _block_of_day(ask: Callable[..., int], when: date, schedule: Optional[HolidaySchedule]) -> Optional[HolidayBlock]:
+    """The block `ask` (QuorHolidayBlockOf or QuorNextHolidayBlock) finds for a day."""
     when = _check_date(when)
     answer = _HolidayBlock()
-    _check(_native.LIBRARY.QuorHolidayBlockOf(when.year, when.month, when.day, _pointer(schedule),
-                                              ctypes.byref(answer)), when.isoformat())
+    _check(ask(when.year, when.month, when.day, _pointer(schedule), ctypes.byref(answer)), when.isoformat())
     return _block(answer)
+
+
+def holiday_block(when: date, *, schedule: Optional[HolidaySchedule] = None) -> Optional[HolidayBlock]:
+    """The block `when` lies in; None for a day in none."""
+    return _block_of_day(_native.LIBRARY.QuorHolidayBlockOf, when, schedule)
 
 
 def next_holiday_block(when: date, *, schedule: Optional[HolidaySchedule] = None) -> Optional[HolidayBlock]:
     """The block under way on `when`, or else the next to begin."""
-    when = _check_date(when)
-    answer = _HolidayBlock()
-    _check(_native.LIBRARY.QuorNextHolidayBlock(when.year, when.month, when.day, _pointer(schedule),
-                                                ctypes.byref(answer)), when.isoformat())
-    return _block(answer)
+    return _block_of_day(_native.LIBRARY.QuorNextHolidayBlock, when, schedule)
 
 
 def holiday_blocks(year: int, *, schedule: Optional[HolidaySchedule] = None) -> List[HolidayBlock]:
