@@ -73,6 +73,10 @@ def test_bad_input_is_an_error():
         workdays.count_days(date(2026, 2, 2), date(2026, 2, 1))
     with pytest.raises(qc.CalendarError, match="no such month"):
         workdays.count_days_of(2026, 13)
+    with pytest.raises(TypeError):
+        workdays.count_days_of(2026, True)  # a bool is no month (it was read as January)
+    with pytest.raises(TypeError):
+        workdays.count_days_of(2026, 2.0)
     with pytest.raises(qc.OutOfRangeError):
         workdays.holiday_blocks(2301)
     with pytest.raises(TypeError):

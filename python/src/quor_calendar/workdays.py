@@ -156,7 +156,7 @@ def count_days_of(year: int, month: Optional[int] = None, *, exchanges: bool = F
                   schedule: Optional[HolidaySchedule] = None) -> DayCounts:
     """The counts of a month (1 .. 12), or of the whole year."""
     year = _int32(year, "year")
-    if month is not None and (not isinstance(month, int) or not 1 <= month <= 12):
+    if month is not None and not 1 <= _int32(month, "month") <= 12:
         raise CalendarError(f"no such month: {month!r}")
     answer = _DayCounts()
     _check(_native.LIBRARY.QuorCountDaysOfMonth(year, month or 0, _calendar(exchanges), _pointer(schedule),
